@@ -1,0 +1,15 @@
+# Our own targets build with warnings as errors; third-party headers come in as system includes.
+function(bride_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                         -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference
+                         -Wimplicit-fallthrough -Werror)
+endfunction()
+
+# A library made of every source file below one folder, rooted includes ("engine/core/node.h").
+function(bride_library name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "/backends/")
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  bride_warnings(${name})
+endfunction()
