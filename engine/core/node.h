@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/action.h"
 #include "engine/core/ref.h"
 #include "engine/math/affine.h"
 #include "engine/math/color.h"
 
 namespace eng {
 
-class Action;
 class RenderQueue;
 
 class Node : public Ref {

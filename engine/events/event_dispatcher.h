@@ -24,8 +24,16 @@ public:
     void dispatchKey(bool pressed, KeyCode code, int platformCode);
 
 private:
-    struct Entry;
+    // Listeners in the order they are asked now: fixed < 0, node listeners top-most first, fixed > 0.
+    std::vector<Ptr<EventListener>> ordered(bool touch) const;
+    static bool usable(const EventListener& l);
+
     std::vector<Ptr<EventListener>> listeners_;
+    struct Claim {
+        int touchId;
+        std::vector<Ptr<EventListener>> listeners;
+    };
+    std::vector<Claim> claims_;
 };
 
 }  // namespace eng

@@ -22,6 +22,7 @@ private:
     friend class EventDispatcher;
     bool enabled_ = true;
     bool registered_ = false;
+    bool paused_ = false;
     Node* node_ = nullptr;
     int fixedPriority_ = 0;
 };

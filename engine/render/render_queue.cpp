@@ -1,0 +1,16 @@
+#include "engine/render/render_queue.h"
+
+#include <algorithm>
+
+#include "engine/render/renderer.h"
+
+namespace eng {
+
+void RenderQueue::flush(Renderer& renderer, RenderTarget& target) {
+    std::stable_sort(quads_.begin(), quads_.end(),
+                     [](const DrawQuad& a, const DrawQuad& b) { return a.globalZ < b.globalZ; });
+    for (const DrawQuad& q : quads_) renderer.draw(target, q);
+    quads_.clear();
+}
+
+}  // namespace eng
