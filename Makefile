@@ -1,0 +1,45 @@
+# make play   installs what is missing, builds and starts the game
+# make test   installs what is missing, builds and runs every test (and once more under sanitizers)
+# make bench  builds and runs the renderer benchmark
+JOBS ?= $(shell nproc)
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+CMAKE_FLAGS ?=
+
+.PHONY: deps configure build test test-fast test-asan play sim bench gallery clean
+
+deps:
+	@bash scripts/deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@ninja -C $(BUILD) -j $(JOBS)
+
+test-fast: build
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The sanitizer pass reuses the assets of the main build rather than generating them again.
+test-asan: build
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIDE_SANITIZE=ON -DBRIDE_BENCH=OFF \
+	  -DBRIDE_PREBUILT_ASSETS=$(abspath $(BUILD))/assets $(CMAKE_FLAGS) >/dev/null
+	@ninja -C $(ASAN_BUILD) -j $(JOBS)
+	@ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+test: test-fast test-asan
+
+play: build
+	@bash scripts/play.sh $(BUILD)
+
+sim: build
+	@$(BUILD)/bin/bride-sim $(ARGS)
+
+bench: build
+	@ninja -C $(BUILD) bench_render && $(BUILD)/bin/bench_render
+
+-include tools/gallery.mk
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)
