@@ -97,8 +97,8 @@ void Label::setAlignment(TextHAlignment hAlign, TextVAlignment vAlign) {
 
 void Label::setDimensions(float width, float height) {
     TextStyle s = style_;
-    const bool valid = std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0;
-    s.dimensions = valid ? Size{width, height} : Size{};
+    auto axis = [](float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; };
+    s.dimensions = {axis(width), axis(height)};
     setStyle(s);
 }
 

@@ -51,7 +51,7 @@ public:
     void setVerticalAlignment(TextVAlignment vAlign) { setAlignment(style_.hAlign, vAlign); }
     TextHAlignment getHorizontalAlignment() const { return style_.hAlign; }
     TextVAlignment getVerticalAlignment() const { return style_.vAlign; }
-    // The box the text is aligned in; (0, 0) returns to the text's own box.
+    // The box the text is aligned in; an axis given as 0 follows the text (so (0, 0) is the text's own box).
     void setDimensions(float width, float height);
     Size getDimensions() const { return style_.dimensions; }
 

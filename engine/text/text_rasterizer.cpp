@@ -227,8 +227,10 @@ uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 
 
 RenderedText rasterizeText(FT_FaceRec_* face, const std::u32string& text, const TextStyle& style) {
     RenderedText out;
-    const bool fixedBox = style.dimensions.width > 0 && style.dimensions.height > 0;
-    if (fixedBox) out.box = style.dimensions;
+    // Each axis of the dimensions that is above 0 fixes the box on that axis; the other follows the text.
+    const bool fixedWidth = style.dimensions.width > 0;
+    const bool fixedHeight = style.dimensions.height > 0;
+    out.box = {fixedWidth ? style.dimensions.width : 0, fixedHeight ? style.dimensions.height : 0};
     if (!face || text.empty() || style.pixelSize <= 0) return out;
     if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(style.pixelSize)) != 0) return out;
 
@@ -249,9 +251,9 @@ RenderedText rasterizeText(FT_FaceRec_* face, const std::u32string& text, const 
     const int inkWidth = blockWidth + std::abs(shadowX);
     const int inkHeight = blockHeight + std::abs(shadowY);
 
-    const int width = fixedBox ? int(std::ceil(style.dimensions.width)) : inkWidth;
-    const int height = fixedBox ? int(std::ceil(style.dimensions.height)) : inkHeight;
-    if (!fixedBox) out.box = {float(width), float(height)};
+    const int width = fixedWidth ? int(std::ceil(style.dimensions.width)) : inkWidth;
+    const int height = fixedHeight ? int(std::ceil(style.dimensions.height)) : inkHeight;
+    out.box = {fixedWidth ? style.dimensions.width : float(width), fixedHeight ? style.dimensions.height : float(height)};
     if (width <= 0 || height <= 0) return out;
 
     // Rows count from the top of the picture; the shadow's room sits on the side it falls to.

@@ -22,7 +22,7 @@ struct TextStyle {
 
     TextHAlignment hAlign = TextHAlignment::LEFT;
     TextVAlignment vAlign = TextVAlignment::TOP;
-    Size dimensions;  // the box to align in; zero: the text's own box
+    Size dimensions;  // the box to align in; an axis at 0 takes the text's own extent
 
     bool operator==(const TextStyle&) const = default;
 };

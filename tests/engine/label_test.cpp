@@ -237,6 +237,15 @@ TEST_F(LabelTest, ShorterLinesFollowTheHorizontalAlignmentInTheTextsOwnBox) {
     EXPECT_LT(leftLast, width / 2);
 }
 
+TEST_F(LabelTest, WidthOnlyDimensionsCentreTheTextAcrossAndKeepItsHeight) {
+    Label* natural = Label::createWithTTF("o", kFont, 24);
+    Label* wide = Label::createWithTTF("o", kFont, 24, {200, 0}, TextHAlignment::CENTER);
+    EXPECT_EQ(wide->getContentSize(), Size(200, natural->getContentSize().height));
+    const Ink ink = inkOf(*wide->getTexture(), 128);
+    ASSERT_FALSE(ink.empty());
+    EXPECT_NEAR(ink.midX(), 100, 3);
+}
+
 TEST_F(LabelTest, EachNewLineAddsALineOfHeight) {
     Label* one = Label::createWithTTF("A", kFont, 30);
     Label* three = Label::createWithTTF("A\nA\nA", kFont, 30);
