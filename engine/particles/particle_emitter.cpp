@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/particles/particle_random.h"
+#include "engine/services/random.h"
 
 namespace eng {
 
@@ -13,7 +13,7 @@ namespace {
 // Sums of fixed steps land a hair off whole numbers; this keeps counts and ends on the expected step.
 constexpr double kSlack = 1e-6;
 
-float spread() { return ParticleRandom::instance().range(-1, 1); }
+float spread() { return Random::instance().range(-1, 1); }
 float pick(const Varying& v) { return v.value + v.variance * spread(); }
 float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/director/director.h"
-#include "engine/particles/particle_random.h"
+#include "engine/services/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/plist_reader.h"
 #include "engine/render/render_queue.h"
@@ -62,7 +62,7 @@ protected:
         fs::create_directories(folder_);
         FileLookup::instance().setSearchPaths({folder_.string()});
         EventLog::instance().setSink([this](const std::string& line) { log_.push_back(line); });
-        ParticleRandom::instance().seed(7);
+        Random::instance().seed(7);
         scene_ = Scene::create();
         Director::instance().runWithScene(scene_);
     }
@@ -312,7 +312,7 @@ TEST_F(ParticlesTest, SameSeedReplaysTheSameParticles) {
     keys["sourcePositionVariancex"] = real(20);
     writeFile("random.plist", plistText(keys));
     auto run = [&] {
-        ParticleRandom::instance().seed(42);
+        Random::instance().seed(42);
         ParticleSystem* ps = ParticleSystem::create("random.plist");
         scene_->addChild(ps);
         frames(45);
