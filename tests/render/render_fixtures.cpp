@@ -1,6 +1,7 @@
 #include "render_fixtures.h"
 
 #include <atomic>
+#include <fstream>
 #include <sstream>
 
 #include <unistd.h>
@@ -78,6 +79,13 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+std::string readBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 RenderTarget makeTarget(int w, int h) { return RenderTarget(Ptr<Texture>::adopt(new Texture(w, h)).get()); }

@@ -50,6 +50,9 @@ private:
     std::filesystem::path path_;
 };
 
+// The whole file, empty when it cannot be read.
+std::string readBytes(const std::filesystem::path& file);
+
 // Frame of `w` x `h` pixels for a scene drawn one design unit per pixel.
 RenderTarget makeTarget(int w, int h);
 
