@@ -30,14 +30,14 @@ bool transparentSourceIsNoOp(BlendFunc b) {
     return b.dst == BlendFactor::One || b.dst == BlendFactor::OneMinusSrcAlpha;
 }
 
-// The range of pixel centres x where lo < slope * x + base < hi.
+// The range of pixel centres x where lo < slope * x + base < hi; `inverse` is 1 / slope.
 struct Interval {
     double lo, hi;
 };
-Interval solve(double slope, double base, double lo, double hi) {
+Interval solve(double slope, double inverse, double base, double lo, double hi) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     if (std::abs(slope) < 1e-12) return (base > lo && base < hi) ? Interval{-inf, inf} : Interval{inf, -inf};
-    double a = (lo - base) / slope, b = (hi - base) / slope;
+    double a = (lo - base) * inverse, b = (hi - base) * inverse;
     if (a > b) std::swap(a, b);
     return {a, b};
 }
@@ -161,7 +161,8 @@ void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const Dr
     // Quad units a pixel across each pair of edges, to measure coverage in pixels.
     const double pu = std::hypot(ia, ic), pv = std::hypot(ib, id);
     const double wPx = w / pu, hPx = h / pv;
-    const double padU = 0.5 * pu, padV = 0.5 * pv;
+    const double padU = 0.5 * pu, padV = 0.5 * pv, invPu = 1 / pu, invPv = 1 / pv;
+    const double invIa = ia != 0 ? 1 / ia : 0, invIb = ib != 0 ? 1 / ib : 0;
 
     double bx0 = tx, bx1 = tx, by0 = ty, by1 = ty;
     for (auto [u, v] : {std::pair{w, 0.0}, std::pair{0.0, h}, std::pair{w, h}}) {
@@ -195,12 +196,13 @@ void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const Dr
     for (int Y = y0; Y < y1; ++Y) {
         const double yc = Y + 0.5;
         const double uRow = ic * yc + iu, vRow = id * yc + iv;
-        const Interval outer = intersect(solve(ia, uRow, -padU, w + padU), solve(ib, vRow, -padV, h + padV));
+        const Interval outer =
+            intersect(solve(ia, invIa, uRow, -padU, w + padU), solve(ib, invIb, vRow, -padV, h + padV));
         if (!(outer.hi > outer.lo)) continue;
         int xs = clampToInt(std::floor(outer.lo - 0.5), x0, x1);
         int xe = clampToInt(std::ceil(outer.hi - 0.5) + 1, x0, x1);
         if (xs >= xe) continue;
-        const Interval inner = intersect(solve(ia, uRow, padU, w - padU), solve(ib, vRow, padV, h - padV));
+        const Interval inner = intersect(solve(ia, invIa, uRow, padU, w - padU), solve(ib, invIb, vRow, padV, h - padV));
         int is = xs, ie = xs;
         if (inner.hi > inner.lo) {
             is = clampToInt(std::ceil(inner.lo - 0.5), xs, xe);
@@ -208,20 +210,25 @@ void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const Dr
         }
         auto coverAt = [&](int X) {
             const double xc = X + 0.5;
-            const double cu = overlap((ia * xc + uRow) / pu, wPx), cv = overlap((ib * xc + vRow) / pv, hPx);
+            const double cu = overlap((ia * xc + uRow) * invPu, wPx), cv = overlap((ib * xc + vRow) * invPv, hPx);
             return static_cast<uint8_t>(cu * cv * 255 + 0.5);
         };
-        for (int X = xs; X < is; ++X) coverage_[size_t(X - xs)] = coverAt(X);
-        for (int X = is; X < ie; ++X) coverage_[size_t(X - xs)] = 255;
-        for (int X = ie; X < xe; ++X) coverage_[size_t(X - xs)] = coverAt(X);
-        // Pixels the quad does not reach stay untouched whatever the blend.
-        int first = 0, last = xe - xs;
-        while (first < last && coverage_[size_t(first)] == 0) ++first;
-        while (last > first && coverage_[size_t(last - 1)] == 0) --last;
-        if (first == last) continue;
-        const int n = last - first;
-        const uint8_t* cov = coverage_.data() + first;
-        xs += first;
+        // Only the few pixels at the quad's edges need coverage; those it does not reach stay untouched
+        // whatever the blend.
+        const int base = xs;
+        for (int X = xs; X < is; ++X) coverage_[size_t(X - base)] = coverAt(X);
+        for (int X = ie; X < xe; ++X) coverage_[size_t(X - base)] = coverAt(X);
+        auto cov = [&](int X) { return coverage_[size_t(X - base)]; };
+        if (is < ie) {
+            while (xs < is && cov(xs) == 0) ++xs;
+            while (xe > ie && cov(xe - 1) == 0) --xe;
+        } else {  // no interior: the whole span is edge
+            while (xs < xe && cov(xs) == 0) ++xs;
+            while (xe > xs && cov(xe - 1) == 0) --xe;
+            is = ie = xe;
+        }
+        if (xs >= xe) continue;
+        const int n = xe - xs;
 
         uint32_t* line = row_.data();
         if (src.texture) {
@@ -232,8 +239,8 @@ void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const Dr
         } else {
             std::fill(line, line + n, src.solid);
         }
-        for (int i = 0; i < n; ++i)
-            if (cov[i] != 255) line[i] = px::scale(line[i], cov[i]);
+        for (int X = xs; X < is; ++X) line[X - xs] = px::scale(line[X - xs], cov(X));
+        for (int X = ie; X < xe; ++X) line[X - xs] = px::scale(line[X - xs], cov(X));
         raster::blendRow(src.blend, line, px::words(dst.pixels()) + size_t(Y) * W + xs, n);
     }
 }

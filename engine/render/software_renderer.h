@@ -25,8 +25,8 @@ private:
     void drawExact(Texture& dst, const Source& src, int x0, int y0);
     void drawTransformed(Texture& dst, const Source& src, const DrawQuad& quad);
 
-    std::vector<uint32_t> row_;       // source pixels of the span being drawn
-    std::vector<uint8_t> coverage_;  // coverage of that span, 255 inside the quad
+    std::vector<uint32_t> row_;      // source pixels of the span being drawn
+    std::vector<uint8_t> coverage_;  // coverage of the span's edge pixels
 };
 
 }  // namespace eng
