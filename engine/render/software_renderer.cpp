@@ -49,6 +49,21 @@ int clampToInt(double v, int lo, int hi) {
     return static_cast<int>(v);
 }
 
+// floor and ceil clamped to [lo, hi], inline: without SSE4.1 the library versions are calls, and
+// these run for every row.
+int floorIn(double v, int lo, int hi) {
+    if (!(v > lo)) return lo;
+    if (v > hi) return hi;
+    const int i = static_cast<int>(v);
+    return i - (v < i);
+}
+int ceilIn(double v, int lo, int hi) {
+    if (!(v > lo)) return lo;
+    if (v > hi) return hi;
+    const int i = static_cast<int>(v);
+    return i + (v > i);
+}
+
 // Part of a pixel (1 wide, centred on c) that lies inside [0, extent].
 double overlap(double c, double extent) {
     return std::clamp(std::min(c + 0.5, extent) - std::max(c - 0.5, 0.0), 0.0, 1.0);
@@ -191,7 +206,12 @@ void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const Dr
         win.right = std::max(win.left, static_cast<int>(std::ceil(src.x + src.w)) - 1);
         win.bottom = std::max(win.top, static_cast<int>(std::ceil(src.y + src.h)) - 1);
     }
-    auto toFixed = [](double v) { return static_cast<raster::Fixed32>(std::llround(v * double(raster::kFixedOne))); };
+    // Truncation is off by at most 2^-32 texel, so no rounding call is needed in the row loop; the clamp
+    // keeps absurd scales from overflowing the fixed-point range.
+    auto toFixed = [](double v) {
+        return static_cast<raster::Fixed32>(std::clamp(v, -1e9, 1e9) * double(raster::kFixedOne));
+    };
+    const raster::Fixed32 ds = toFixed(sA * ia), dt = toFixed(tA * ib);
 
     for (int Y = y0; Y < y1; ++Y) {
         const double yc = Y + 0.5;
@@ -199,14 +219,14 @@ void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const Dr
         const Interval outer =
             intersect(solve(ia, invIa, uRow, -padU, w + padU), solve(ib, invIb, vRow, -padV, h + padV));
         if (!(outer.hi > outer.lo)) continue;
-        int xs = clampToInt(std::floor(outer.lo - 0.5), x0, x1);
-        int xe = clampToInt(std::ceil(outer.hi - 0.5) + 1, x0, x1);
+        int xs = floorIn(outer.lo - 0.5, x0, x1);
+        int xe = std::min(ceilIn(outer.hi - 0.5, x0, x1) + 1, x1);
         if (xs >= xe) continue;
         const Interval inner = intersect(solve(ia, invIa, uRow, padU, w - padU), solve(ib, invIb, vRow, padV, h - padV));
         int is = xs, ie = xs;
         if (inner.hi > inner.lo) {
-            is = clampToInt(std::ceil(inner.lo - 0.5), xs, xe);
-            ie = clampToInt(std::floor(inner.hi - 0.5) + 1, is, xe);
+            is = ceilIn(inner.lo - 0.5, xs, xe);
+            ie = std::min(floorIn(inner.hi - 0.5, is, xe) + 1, xe);
         }
         auto coverAt = [&](int X) {
             const double xc = X + 0.5;
@@ -234,7 +254,7 @@ void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const Dr
         if (src.texture) {
             const double xc = xs + 0.5;
             const double s = sA * (ia * xc + uRow) + sB, t = tA * (ib * xc + vRow) + tB;
-            raster::fetchBilinear(win, toFixed(s), toFixed(t), toFixed(sA * ia), toFixed(tA * ib), line, n);
+            raster::fetchBilinear(win, toFixed(s), toFixed(t), ds, dt, line, n);
             if (src.tint != kNoTint) raster::modulateRow(line, line, n, src.tint);
         } else {
             std::fill(line, line + n, src.solid);
