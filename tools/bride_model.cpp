@@ -1,0 +1,1 @@
+#include "tools/bride_model.h"
