@@ -14,8 +14,11 @@ namespace art {
 using namespace kit;
 
 namespace {
-constexpr int kCardW = 500, kCardH = 560;
+// The card picture is 500 wide so that its caption, placed at x 250, is centred.
 constexpr int kPad = 14;
+constexpr int kCardW = 500 - 2 * kPad, kCardH = 512;
+// Scenes are drawn in a 500 x 560 box, scaled to fit the card's window.
+constexpr double kSceneW = 500, kSceneH = 560;
 
 // The card: a gold ornamented frame around a window of `inside` colours; the
 // scene is drawn clipped to the window.
@@ -32,7 +35,9 @@ Picture card(Rgba inside_top, Rgba inside_bottom, Scene scene) {
     window(cr);
     cairo_clip(cr);
     mandala(cr, x + kCardW / 2.0, y + kCardH * 0.42, 230, lighter(inside_top, 0.4), darker(inside_bottom, 0.1), 0.5);
-    cairo_translate(cr, x, y);
+    const double s = kCardH / kSceneH;
+    cairo_translate(cr, x + (kCardW - kSceneW * s) / 2, y);
+    cairo_scale(cr, s, s);
     scene(cr);
     cairo_restore(cr);
     cairo_new_path(cr);
@@ -50,7 +55,7 @@ Picture card(Rgba inside_top, Rgba inside_bottom, Scene scene) {
 // The bride's head and shoulders filling a card window.
 void bride_portrait(cairo_t* cr, bool eyes_closed, double scale = 0.82) {
     const bride::Frame f{scale, 250 - 385 * scale, 300 - 600 * scale};
-    const bride::Pen pen{f, {250, 280, kCardW, kCardH}};
+    const bride::Pen pen{f, {250, 280, static_cast<int>(kSceneW), static_cast<int>(kSceneH)}};
     using bride::Part;
     for (Part p : {Part::HairBack, Part::Torso, Part::ArmLeft, Part::ArmRight, Part::Head,
                    eyes_closed ? Part::EyesClosed : Part::EyesOpen, Part::Brows, Part::HairFront})
@@ -64,9 +69,10 @@ void bubble(cairo_t* cr, double x, double y, double r) {
 void spa_scene(cairo_t* cr) {
     bride_portrait(cr, true);
     // Cucumber slices on the closed eyes and foam bubbles around.
-    const double eye_y = 280 + (300 - 600 * 0.82 + 630 * 0.82 - 280) * -1 + 0;  // card y of the eyes
+    const bride::Pen pen{{0.82, 250 - 385 * 0.82, 300 - 600 * 0.82}, {250, 280, static_cast<int>(kSceneW), static_cast<int>(kSceneH)}};
+    const double eye_y = pen.py(bride::joints::kEyeY);
     for (double mx : {286.0, 487.0}) {
-        const double x = 250 - 385 * 0.82 + mx * 0.82;
+        const double x = pen.px(mx);
         glossy(cr, circle_shape(x, eye_y, 32), radial(hex(0xe8ffd0), hex(0x5ab848)), {4, palette::outline, 0, 3, 4, 0.3, 0.4});
         fill_outline(cr, circle_shape(x, eye_y, 22), radial(hex(0xf8ffe8), hex(0xc8f0a0)), 0);
     }
@@ -101,7 +107,7 @@ void makeup_scene(cairo_t* cr) {
 void dressup_scene(cairo_t* cr) {
     // The whole bride, standing in the card.
     const bride::Frame f = bride::full_length_frame(250, 30, 480);
-    bride::draw_bride(cr, bride::Pen{f, {250, 280, kCardW, kCardH}});
+    bride::draw_bride(cr, bride::Pen{f, {250, 280, static_cast<int>(kSceneW), static_cast<int>(kSceneH)}});
     for (int i = 0; i < 6; ++i) {
         const double x = (i % 2) ? 420 - i * 6 : 70 + i * 6, y = 90 + i * 70;
         glossy(cr, [=](cairo_t* c) { soft_star(c, x, y, 16, 5, 0.5); }, radial(hex(0xffffff), palette::gold), {3, palette::outline, 0, 2, 3, 0.3, 0});
