@@ -67,7 +67,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     audio.playBackgroundMusic(kBackgroundMusic, true);
     audio.setBackgroundMusicVolume(kMusicVolume);
 
-    Analytics::initialise(Analytics::createApplicationHandle());
+    platform::analytics::initialise(host_.createAnalyticsClient());
 
     if (eng::Scene* first = createRouteScene(Route::FirstLoading)) director.runWithScene(first);
     return true;

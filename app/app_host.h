@@ -3,6 +3,10 @@
 // The desktop window and the headless simulator each supply one.
 #include <string>
 
+namespace platform {
+class AnalyticsClient;
+}
+
 class AppHost {
 public:
     virtual ~AppHost() = default;
@@ -13,6 +17,8 @@ public:
     // Stops or restarts running frames (the app leaves or regains the foreground).
     virtual void stopAnimation() = 0;
     virtual void startAnimation() = 0;
+    // The analytics client made from the host's application handle; the host keeps it alive.
+    virtual platform::AnalyticsClient* createAnalyticsClient() = 0;
 };
 
 // Drawing-surface attributes the game asks for before the window exists.

@@ -1,8 +1,9 @@
 #include "app/view_scale.h"
 
 #include "app/app_delegate.h"
-#include "engine/actions/action_instant.h"
-#include "engine/actions/action_interval.h"
+#include "engine/actions/composite_actions.h"
+#include "engine/actions/instant_actions.h"
+#include "engine/actions/interval_actions.h"
 #include "engine/core/node.h"
 
 void viewScale(eng::Node* node) {

@@ -42,8 +42,8 @@ bool MainScreen::init() {
     if (!eng::Layer::init()) return false;
     f_ = ScreenFactors::current();
 
-    Analytics::setCurrentScreen("Mainscreen");
-    Analytics::logEvent("Mainscreen");
+    platform::analytics::setCurrentScreen("Mainscreen");
+    platform::analytics::logEvent("Mainscreen");
     Current_level = 1;
     eng::Audio::instance().playEffect("title.mp3");
 
@@ -154,7 +154,7 @@ bool MainScreen::onTouchBegan(eng::Touch* touch) {
     auto& audio = eng::Audio::instance();
 
     if (isHit(channelButton_, p)) {
-        Analytics::logEvent("MainScreenYoutubeClick");
+        platform::analytics::logEvent("MainScreenYoutubeClick");
         audio.playEffect("chat.mp3");
         AdSponsor::showVideoSponsorAds();
         return true;

@@ -21,6 +21,8 @@
 #include "engine/services/random.h"
 #include "engine/services/settings_store.h"
 #include "engine/services/recording_audio.h"
+#include "platform/ad_host.h"
+#include "platform/analytics.h"
 #include "platform/desktop_ad_host.h"
 
 namespace fs = std::filesystem;
@@ -121,9 +123,10 @@ int main(int argc, char** argv) {
     eng::SettingsStore::instance().setFolder(dataFolder);
     eng::Random::instance().seed(opt.seed);
     eng::Audio::setImplementation(std::make_unique<eng::RecordingAudio>());
-    DesktopAdHost::install(opt.banner, opt.iconAd);
+    platform::DesktopAdHost adHost({.iconAdLoaded = opt.iconAd, .bannerHeightPx = opt.banner});
+    platform::setAdHost(&adHost);
 
-    SimHost host(runner);
+    SimHost host(runner, dataFolder);
     AppDelegate& app = applicationEntryPoint(host);
     app.applicationDidFinishLaunching();
 
@@ -132,6 +135,8 @@ int main(int argc, char** argv) {
 
     logOut.flush();
     eng::Director::reset();
+    platform::setAdHost(nullptr);
+    platform::analytics::initialise(nullptr);
     log.setSink(nullptr);
     return 0;
 }
