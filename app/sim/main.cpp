@@ -18,6 +18,7 @@
 #include "engine/director/director.h"
 #include "engine/services/event_log.h"
 #include "engine/services/file_lookup.h"
+#include "engine/services/fixed_clock.h"
 #include "engine/services/random.h"
 #include "engine/services/settings_store.h"
 #include "engine/services/recording_audio.h"
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kUsageError = 2;
-constexpr long kIdleFrames = 10 * eng::HeadlessRunner::kFramesPerSecond;
+constexpr long kIdleFrames = 10 * eng::FixedClock::kFramesPerSecond;
 
 bool readScript(const std::string& source, std::string& text) {
     std::ostringstream ss;

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/services/fixed_clock.h"
+
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 // Longest single wait the simulator accepts (a day of game time).
 constexpr double kMaxWaitSeconds = 86400;
 
@@ -56,7 +57,7 @@ std::optional<std::string> parseLine(const std::vector<std::string>& w, ScriptCo
         if (args != 1 || !toFloat(w[1], seconds) || seconds < 0 || seconds > kMaxWaitSeconds)
             return "wait needs a number of seconds";
         cmd.kind = K::Wait;
-        cmd.frames = std::lround(static_cast<double>(seconds) * kFramesPerSecond);
+        cmd.frames = static_cast<long>(eng::FixedClock::framesIn(seconds));
         return std::nullopt;
     }
     if (op == "down") return onePoint(K::Down);

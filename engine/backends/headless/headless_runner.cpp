@@ -2,11 +2,12 @@
 
 #include "engine/director/director.h"
 #include "engine/services/event_log.h"
+#include "engine/services/fixed_clock.h"
 
 namespace eng {
 
 namespace {
-constexpr float kFrameSeconds = 1.0f / HeadlessRunner::kFramesPerSecond;
+constexpr float kFrameSeconds = static_cast<float>(FixedClock::kFrameSeconds);
 }
 
 HeadlessRunner::HeadlessRunner(Size windowPixels) : window_(windowPixels) {}
@@ -17,7 +18,7 @@ void HeadlessRunner::createView() {
 }
 
 double HeadlessRunner::gameTime() const {
-    return static_cast<double>(Director::instance().getFrameCount()) / kFramesPerSecond;
+    return FixedClock::timeOfFrame(Director::instance().getFrameCount());
 }
 
 void HeadlessRunner::runFrame() {

@@ -12,7 +12,6 @@ namespace eng {
 
 class HeadlessRunner {
 public:
-    static constexpr int kFramesPerSecond = 60;
 
     // The window's drawing surface in pixels.
     explicit HeadlessRunner(Size windowPixels);
@@ -36,7 +35,7 @@ public:
 
     // True once the game asked to end; the "app end" line is written at that moment.
     bool hasEnded() const { return ended_; }
-    // Game time: frames run so far / 60.
+    // Game time: frames run so far / 60, the clock of the event log.
     double gameTime() const;
 
     // Window pixels of a design-space point, from the window and design sizes.
