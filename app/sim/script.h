@@ -1,0 +1,26 @@
+#pragma once
+// The simulator's input script: one command a line, "#" starts a comment, points in design units.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/events/key_code.h"
+#include "engine/math/vec2.h"
+
+struct ScriptCommand {
+    enum class Kind { Wait, Down, Move, Up, Tap, Drag, Path, Key, Background, Foreground, Shot };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    long frames = 0;                  // wait: whole frames
+    std::vector<eng::Vec2> points;    // down/move/up/tap: one; drag: two; path: two or more
+    int moves = 20;                   // drag: moves between the two points
+    eng::KeyCode key = eng::KeyCode::Unknown;
+    std::string shotName;             // shot: file name inside the shots folder
+};
+
+struct ScriptParseResult {
+    std::vector<ScriptCommand> commands;
+    std::optional<std::string> error;  // one line naming the script line, e.g. "line 3: ..."
+};
+
+ScriptParseResult parseScript(const std::string& text);

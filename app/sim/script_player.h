@@ -1,0 +1,27 @@
+#pragma once
+// Plays a parsed script against the running game.
+#include <string>
+#include <vector>
+
+#include "app/sim/script.h"
+
+class AppDelegate;
+namespace eng {
+class HeadlessRunner;
+}
+
+class ScriptPlayer {
+public:
+    ScriptPlayer(eng::HeadlessRunner& runner, AppDelegate& app, std::string shotsFolder)
+        : runner_(runner), app_(app), shots_(std::move(shotsFolder)) {}
+    // Runs every command, stopping early once the game has ended itself.
+    void play(const std::vector<ScriptCommand>& commands);
+
+private:
+    void run(const ScriptCommand& cmd);
+    void shot(const std::string& name);
+
+    eng::HeadlessRunner& runner_;
+    AppDelegate& app_;
+    std::string shots_;
+};
