@@ -102,13 +102,15 @@ void Director::setNextScene() {
 }
 
 void Director::mainLoop(float dt) {
+    // The clock moves first, so what actions and callbacks do this frame is stamped with the time
+    // their dt brings them to: a 1 s delay started at 0 fires at 1.000.
+    ++frames_;
+    totalTime_ = static_cast<double>(frames_) * interval_;
     if (!paused_) {
         actions_.update(dt);
         scheduler_.update(dt);
     }
     if (next_) setNextScene();
-    ++frames_;
-    totalTime_ = static_cast<double>(frames_) * interval_;
     AutoreleasePool::instance().drain();
 }
 

@@ -2,9 +2,10 @@
 // Runs the scenes: owns the frame loop's phases, the view's design resolution and the engine's
 // per-frame services (actions, scheduler, events).
 //
-// One frame (mainLoop): input has already been dispatched by the backend; then, unless paused,
-// actions are stepped and scheduled callbacks run; then a pending scene replaces the running one;
-// then the frame counter and game time advance; objects autoreleased during the frame are released.
+// One frame (mainLoop): input has already been dispatched by the backend (at the frame's start
+// time); then the frame counter and game time advance by one frame; then, unless paused, actions
+// are stepped and scheduled callbacks run; then a pending scene replaces the running one; objects
+// autoreleased during the frame are released.
 #include <functional>
 #include <memory>
 

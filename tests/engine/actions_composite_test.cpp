@@ -77,8 +77,8 @@ TEST_P(CompositeActionTest, EndsOnTheExpectedFrameWithTheExpectedValues) {
 
 INSTANTIATE_TEST_SUITE_P(Nesting, CompositeActionTest, ::testing::ValuesIn(kCases), CaseName());
 
-// The frame now being run, counted from 1.
-int currentFrame() { return static_cast<int>(Director::instance().getFrameCount()) + 1; }
+// The frame now being run, counted from 1: the clock moves before actions step.
+int currentFrame() { return static_cast<int>(Director::instance().getFrameCount()); }
 
 TEST_F(ActionsTest, TimeLeftWhenAPartEndsGoesToTheNextPart) {
     // 0.025 s ends two thirds into frame 2; the rest of that frame (1/120 s) belongs to the next move.

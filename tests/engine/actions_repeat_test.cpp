@@ -7,7 +7,8 @@ using namespace eng;
 
 namespace {
 
-int currentFrame() { return static_cast<int>(Director::instance().getFrameCount()) + 1; }
+// The frame now being run, counted from 1: the clock moves before actions step.
+int currentFrame() { return static_cast<int>(Director::instance().getFrameCount()); }
 
 TEST_F(ActionsTest, RepeatForeverOfASequenceKeepsCycling) {
     int cycles = 0;
