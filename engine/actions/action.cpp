@@ -17,8 +17,10 @@ void ActionInterval::startWithTarget(Node* target) {
 
 bool ActionInterval::isDone() const { return elapsed_ >= duration_ - kTimeEpsilon; }
 
-void ActionInterval::step(float dt) {
-    elapsed_ += dt;
+void ActionInterval::step(float dt) { advanceTo(elapsed_ + dt); }
+
+void ActionInterval::advanceTo(double elapsed) {
+    elapsed_ = elapsed;
     const double t = duration_ <= kTimeEpsilon ? 1.0 : std::clamp(elapsed_ / duration_, 0.0, 1.0);
     update(isDone() ? 1.0f : static_cast<float>(t));
 }
@@ -29,6 +31,12 @@ void ActionInstant::startWithTarget(Node* target) {
 }
 
 void ActionInstant::step(float /*dt*/) {
+    done_ = true;
+    update(1);
+}
+
+void ActionInstant::advanceTo(double /*elapsed*/) {
+    if (done_) return;
     done_ = true;
     update(1);
 }

@@ -9,6 +9,8 @@
 //   its progress t = min(1, elapsed / duration) and is done once elapsed reaches its duration
 //   (within kTimeEpsilon, so 30 frames of 1/60 s finish a 0.5 s action).
 // - A zero-length action completes in its first step.
+// - Composites (sequences, spawns, repeats) drive their parts with advanceTo(), so the time left
+//   over when a part ends goes straight on to the next part within the same step.
 #include "engine/core/ref.h"
 
 namespace eng {
@@ -44,6 +46,9 @@ class FiniteTimeAction : public Action {
 public:
     double getDuration() const { return duration_; }
     void setDuration(double d) { duration_ = d; }
+    // Brings the action to `elapsed` seconds after its start (negative counts as 0) and applies
+    // the matching progress. Time only moves forward; an instant action happens on its first call.
+    virtual void advanceTo(double elapsed) = 0;
 
 protected:
     double duration_ = 0;
@@ -54,7 +59,9 @@ class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
     bool isDone() const override;
+    // step(dt) is advanceTo(getElapsed() + dt).
     void step(float dt) override;
+    void advanceTo(double elapsed) override;
     double getElapsed() const { return elapsed_; }
     // Sets the elapsed time directly (used by composites that hand over leftover time).
     void setElapsed(double e) { elapsed_ = e; }
@@ -70,6 +77,7 @@ public:
     void startWithTarget(Node* target) override;
     bool isDone() const override { return done_; }
     void step(float dt) override;
+    void advanceTo(double elapsed) override;
 
 protected:
     bool done_ = false;

@@ -1,0 +1,38 @@
+#include "platform/local_analytics.h"
+
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+#include "engine/services/event_log.h"
+
+namespace platform {
+
+LocalAnalytics::LocalAnalytics(std::filesystem::path dataFolder, std::string fileName)
+    : file_(std::move(dataFolder) / fileName) {}
+
+void LocalAnalytics::setCurrentScreen(const std::string& screenName, const std::string& screenClass) {
+    eng::EventLog::instance().write("analytics", "screen " + screenName);
+    // The class is nearly always the screen name; only a different one is worth a word in the file.
+    record(screenClass == screenName ? "screen " + screenName : "screen " + screenName + " " + screenClass);
+}
+
+void LocalAnalytics::logEvent(const std::string& eventName) {
+    eng::EventLog::instance().write("analytics", "event " + eventName);
+    record("event " + eventName);
+}
+
+void LocalAnalytics::record(const std::string& words) {
+    std::error_code ignored;  // a folder that cannot be made shows up as a file that cannot be opened
+    std::filesystem::create_directories(file_.parent_path(), ignored);
+    std::ofstream out(file_, std::ios::app);
+    if (out) out << words << '\n';
+    if (out) return;
+    if (!warned_) {
+        std::fprintf(stderr, "analytics: cannot write %s; keeping analytics in the event log only\n",
+                     file_.string().c_str());
+        warned_ = true;
+    }
+}
+
+}  // namespace platform
