@@ -114,5 +114,6 @@ TEST(MainScreen, IconAdShowsOnlyWhenTheHostHasOne) {
     const SimResult with = runSim(scriptToTitle(), {"--icon-ad"});
     ASSERT_TRUE(with.find("ad showIconAd 164 650 100 100"));
     EXPECT_FALSE(without.find("ad showIconAd 164 650 100 100"));
-    EXPECT_TRUE(without.find("ad showIconAd 0 0 0 0"));
+    // Hiding sends an empty rectangle at the scene origin, the bottom-left corner.
+    EXPECT_TRUE(without.find("ad showIconAd 1024 0 0 0"));
 }
