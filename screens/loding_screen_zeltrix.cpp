@@ -5,7 +5,7 @@
 #include "app/routing.h"
 #include "app/view_scale.h"
 #include "engine/actions/composite_actions.h"
-#include "engine/actions/easing.h"
+#include "engine/actions/ease_actions.h"
 #include "engine/actions/instant_actions.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/core/sprite.h"
@@ -76,7 +76,7 @@ void Loding_Screen_zeltrix::buildItems() {
     addChild(bar_);
 
     counterLabel_ = eng::Label::createWithTTF("0", "GROBOLD.ttf", 40);
-    counterLabel_->setAlignment(eng::TextHAlignment::Center, eng::TextVAlignment::Center);
+    counterLabel_->setAlignment(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
     counterLabel_->setTextColor({255, 255, 255, 255});
     counterLabel_->setPosition(375 * sx, 400 * sy);
     counterLabel_->setScale(0);

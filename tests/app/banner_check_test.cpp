@@ -19,7 +19,9 @@ class BannerCheck : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Audio::setImplementation(std::make_unique<eng::RecordingAudio>(
-            [this](const std::string& kind, const std::string& words) { audioLines.push_back(kind + " " + words); }));
+            [this](const std::string& kind, const std::string& words) {
+                if (kind == "music") audioLines.push_back(kind + " " + words);
+            }));
         Device_Resosultion_Height = 2000;
         node = eng::Node::create();
     }

@@ -50,6 +50,8 @@ struct WindowCase {
     const char* iconCall;  // top, left, height, width of the 100 x 100 icon around (700, 810)
 };
 
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.size; }
+
 class LaunchDesignSize : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(LaunchDesignSize, FollowsTheWindowShape) {

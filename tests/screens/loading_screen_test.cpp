@@ -14,6 +14,8 @@ struct TapCase {
     bool reachesPlay;  // the play button has arrived under the finger
 };
 
+void PrintTo(const TapCase& c, std::ostream* os) { *os << "tap at " << c.at << " s"; }
+
 class LoadingPlayTap : public ::testing::TestWithParam<TapCase> {};
 
 TEST_P(LoadingPlayTap, OnlyAnArrivedPlayButtonLeadsToTheTitle) {

@@ -6,7 +6,11 @@ namespace {
 
 constexpr const char* kSound = "tap 125.43 384.21\n";
 constexpr const char* kMusic = "tap 124.93 228.97\n";
-constexpr const char* kTitle = "tap 310.07 874.9\n";
+// The title swings between x 250.07 and 300.07 until tapped, then rests at 310.07 while busy, then
+// swings between 330.07 and 350.07: taps aimed at the middle of each range.
+constexpr const char* kTitleSwinging = "tap 275.07 874.9\n";
+constexpr const char* kTitleResting = "tap 310.07 874.9\n";
+constexpr const char* kTitleSwingingRight = "tap 340.07 874.9\n";
 constexpr const char* kPlay = "tap 147.89 587.88\n";
 
 // Lines from the first one with text `from` on.
@@ -44,7 +48,7 @@ TEST(MainScreen, SwitchesMuteEffectsAndMusicThroughTheVolumes) {
     ASSERT_TRUE(title);
     std::vector<std::string> after;
     for (size_t i = *title + 1; i < r.lines.size(); ++i)
-        if (r.lines[i].kind != "ad") after.push_back(r.lines[i].text());
+        if (r.lines[i].kind == "sfx" || r.lines[i].kind == "music") after.push_back(r.lines[i].text());
     // Effects muted: the tap still plays, at volume 0. Music off: the tap plays first.
     const std::vector<std::string> expected = {
         "sfx volume 0",   "sfx play tap.mp3 id=3", "sfx play tap.mp3 id=4", "music volume 0",
@@ -62,15 +66,18 @@ TEST(MainScreen, ASecondTapDuringTheSoundBounceDoesNotToggleAgain) {
 
 TEST(MainScreen, TitleTapsAreIgnoredWhileItIsBusy) {
     // The title grows in over 0.4 s; a tap makes it busy for 2.1 s.
-    const SimResult r =
-        runSim(scriptToTitle() + "wait 0.5\n" + kTitle + "wait 1.0\n" + kTitle + "wait 1.3\n" + kTitle + "wait 0.2\n");
+    const SimResult r = runSim(scriptToTitle() + "wait 0.5\n" + kTitleSwinging + "wait 1.0\n" + kTitleResting +
+                               "wait 1.3\n" + kTitleSwingingRight + "wait 0.2\n");
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const auto title = r.find("scene MainScreen");
     ASSERT_TRUE(title);
-    size_t plays = 0;
+    std::vector<double> plays;
     for (size_t i = *title + 1; i < r.lines.size(); ++i)
-        plays += r.lines[i].text().starts_with("sfx play title.mp3");
-    EXPECT_EQ(plays, 2u);
+        if (r.lines[i].text().starts_with("sfx play title.mp3")) plays.push_back(r.lines[i].time);
+    ASSERT_EQ(plays.size(), 2u);
+    // The tap while busy (1.0 s after the first) played nothing; the one after the busy spell did.
+    EXPECT_GT(plays[1] - plays[0], 2.1);
+    EXPECT_LT(plays[1] - plays[0], 2.5);
 }
 
 TEST(MainScreen, PlayBouncesAndSwitchesTouchOff) {
