@@ -1,0 +1,132 @@
+#include "engine/particles/particle_config.h"
+
+#include <stdexcept>
+
+namespace eng {
+
+namespace {
+
+struct BadValue : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Reader {
+public:
+    explicit Reader(const PlistDict& d) : dict_(d) {}
+
+    bool has(const std::string& key) const { return dict_.count(key) != 0; }
+
+    float number(const std::string& key, float fallback = 0) const {
+        auto it = dict_.find(key);
+        if (it == dict_.end()) return fallback;
+        if (const double* v = std::get_if<double>(&it->second)) return static_cast<float>(*v);
+        throw BadValue("key " + key + " must be a number");
+    }
+    // The first key of the list that is present (files spell a few keys in two ways).
+    float numberOf(std::initializer_list<const char*> keys, float fallback = 0) const {
+        for (const char* k : keys)
+            if (has(k)) return number(k);
+        return fallback;
+    }
+    Varying varying(const std::string& key, const std::string& varianceKey) const {
+        return {number(key), number(varianceKey)};
+    }
+    Color4F color(const std::string& prefix, float fallbackAlpha) const {
+        return {number(prefix + "Red"), number(prefix + "Green"), number(prefix + "Blue"),
+                number(prefix + "Alpha", fallbackAlpha)};
+    }
+    std::string text(const std::string& key) const {
+        auto it = dict_.find(key);
+        if (it == dict_.end()) return {};
+        if (const std::string* s = std::get_if<std::string>(&it->second)) return *s;
+        throw BadValue("key " + key + " must be a string");
+    }
+    bool flag(const std::string& key) const {
+        auto it = dict_.find(key);
+        if (it == dict_.end()) return false;
+        if (const bool* b = std::get_if<bool>(&it->second)) return *b;
+        if (const double* v = std::get_if<double>(&it->second)) return *v != 0;
+        throw BadValue("key " + key + " must be true or false");
+    }
+
+private:
+    const PlistDict& dict_;
+};
+
+// Blend factors as the files give them: the numbers of the matching OpenGL constants.
+BlendFactor blendFactor(float code, const char* key) {
+    switch (static_cast<int>(code)) {
+        case 0: return BlendFactor::Zero;
+        case 1: return BlendFactor::One;
+        case 770: return BlendFactor::SrcAlpha;
+        case 771: return BlendFactor::OneMinusSrcAlpha;
+        case 772: return BlendFactor::DstAlpha;
+        case 773: return BlendFactor::OneMinusDstAlpha;
+        default: throw BadValue(std::string("key ") + key + ": unknown blend factor " + std::to_string(int(code)));
+    }
+}
+
+BlendFunc blendFunc(const Reader& r) {
+    if (!r.has("blendFuncSource") && !r.has("blendFuncDestination")) return BlendFunc::normal();
+    BlendFunc b{blendFactor(r.number("blendFuncSource", 770), "blendFuncSource"),
+                blendFactor(r.number("blendFuncDestination", 771), "blendFuncDestination")};
+    // Files describe straight-alpha pictures; ours are premultiplied, where "source alpha, one minus
+    // source alpha" is plain alpha blending with the source taken as it is.
+    if (b == BlendFunc{BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha}) b = BlendFunc::normal();
+    return b;
+}
+
+}  // namespace
+
+std::optional<ParticleConfig> particleConfigFromPlist(const PlistDict& dict, std::string& error) {
+    try {
+        const Reader r(dict);
+        ParticleConfig c;
+        const float type = r.number("emitterType", 0);
+        if (type != 0 && type != 1) throw BadValue("emitterType must be 0 (gravity) or 1 (radius)");
+        c.mode = type == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
+
+        c.duration = r.number("duration", ParticleConfig::kEndless);
+        if (c.duration < 0) c.duration = ParticleConfig::kEndless;
+        const float maxParticles = r.number("maxParticles");
+        if (maxParticles < 1 || maxParticles > 100000) throw BadValue("maxParticles must be 1 to 100000");
+        c.maxParticles = static_cast<int>(maxParticles);
+
+        c.life = r.varying("particleLifespan", "particleLifespanVariance");
+        c.angle = r.varying("angle", "angleVariance");
+        c.positionVariance = {r.number("sourcePositionVariancex"), r.number("sourcePositionVariancey")};
+        if (r.has("emissionRate")) c.emissionRate = r.number("emissionRate");
+        else c.emissionRate = c.life.value > 0 ? float(c.maxParticles) / c.life.value : 0;
+        if (c.emissionRate < 0) throw BadValue("emissionRate must not be negative");
+
+        c.gravity = {r.number("gravityx"), r.number("gravityy")};
+        c.speed = r.varying("speed", "speedVariance");
+        c.radialAcceleration = {r.number("radialAcceleration"),
+                                r.numberOf({"radialAccelVariance", "radialAccelerationVariance"})};
+        c.tangentialAcceleration = {r.number("tangentialAcceleration"),
+                                    r.numberOf({"tangentialAccelVariance", "tangentialAccelerationVariance"})};
+
+        c.startRadius = r.varying("maxRadius", "maxRadiusVariance");
+        c.endRadius = r.varying("minRadius", "minRadiusVariance");
+        c.rotatePerSecond = r.varying("rotatePerSecond", "rotatePerSecondVariance");
+
+        c.startSize = r.varying("startParticleSize", "startParticleSizeVariance");
+        c.endSize = r.varying("finishParticleSize", "finishParticleSizeVariance");
+        c.startSpin = r.varying("rotationStart", "rotationStartVariance");
+        c.endSpin = r.varying("rotationEnd", "rotationEndVariance");
+        c.startColor = r.color("startColor", 1);
+        c.startColorVariance = r.color("startColorVariance", 0);
+        c.endColor = r.color("finishColor", 1);
+        c.endColorVariance = r.color("finishColorVariance", 0);
+
+        c.blend = blendFunc(r);
+        c.textureFile = r.text("textureFileName");
+        c.autoRemoveOnFinish = r.flag("autoRemoveOnFinish");
+        return c;
+    } catch (const BadValue& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+}
+
+}  // namespace eng
