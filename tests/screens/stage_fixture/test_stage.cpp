@@ -15,7 +15,6 @@ bool TestStage::init(int level) {
     if (!eng::Layer::init()) return false;
     level_ = level;
     Current_level = level;
-    eng::debugLog("test-stage %d", level);
 
     panel_ = Setting_panel::create();
     addChild(panel_, kPanelZOrder);
@@ -26,6 +25,7 @@ bool TestStage::init(int level) {
 
     schedule([](float) { eng::debugLog("test-stage tick"); }, "tick", 1.0f);
     registerListeners(/*swallowTouches=*/true);
+    eng::debugLog("test-stage %d", level);
     return true;
 }
 
