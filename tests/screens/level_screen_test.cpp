@@ -40,6 +40,8 @@ struct ArrowCase {
     size_t sounds;  // one tap sound for each arrow tap that moved the pictures
 };
 
+void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.name; }
+
 class LevelScreenArrows : public ::testing::TestWithParam<ArrowCase> {};
 
 TEST_P(LevelScreenArrows, MoveOnlyWhileEnabledAndIdle) {
@@ -66,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::string(kNextArrow) + "wait 0.3\n" + kNextArrow + "wait 0.3\n" + kPreviousArrow +
                                     "wait 0.5\n" + kNextArrow + kArrowSettles,
                                 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(LevelScreen, HomeSpinsThenResetsTheLookAndOpensTheTitle) {
     const SimResult r = runSim(toLevelScreen() + kHome + "wait 0.3\n" + kNextArrow + "wait 0.5\n");

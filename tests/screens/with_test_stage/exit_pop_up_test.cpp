@@ -80,7 +80,9 @@ TEST(ExitPopUp, NoResumesTheStageAndTheNextBackKeyOpensAFreshOne) {
     EXPECT_EQ(r.count("ad showRectangleBanner 1"), 2u);
 }
 
-TEST(ExitPopUp, YesSoundsOnEveryPhaseAndFadesToTheLevelScreen) {
+// The fade takes the stage, and the pop-up with it, off the stage at the end of the press's first
+// frame, so the press's later phases find no button to sound.
+TEST(ExitPopUp, YesSoundsOnItsPressAndFadesToTheLevelScreen) {
     const SimResult r = runSim(toStage(1) + kBack + "down 132 80\nmove 134 80\nup 134 80\nwait 1\n");
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const auto yes = r.findPrefix("sfx play toolPickUp.mp3");
@@ -90,7 +92,7 @@ TEST(ExitPopUp, YesSoundsOnEveryPhaseAndFadesToTheLevelScreen) {
         "music resume",            "sfx stop-all", "sfx play tap_sound.mp3",
     };
     EXPECT_EQ(textsFrom(r, *yes, expected.size()), expected);
-    EXPECT_EQ(countFrom(r, *yes, "sfx play toolPickUp.mp3"), 3u);
+    EXPECT_EQ(countFrom(r, *yes, "sfx play tap_sound.mp3"), 1u);
     const auto level = r.find("scene LevelScreen", *yes);
     ASSERT_TRUE(level);
     EXPECT_NEAR(r.lines[*level].time - r.lines[*yes].time, 0.5, 0.03);

@@ -36,6 +36,8 @@ struct PanelCase {
     std::vector<std::string> heard;  // sound and music lines after the stage was built
 };
 
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
+
 class SettingPanelTaps : public ::testing::TestWithParam<PanelCase> {};
 
 TEST_P(SettingPanelTaps, HeardAsExpected) {
@@ -66,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"TapsDuringTheSoundBounceAreIgnoredAndSilent",
                   std::string(kGear) + kPanelSettles + kSound + "wait 0.2\n" + kMusic + kSound + kGear + "wait 0.5\n",
                   {kTap, kTap, "sfx volume 0"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(SettingPanel, MutingOnTheTitleShowsTheMutedIconInTheStage) {
     // Muted on the title, the panel starts muted too: its sound button unmutes.

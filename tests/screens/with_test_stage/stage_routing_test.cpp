@@ -95,6 +95,8 @@ struct IconAdCase {
     bool shown;
 };
 
+void PrintTo(const IconAdCase& c, std::ostream* os) { *os << c.name; }
+
 class StageLoadingIconAd : public ::testing::TestWithParam<IconAdCase> {};
 
 TEST_P(StageLoadingIconAd, ShowsOnlyWhenLoadedAndTheBannerIsTallerThan20Px) {
@@ -115,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IconAdCase{"LoadedWithBannerOf20", {"--icon-ad", "--banner", "20"}, false},
                       IconAdCase{"LoadedWithoutBanner", {"--icon-ad"}, false},
                       IconAdCase{"NotLoaded", {"--banner", "50"}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(StageLoading, ChannelAndMoreButtons) {
     const SimResult r = runSim(toStage(1) + kDone + "wait 0.2\ntap 96 820\nwait 0.2\ntap 74 75\nwait 0.3\n");
