@@ -1,10 +1,46 @@
 #include "engine/render/texture_cache.h"
 
+#include <cstdio>
+
+#include "engine/render/pixel_math.h"
+#include "engine/render/png_reader.h"
 #include "engine/services/event_log.h"
+#include "engine/services/file_lookup.h"
 
 namespace eng {
 
-// Placeholder-only cache until PNG decoding lands.
+namespace {
+
+// Magenta and white squares: impossible to mistake for a real picture.
+Ptr<Texture> makePlaceholder(const std::string& name) {
+    constexpr int kCell = 8;
+    const int n = TextureCache::kPlaceholderSize;
+    auto t = Ptr<Texture>::adopt(new Texture(n, n));
+    uint32_t* p = px::words(t->pixels());
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            p[y * n + x] = ((x / kCell + y / kCell) % 2) ? px::pack(255, 255, 255, 255) : px::pack(255, 0, 255, 255);
+    t->setName(name);
+    t->setPlaceholder(true);
+    return t;
+}
+
+Ptr<Texture> load(const std::string& name, std::string& error) {
+    const auto path = FileLookup::instance().fullPathFor(name);
+    if (!path) {
+        error = "file not found";
+        return nullptr;
+    }
+    const auto bytes = FileLookup::instance().readFile(name);
+    if (!bytes) {
+        error = "cannot read " + *path;
+        return nullptr;
+    }
+    return decodePng(*bytes, error);
+}
+
+}  // namespace
+
 TextureCache& TextureCache::instance() {
     static TextureCache cache;
     return cache;
@@ -13,15 +49,22 @@ TextureCache& TextureCache::instance() {
 Texture* TextureCache::get(const std::string& fileName) {
     auto it = textures_.find(fileName);
     if (it != textures_.end()) return it->second.get();
-    auto* t = new Texture(kPlaceholderSize, kPlaceholderSize);
-    t->setName(fileName);
-    t->setPlaceholder(true);
-    EventLog::instance().write("missing", fileName);
-    textures_[fileName] = Ptr<Texture>::adopt(t);
-    return t;
+    std::string error;
+    Ptr<Texture> t = load(fileName, error);
+    if (t) {
+        t->setName(fileName);
+    } else {
+        // Reported once: the placeholder stays cached under the name.
+        std::fprintf(stderr, "texture: cannot load %s: %s\n", fileName.c_str(), error.c_str());
+        EventLog::instance().write("missing", fileName);
+        t = makePlaceholder(fileName);
+    }
+    textures_[fileName] = t;
+    return t.get();
 }
 
 void TextureCache::put(const std::string& name, Texture* texture) {
+    if (!texture) return;
     texture->setName(name);
     textures_[name] = texture;
 }

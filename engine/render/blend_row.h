@@ -1,0 +1,17 @@
+#pragma once
+// Blends a row of premultiplied source pixels onto a row of destination pixels:
+// result = src * F(src) + dst * F(dst), each factor one of the alpha-derived BlendFactors, saturated
+// at 255. Normal, erase and fill-behind are exact (an opaque source replaces or clears exactly, a
+// transparent one leaves the destination untouched).
+#include <cstdint>
+
+#include "engine/render/draw_command.h"
+
+namespace eng::raster {
+
+void blendRow(BlendFunc blend, const uint32_t* src, uint32_t* dst, int count);
+
+// One pixel, the reference for the row version (which must give the same bits).
+uint32_t blendPixel(BlendFunc blend, uint32_t src, uint32_t dst);
+
+}  // namespace eng::raster

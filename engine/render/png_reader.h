@@ -1,0 +1,14 @@
+#pragma once
+// PNG decoding into premultiplied textures.
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/render/texture.h"
+
+namespace eng {
+
+// The picture in `bytes` (a whole PNG file), premultiplied; null with `error` set when it cannot be
+// decoded.
+Ptr<Texture> decodePng(const std::string& bytes, std::string& error);
+
+}  // namespace eng

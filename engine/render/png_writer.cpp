@@ -1,0 +1,37 @@
+#include "engine/render/png_writer.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "engine/render/pixel_math.h"
+
+namespace eng {
+
+bool writePng(const Texture& texture, const std::string& path) {
+    if (texture.width() <= 0 || texture.height() <= 0) {
+        std::fprintf(stderr, "png: cannot write %s: empty picture\n", path.c_str());
+        return false;
+    }
+    const size_t n = size_t(texture.width()) * texture.height();
+    std::vector<uint32_t> straight(n);
+    const uint32_t* p = px::words(texture.pixels());
+    for (size_t i = 0; i < n; ++i) straight[i] = px::unpremultiply(p[i]);
+
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(texture.width());
+    image.height = static_cast<png_uint_32>(texture.height());
+    image.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&image, path.c_str(), 0, straight.data(), 0, nullptr)) {
+        std::fprintf(stderr, "png: cannot write %s: %s\n", path.c_str(), image.message);
+        png_image_free(&image);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,268 @@
+#include "engine/render/software_renderer.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/render/blend_row.h"
+#include "engine/render/pixel_math.h"
+#include "engine/render/render_target.h"
+#include "engine/render/texel_fetch.h"
+#include "engine/render/texture.h"
+
+namespace eng {
+
+Renderer& Renderer::instance() {
+    static SoftwareRenderer renderer;
+    return renderer;
+}
+
+namespace {
+
+constexpr uint32_t kNoTint = 0xFFFFFFFFu;
+// Offsets below a 512th of a pixel change no bilinear weight, so such placements count as whole.
+constexpr double kWholePixel = 1.0 / 512;
+constexpr double kUnitScale = 1e-5;
+
+bool nearInteger(double v) { return std::abs(v - std::round(v)) < kWholePixel; }
+
+// Pixels whose untouched state a transparent source leaves alone can be skipped when nothing shows.
+bool transparentSourceIsNoOp(BlendFunc b) {
+    return b.dst == BlendFactor::One || b.dst == BlendFactor::OneMinusSrcAlpha;
+}
+
+// The range of pixel centres x where lo < slope * x + base < hi; `inverse` is 1 / slope.
+struct Interval {
+    double lo, hi;
+};
+Interval solve(double slope, double inverse, double base, double lo, double hi) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    if (std::abs(slope) < 1e-12) return (base > lo && base < hi) ? Interval{-inf, inf} : Interval{inf, -inf};
+    double a = (lo - base) * inverse, b = (hi - base) * inverse;
+    if (a > b) std::swap(a, b);
+    return {a, b};
+}
+Interval intersect(Interval a, Interval b) { return {std::max(a.lo, b.lo), std::min(a.hi, b.hi)}; }
+
+int clampToInt(double v, int lo, int hi) {
+    if (!(v > lo)) return lo;  // also NaN
+    if (v > hi) return hi;
+    return static_cast<int>(v);
+}
+
+// floor and ceil clamped to [lo, hi], inline: without SSE4.1 the library versions are calls, and
+// these run for every row.
+int floorIn(double v, int lo, int hi) {
+    if (!(v > lo)) return lo;
+    if (v > hi) return hi;
+    const int i = static_cast<int>(v);
+    return i - (v < i);
+}
+int ceilIn(double v, int lo, int hi) {
+    if (!(v > lo)) return lo;
+    if (v > hi) return hi;
+    const int i = static_cast<int>(v);
+    return i + (v > i);
+}
+
+// Part of a pixel (1 wide, centred on c) that lies inside [0, extent].
+double overlap(double c, double extent) {
+    return std::clamp(std::min(c + 0.5, extent) - std::max(c - 0.5, 0.0), 0.0, 1.0);
+}
+
+}  // namespace
+
+struct SoftwareRenderer::Source {
+    const Texture* texture = nullptr;
+    // Texel rectangle, origin top-left.
+    double x = 0, y = 0, w = 0, h = 0;
+    bool flipX = false, flipY = false;
+    uint32_t tint = kNoTint;  // per-channel factors, alpha = opacity
+    uint32_t solid = 0;       // premultiplied colour of a texture-less quad
+    BlendFunc blend;
+};
+
+void SoftwareRenderer::clear(RenderTarget& target, Color4F color) {
+    Texture* t = target.texture();
+    if (!t) return;
+    const uint32_t p = px::premultiply(color);
+    uint32_t* w = px::words(t->pixels());
+    std::fill(w, w + size_t(t->width()) * t->height(), p);
+}
+
+void SoftwareRenderer::draw(RenderTarget& target, const DrawQuad& q) {
+    Texture* dst = target.texture();
+    if (!dst || dst->width() <= 0 || dst->height() <= 0) return;
+    if (!(q.size.width > 0 && q.size.height > 0)) return;
+    if (q.color.a == 0 && transparentSourceIsNoOp(q.blend)) return;
+
+    Source src;
+    src.texture = q.texture;
+    src.blend = q.blend;
+    src.flipX = q.flipX;
+    src.flipY = q.flipY;
+    const uint32_t op = q.color.a;
+    src.tint = px::pack(px::div255(q.color.r * op), px::div255(q.color.g * op), px::div255(q.color.b * op), op);
+    if (q.color.r == 255 && q.color.g == 255 && q.color.b == 255 && op == 255) src.tint = kNoTint;
+    if (!q.texture) {
+        src.solid = px::premultiply(q.color.r, q.color.g, q.color.b, op);
+        drawTransformed(*dst, src, q);
+        return;
+    }
+
+    // The texel rectangle, kept inside the picture; an empty one means the whole picture.
+    const double tw = q.texture->width(), th = q.texture->height();
+    double sx0 = q.source.minX(), sy0 = q.source.minY(), sx1 = q.source.maxX(), sy1 = q.source.maxY();
+    if (q.source.empty()) sx0 = 0, sy0 = 0, sx1 = tw, sy1 = th;
+    sx0 = std::max(sx0, 0.0), sy0 = std::max(sy0, 0.0), sx1 = std::min(sx1, tw), sy1 = std::min(sy1, th);
+    if (!(sx1 > sx0 && sy1 > sy0)) return;
+    src.x = sx0, src.y = sy0, src.w = sx1 - sx0, src.h = sy1 - sy0;
+
+    const Affine& m = q.transform;
+    const bool unit = std::abs(m.a - 1) < kUnitScale && std::abs(m.d - 1) < kUnitScale && std::abs(m.b) < kUnitScale &&
+                      std::abs(m.c) < kUnitScale;
+    const double left = m.tx, top = double(dst->height()) - (double(m.ty) + q.size.height);
+    const bool whole = unit && std::abs(q.size.width - src.w) < kWholePixel &&
+                       std::abs(q.size.height - src.h) < kWholePixel && nearInteger(left) && nearInteger(top) &&
+                       nearInteger(src.x) && nearInteger(src.y) && nearInteger(src.w) && nearInteger(src.h);
+    if (whole) {
+        src.x = std::round(src.x), src.y = std::round(src.y), src.w = std::round(src.w), src.h = std::round(src.h);
+        drawExact(*dst, src, static_cast<int>(std::round(left)), static_cast<int>(std::round(top)));
+    } else {
+        drawTransformed(*dst, src, q);
+    }
+}
+
+// Texels land one to one on pixels: no sampling, no edge coverage.
+void SoftwareRenderer::drawExact(Texture& dst, const Source& src, int x0, int y0) {
+    const int w = static_cast<int>(src.w), h = static_cast<int>(src.h);
+    const int cx0 = std::max(x0, 0), cy0 = std::max(y0, 0);
+    const int cx1 = std::min(x0 + w, dst.width()), cy1 = std::min(y0 + h, dst.height());
+    if (cx0 >= cx1 || cy0 >= cy1) return;
+    const int n = cx1 - cx0;
+    if (row_.size() < size_t(n)) row_.resize(size_t(n));
+    const Texture& tex = *src.texture;
+    const uint32_t* texels = px::words(tex.pixels());
+    const int texX = static_cast<int>(src.x), texY = static_cast<int>(src.y);
+    for (int y = cy0; y < cy1; ++y) {
+        const int ty = texY + (src.flipY ? h - 1 - (y - y0) : y - y0);
+        const uint32_t* texRow = texels + size_t(ty) * tex.width() + texX;
+        uint32_t* out = px::words(dst.pixels()) + size_t(y) * dst.width() + cx0;
+        const uint32_t* line = texRow + (cx0 - x0);
+        if (src.flipX) {
+            // Pixel x shows texel w-1-(x-x0).
+            const uint32_t* last = texRow + (w - 1 - (cx0 - x0));
+            for (int i = 0; i < n; ++i) row_[size_t(i)] = *(last - i);
+            line = row_.data();
+        }
+        if (src.tint != kNoTint) {
+            raster::modulateRow(line, row_.data(), n, src.tint);
+            line = row_.data();
+        }
+        raster::blendRow(src.blend, line, out, n);
+    }
+}
+
+void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const DrawQuad& q) {
+    const int W = dst.width(), H = dst.height();
+    const double w = q.size.width, h = q.size.height;
+    const Affine& m = q.transform;
+    // Quad space to pixel space with rows from the top: X = a u + c v + tx, Y = b u + d v + ty.
+    const double a = m.a, b = -double(m.b), c = m.c, d = -double(m.d), tx = m.tx, ty = H - double(m.ty);
+    const double det = a * d - b * c;
+    if (!std::isfinite(det) || std::abs(det) < 1e-12) return;
+    // Pixel space back to quad space: u = ia X + ic Y + iu, v = ib X + id Y + iv.
+    const double ia = d / det, ic = -c / det, ib = -b / det, id = a / det;
+    const double iu = (c * ty - d * tx) / det, iv = (b * tx - a * ty) / det;
+    // Quad units a pixel across each pair of edges, to measure coverage in pixels.
+    const double pu = std::hypot(ia, ic), pv = std::hypot(ib, id);
+    const double wPx = w / pu, hPx = h / pv;
+    const double padU = 0.5 * pu, padV = 0.5 * pv, invPu = 1 / pu, invPv = 1 / pv;
+    const double invIa = ia != 0 ? 1 / ia : 0, invIb = ib != 0 ? 1 / ib : 0;
+
+    double bx0 = tx, bx1 = tx, by0 = ty, by1 = ty;
+    for (auto [u, v] : {std::pair{w, 0.0}, std::pair{0.0, h}, std::pair{w, h}}) {
+        const double X = a * u + c * v + tx, Y = b * u + d * v + ty;
+        bx0 = std::min(bx0, X), bx1 = std::max(bx1, X), by0 = std::min(by0, Y), by1 = std::max(by1, Y);
+    }
+    const int x0 = clampToInt(std::floor(bx0) - 1, 0, W), x1 = clampToInt(std::ceil(bx1) + 1, 0, W);
+    const int y0 = clampToInt(std::floor(by0) - 1, 0, H), y1 = clampToInt(std::ceil(by1) + 1, 0, H);
+    if (x0 >= x1 || y0 >= y1) return;
+    if (row_.size() < size_t(W)) row_.resize(size_t(W));
+    if (coverage_.size() < size_t(W)) coverage_.resize(size_t(W));
+
+    // Quad space to texel space: s = sA u + sB, t = tA v + tB (texel rows from the top).
+    raster::TexelWindow win;
+    double sA = 0, sB = 0, tA = 0, tB = 0;
+    if (src.texture) {
+        const double kx = src.w / w, ky = src.h / h;
+        sA = src.flipX ? -kx : kx;
+        sB = src.flipX ? src.x + src.w : src.x;
+        tA = src.flipY ? ky : -ky;
+        tB = src.flipY ? src.y : src.y + src.h;
+        win.pixels = px::words(src.texture->pixels());
+        win.stride = src.texture->width();
+        win.left = static_cast<int>(std::floor(src.x));
+        win.top = static_cast<int>(std::floor(src.y));
+        win.right = std::max(win.left, static_cast<int>(std::ceil(src.x + src.w)) - 1);
+        win.bottom = std::max(win.top, static_cast<int>(std::ceil(src.y + src.h)) - 1);
+    }
+    // Truncation is off by at most 2^-32 texel, so no rounding call is needed in the row loop; the clamp
+    // keeps absurd scales from overflowing the fixed-point range.
+    auto toFixed = [](double v) {
+        return static_cast<raster::Fixed32>(std::clamp(v, -1e9, 1e9) * double(raster::kFixedOne));
+    };
+    const raster::Fixed32 ds = toFixed(sA * ia), dt = toFixed(tA * ib);
+
+    for (int Y = y0; Y < y1; ++Y) {
+        const double yc = Y + 0.5;
+        const double uRow = ic * yc + iu, vRow = id * yc + iv;
+        const Interval outer =
+            intersect(solve(ia, invIa, uRow, -padU, w + padU), solve(ib, invIb, vRow, -padV, h + padV));
+        if (!(outer.hi > outer.lo)) continue;
+        int xs = floorIn(outer.lo - 0.5, x0, x1);
+        int xe = std::min(ceilIn(outer.hi - 0.5, x0, x1) + 1, x1);
+        if (xs >= xe) continue;
+        const Interval inner = intersect(solve(ia, invIa, uRow, padU, w - padU), solve(ib, invIb, vRow, padV, h - padV));
+        int is = xs, ie = xs;
+        if (inner.hi > inner.lo) {
+            is = ceilIn(inner.lo - 0.5, xs, xe);
+            ie = std::min(floorIn(inner.hi - 0.5, is, xe) + 1, xe);
+        }
+        auto coverAt = [&](int X) {
+            const double xc = X + 0.5;
+            const double cu = overlap((ia * xc + uRow) * invPu, wPx), cv = overlap((ib * xc + vRow) * invPv, hPx);
+            return static_cast<uint8_t>(cu * cv * 255 + 0.5);
+        };
+        // Only the few pixels at the quad's edges need coverage; those it does not reach stay untouched
+        // whatever the blend.
+        const int base = xs;
+        for (int X = xs; X < is; ++X) coverage_[size_t(X - base)] = coverAt(X);
+        for (int X = ie; X < xe; ++X) coverage_[size_t(X - base)] = coverAt(X);
+        auto cov = [&](int X) { return coverage_[size_t(X - base)]; };
+        if (is < ie) {
+            while (xs < is && cov(xs) == 0) ++xs;
+            while (xe > ie && cov(xe - 1) == 0) --xe;
+        } else {  // no interior: the whole span is edge
+            while (xs < xe && cov(xs) == 0) ++xs;
+            while (xe > xs && cov(xe - 1) == 0) --xe;
+            is = ie = xe;
+        }
+        if (xs >= xe) continue;
+        const int n = xe - xs;
+
+        uint32_t* line = row_.data();
+        if (src.texture) {
+            const double xc = xs + 0.5;
+            const double s = sA * (ia * xc + uRow) + sB, t = tA * (ib * xc + vRow) + tB;
+            raster::fetchBilinear(win, toFixed(s), toFixed(t), ds, dt, line, n);
+            if (src.tint != kNoTint) raster::modulateRow(line, line, n, src.tint);
+        } else {
+            std::fill(line, line + n, src.solid);
+        }
+        for (int X = xs; X < is; ++X) line[X - xs] = px::scale(line[X - xs], cov(X));
+        for (int X = ie; X < xe; ++X) line[X - xs] = px::scale(line[X - xs], cov(X));
+        raster::blendRow(src.blend, line, px::words(dst.pixels()) + size_t(Y) * W + xs, n);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,206 @@
+#include "engine/render/texel_fetch.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/render/pixel_math.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace eng::raster {
+
+namespace {
+
+constexpr Fixed32 kHalf = kFixedOne / 2;
+
+struct Taps {
+    const uint32_t *row0, *row1;
+    int x0, x1;
+    uint32_t wx, wy;  // weights of the right column and the bottom row, 0..255 out of 256
+};
+
+inline Taps tapsAt(const TexelWindow& w, Fixed32 s, Fixed32 t) {
+    const Fixed32 ss = s - kHalf, tt = t - kHalf;
+    const int ix = static_cast<int>(ss >> 32), iy = static_cast<int>(tt >> 32);
+    Taps k;
+    k.wx = static_cast<uint32_t>(ss >> 24) & 0xFF;
+    k.wy = static_cast<uint32_t>(tt >> 24) & 0xFF;
+    k.x0 = std::clamp(ix, w.left, w.right);
+    k.x1 = std::clamp(ix + 1, w.left, w.right);
+    const int y0 = std::clamp(iy, w.top, w.bottom), y1 = std::clamp(iy + 1, w.top, w.bottom);
+    k.row0 = w.pixels + static_cast<std::ptrdiff_t>(y0) * w.stride;
+    k.row1 = w.pixels + static_cast<std::ptrdiff_t>(y1) * w.stride;
+    return k;
+}
+
+}  // namespace
+
+#if defined(__SSE2__)
+
+namespace {
+
+// A pair of neighbouring texels and the weight (0..256) of the second. Positions beyond the window
+// are pulled back onto its edge texels, so the pair always lies inside it.
+struct Pair {
+    int first;
+    uint32_t weight;
+};
+inline Pair pairAt(Fixed32 pos, Fixed32 lo, Fixed32 hi, int last) {
+    const Fixed32 p = std::clamp(pos - kHalf, lo, hi);
+    const int i = std::min(static_cast<int>(p >> 32), last - 1);
+    return {i, static_cast<uint32_t>((p - (Fixed32(i) << 32)) >> 24)};
+}
+
+// Two texels side by side, lerped down to one on 16-bit lanes [left x4 | right x4].
+inline __m128i lerpRows(const uint32_t* row0, const uint32_t* row1, __m128i wTop, __m128i wBottom) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0)), zero);
+    const __m128i bot = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1)), zero);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, wTop), _mm_mullo_epi16(bot, wBottom)), 8);
+}
+
+inline uint32_t lerpColumns(__m128i v, uint32_t wx) {
+    // [256 - wx, wx] spread over the four lanes of each texel.
+    __m128i w = _mm_cvtsi32_si128(static_cast<int>((256 - wx) | (wx << 16)));
+    w = _mm_unpacklo_epi16(w, w);
+    w = _mm_unpacklo_epi32(w, w);
+    __m128i h = _mm_mullo_epi16(v, w);
+    h = _mm_srli_epi16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(h, h)));
+}
+
+// Two output pixels at once from their lerped pairs v0 and v1, with right-hand weights wx0 and wx1.
+inline void lerpColumns2(__m128i v0, __m128i v1, uint32_t wx0, uint32_t wx1, uint32_t* out) {
+    const __m128i left = _mm_unpacklo_epi64(v0, v1), right = _mm_unpackhi_epi64(v0, v1);
+    __m128i w = _mm_cvtsi32_si128(static_cast<int>(wx0 | (wx1 << 16)));
+    w = _mm_unpacklo_epi16(w, w);
+    w = _mm_unpacklo_epi32(w, w);
+    const __m128i wl = _mm_sub_epi16(_mm_set1_epi16(256), w);
+    const __m128i h = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, wl), _mm_mullo_epi16(right, w)), 8);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(h, h));
+}
+
+// One output pixel for a row that crosses texel lines: both lerps as multiply-adds of interleaved
+// pairs with weight pairs (256 - w, w), so each weight needs one register, not two broadcasts.
+inline uint32_t bilinearAt(const uint32_t* row0, const uint32_t* row1, uint32_t wx, uint32_t wy) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0));
+    const __m128i bot = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1));
+    const __m128i mixed = _mm_unpacklo_epi8(top, bot);  // per channel: top, bottom
+    const __m128i wv = _mm_shuffle_epi32(_mm_cvtsi32_si128(static_cast<int>((256 - wy) | (wy << 16))), 0);
+    const __m128i left = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(mixed, zero), wv), 8);
+    const __m128i right = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi8(mixed, zero), wv), 8);
+    // left and right fit 16 bits; interleave them per channel for the second multiply-add.
+    const __m128i pairs = _mm_or_si128(left, _mm_slli_epi32(right, 16));
+    const __m128i wh = _mm_shuffle_epi32(_mm_cvtsi32_si128(static_cast<int>((256 - wx) | (wx << 16))), 0);
+    const __m128i h = _mm_srli_epi32(_mm_madd_epi16(pairs, wh), 8);
+    const __m128i h16 = _mm_packs_epi32(h, h);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(h16, h16)));
+}
+
+// Windows one texel wide or high have no neighbour pairs; they repeat their single texel line.
+void fetchNarrow(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* out, int count) {
+    const __m128i zero = _mm_setzero_si128();
+    for (int i = 0; i < count; ++i, s += ds, t += dt) {
+        const Taps k = tapsAt(w, s, t);
+        const __m128i top = _mm_unpacklo_epi8(
+            _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(k.row0[k.x0])), _mm_cvtsi32_si128(int(k.row0[k.x1]))), zero);
+        const __m128i bot = _mm_unpacklo_epi8(
+            _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(k.row1[k.x0])), _mm_cvtsi32_si128(int(k.row1[k.x1]))), zero);
+        const auto wy = static_cast<short>(k.wy), wyInv = static_cast<short>(256 - k.wy);
+        const __m128i v = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(wyInv)), _mm_mullo_epi16(bot, _mm_set1_epi16(wy))), 8);
+        out[i] = lerpColumns(v, k.wx);
+    }
+}
+
+}  // namespace
+
+void fetchBilinear(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* out, int count) {
+    if (w.right <= w.left || w.bottom <= w.top) {
+        fetchNarrow(w, s, t, ds, dt, out, count);
+        return;
+    }
+    const Fixed32 sLo = Fixed32(w.left) << 32, sHi = Fixed32(w.right) << 32;
+    const Fixed32 tLo = Fixed32(w.top) << 32, tHi = Fixed32(w.bottom) << 32;
+    auto rowsAt = [&](Fixed32 tt, const uint32_t*& row0, __m128i& wTop, __m128i& wBottom) {
+        const Pair y = pairAt(tt, tLo, tHi, w.bottom);
+        row0 = w.pixels + static_cast<std::ptrdiff_t>(y.first) * w.stride;
+        wTop = _mm_set1_epi16(static_cast<short>(256 - y.weight));
+        wBottom = _mm_set1_epi16(static_cast<short>(y.weight));
+    };
+    if (dt == 0) {
+        const uint32_t* row0;
+        __m128i wTop, wBottom;  // the row runs along one texel line: its pair of rows and weights stay put
+        rowsAt(t, row0, wTop, wBottom);
+        const uint32_t* row1 = row0 + w.stride;
+        int i = 0;
+        for (; i + 2 <= count; i += 2, s += 2 * ds) {
+            const Pair x0 = pairAt(s, sLo, sHi, w.right), x1 = pairAt(s + ds, sLo, sHi, w.right);
+            lerpColumns2(lerpRows(row0 + x0.first, row1 + x0.first, wTop, wBottom),
+                         lerpRows(row0 + x1.first, row1 + x1.first, wTop, wBottom), x0.weight, x1.weight, out + i);
+        }
+        for (; i < count; ++i, s += ds) {
+            const Pair x = pairAt(s, sLo, sHi, w.right);
+            out[i] = lerpColumns(lerpRows(row0 + x.first, row1 + x.first, wTop, wBottom), x.weight);
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i, s += ds, t += dt) {
+        const Pair y = pairAt(t, tLo, tHi, w.bottom), x = pairAt(s, sLo, sHi, w.right);
+        const uint32_t* r0 = w.pixels + static_cast<std::ptrdiff_t>(y.first) * w.stride + x.first;
+        out[i] = bilinearAt(r0, r0 + w.stride, x.weight, y.weight);
+    }
+}
+
+void modulateRow(const uint32_t* in, uint32_t* out, int count, uint32_t factors) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i f = _mm_unpacklo_epi8(_mm_set1_epi32(int(factors)), zero);
+    auto mul = [](__m128i x, __m128i g) {
+        __m128i m = _mm_add_epi16(_mm_mullo_epi16(x, g), _mm_set1_epi16(128));
+        return _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_epi16(m, 8)), 8);
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i lo = mul(_mm_unpacklo_epi8(p, zero), f), hi = mul(_mm_unpackhi_epi8(p, zero), f);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+    for (; i < count; ++i) {
+        const uint32_t p = in[i];
+        out[i] = px::pack(px::div255(px::red(p) * px::red(factors)), px::div255(px::green(p) * px::green(factors)),
+                          px::div255(px::blue(p) * px::blue(factors)), px::div255(px::alpha(p) * px::alpha(factors)));
+    }
+}
+
+#else
+
+void fetchBilinear(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* out, int count) {
+    auto lerp = [](uint32_t a, uint32_t b, uint32_t wb) {
+        uint32_t r = 0;
+        for (int sh = 0; sh < 32; sh += 8) {
+            const uint32_t ca = (a >> sh) & 0xFF, cb = (b >> sh) & 0xFF;
+            r |= (((ca * (256 - wb) + cb * wb) >> 8) & 0xFF) << sh;
+        }
+        return r;
+    };
+    for (int i = 0; i < count; ++i, s += ds, t += dt) {
+        const Taps k = tapsAt(w, s, t);
+        const uint32_t l = lerp(k.row0[k.x0], k.row1[k.x0], k.wy), r = lerp(k.row0[k.x1], k.row1[k.x1], k.wy);
+        out[i] = lerp(l, r, k.wx);
+    }
+}
+
+void modulateRow(const uint32_t* in, uint32_t* out, int count, uint32_t factors) {
+    for (int i = 0; i < count; ++i) {
+        const uint32_t p = in[i];
+        out[i] = px::pack(px::div255(px::red(p) * px::red(factors)), px::div255(px::green(p) * px::green(factors)),
+                          px::div255(px::blue(p) * px::blue(factors)), px::div255(px::alpha(p) * px::alpha(factors)));
+    }
+}
+
+#endif
+
+}  // namespace eng::raster

@@ -1,0 +1,26 @@
+#pragma once
+// Fills a row of source pixels for the rasterizer: bilinear samples of a texture along a line in
+// texel space, and per-channel modulation (tint and opacity) or coverage of a finished row.
+#include <cstdint>
+
+namespace eng::raster {
+
+// Texels that samples may read: [left, right] x [top, bottom], inclusive; rows from the top.
+struct TexelWindow {
+    const uint32_t* pixels = nullptr;
+    int stride = 0;  // pixels a row
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Fixed point with 32 fractional bits, so long rows do not drift.
+using Fixed32 = int64_t;
+constexpr Fixed32 kFixedOne = Fixed32(1) << 32;
+
+// Bilinear samples at (s, t), (s + ds, t + dt), ... in texel units (texel centres at i + 0.5);
+// samples beyond the window repeat its edge texels.
+void fetchBilinear(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* out, int count);
+
+// Multiplies each channel by its factor / 255; `factors` packs the four factors like a pixel.
+void modulateRow(const uint32_t* in, uint32_t* out, int count, uint32_t factors);
+
+}  // namespace eng::raster

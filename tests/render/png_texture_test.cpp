@@ -1,0 +1,127 @@
+// Pictures from PNG files: decoding, the cache, and what a bad file gives.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "engine/director/director.h"
+#include "engine/render/png_reader.h"
+#include "engine/render/png_writer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/services/event_log.h"
+#include "engine/services/file_lookup.h"
+#include "render_fixtures.h"
+
+using namespace eng;
+using namespace eng::test;
+
+namespace {
+
+class PngTextures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedPaths_ = FileLookup::instance().getSearchPaths();
+        FileLookup::instance().setSearchPaths({folder_.path().string()});
+        EventLog::instance().setSink([this](const std::string& line) { log_.push_back(line); });
+        TextureCache::instance().clear();
+    }
+    void TearDown() override {
+        TextureCache::instance().clear();
+        EventLog::instance().setSink(nullptr);
+        FileLookup::instance().setSearchPaths(savedPaths_);
+        Director::reset();
+    }
+    std::string pathOf(const std::string& name) const { return (folder_.path() / name).string(); }
+    void writeBytes(const std::string& name, const std::string& bytes) const {
+        std::ofstream(pathOf(name), std::ios::binary) << bytes;
+    }
+    std::string bytesOf(const std::string& name) const { return readBytes(folder_.path() / name); }
+
+    TempFolder folder_;
+    std::vector<std::string> savedPaths_;
+    std::vector<std::string> log_;
+};
+
+// Straight colours over a range of alphas, including fully transparent and opaque.
+Ptr<Texture> sample() {
+    return makeTexture(7, 5, [](int x, int y) {
+        const uint8_t alphas[] = {0, 1, 37, 128, 200, 254, 255};
+        return Color4B{uint8_t(x * 40), uint8_t(y * 60), uint8_t(255 - x * 30), alphas[x]};
+    });
+}
+
+bool samePixels(const Texture& a, const Texture& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    return std::equal(a.pixels(), a.pixels() + size_t(a.width()) * a.height() * 4, b.pixels());
+}
+
+}  // namespace
+
+TEST_F(PngTextures, WrittenPictureLoadsBackWithTheSamePremultipliedPixels) {
+    Ptr<Texture> original = sample();
+    ASSERT_TRUE(writePng(*original, pathOf("round.png")));
+    Texture* loaded = TextureCache::instance().get("round.png");
+    EXPECT_FALSE(loaded->isPlaceholder());
+    EXPECT_EQ(loaded->name(), "round.png");
+    EXPECT_TRUE(samePixels(*original, *loaded));
+    EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(PngTextures, FileHoldsStraightAlpha) {
+    Ptr<Texture> t = makeTexture(1, 1, [](int, int) { return Color4B{200, 100, 50, 128}; });
+    ASSERT_TRUE(writePng(*t, pathOf("straight.png")));
+    std::string error;
+    Ptr<Texture> back = decodePng(bytesOf("straight.png"), error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_TRUE(near(pixelAt(*back, 0, 0), {100, 50, 25, 128}, 1));  // premultiplied again on load
+}
+
+TEST_F(PngTextures, CacheSharesOnePicturePerName) {
+    ASSERT_TRUE(writePng(*sample(), pathOf("shared.png")));
+    EXPECT_EQ(TextureCache::instance().get("shared.png"), TextureCache::instance().get("shared.png"));
+}
+
+TEST_F(PngTextures, UnusableFileGivesThePlaceholderAndOneMissingLine) {
+    ASSERT_TRUE(writePng(*sample(), pathOf("good.png")));
+    const std::string good = bytesOf("good.png");
+    writeBytes("truncated.png", good.substr(0, good.size() / 2));
+    std::string garbled = good;
+    for (size_t i = 16; i < garbled.size(); i += 3) garbled[i] = char(garbled[i] ^ 0x5A);
+    writeBytes("garbled.png", garbled);
+    writeBytes("text.png", "not a picture at all\n");
+    writeBytes("empty.png", "");
+
+    for (const char* name : {"truncated.png", "garbled.png", "text.png", "empty.png", "absent.png"}) {
+        log_.clear();
+        ::testing::internal::CaptureStderr();
+        Texture* t = TextureCache::instance().get(name);
+        Texture* again = TextureCache::instance().get(name);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_TRUE(t->isPlaceholder()) << name;
+        EXPECT_EQ(t->width(), TextureCache::kPlaceholderSize) << name;
+        EXPECT_EQ(t->height(), TextureCache::kPlaceholderSize) << name;
+        EXPECT_EQ(again, t) << name;
+        ASSERT_EQ(log_.size(), 1u) << name;
+        EXPECT_EQ(log_[0], std::string("0.000 missing ") + name);
+        EXPECT_NE(err.find(name), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+}
+
+TEST_F(PngTextures, PlaceholderIsAVisibleChecker) {
+    ::testing::internal::CaptureStderr();
+    const Texture& t = *TextureCache::instance().get("nowhere.png");
+    ::testing::internal::GetCapturedStderr();
+    const Color4B a = pixelAt(t, 0, 0), b = pixelAt(t, TextureCache::kPlaceholderSize / 2 - 1, 0);
+    EXPECT_EQ(a.a, 255);
+    EXPECT_EQ(b.a, 255);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(a == (Color4B{255, 0, 255, 255}) || b == (Color4B{255, 0, 255, 255}));
+}
+
+TEST_F(PngTextures, WritingToAnImpossiblePathFailsWithAMessage) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(writePng(*sample(), pathOf("no/such/folder/x.png")));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("x.png"), std::string::npos);
+}
