@@ -22,6 +22,8 @@ PACKAGES=(
   libsdl2-mixer-dev
   openjdk-17-jdk-headless
   fonts-dejavu-core
+  fonts-comfortaa
+  fonts-liberation
   xvfb
   xdotool
   imagemagick

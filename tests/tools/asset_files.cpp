@@ -1,0 +1,55 @@
+#include "tests/tools/asset_files.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace asset_test {
+
+std::string asset_dir() { return BRIDE_ASSET_DIR; }
+
+std::string source_dir() {
+    const char* s = std::getenv("BRIDE_SOURCE_DIR");
+    return s ? s : ".";
+}
+
+bool read_file(const std::string& path, std::string& out) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    out.clear();
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    std::fclose(f);
+    return true;
+}
+
+std::vector<std::string> listed_names(const std::string& path) {
+    std::string text;
+    std::vector<std::string> names;
+    if (!read_file(path, text)) return names;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (!line.empty() && line[0] != '#') names.push_back(line);
+        start = end + 1;
+    }
+    return names;
+}
+
+bool png_size(const std::string& b, uint32_t& w, uint32_t& h) {
+    if (b.size() < 24 || b.compare(1, 3, "PNG") != 0) return false;
+    auto be32 = [&](size_t at) {
+        return (static_cast<uint32_t>(static_cast<unsigned char>(b[at])) << 24) |
+               (static_cast<uint32_t>(static_cast<unsigned char>(b[at + 1])) << 16) |
+               (static_cast<uint32_t>(static_cast<unsigned char>(b[at + 2])) << 8) |
+               static_cast<uint32_t>(static_cast<unsigned char>(b[at + 3]));
+    };
+    w = be32(16);
+    h = be32(20);
+    return true;
+}
+
+}  // namespace asset_test

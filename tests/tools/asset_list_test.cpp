@@ -1,0 +1,33 @@
+// Every name the game asks for must be produced by the asset build.
+#include "tests/tools/asset_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace asset_test;
+
+TEST(AssetList, EveryListedNameIsProduced) {
+    const auto names = listed_names(source_dir() + "/tools/asset_names.txt");
+    ASSERT_FALSE(names.empty()) << "tools/asset_names.txt is missing or empty";
+    for (const auto& name : names) {
+        const std::filesystem::path p = std::filesystem::path(asset_dir()) / name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(p)) << "not produced: " << name;
+        std::error_code ec;
+        EXPECT_GT(std::filesystem::file_size(p, ec), 0u) << "empty: " << name;
+    }
+}
+
+TEST(AssetList, PicturesAreValidPngsOfSensibleSize) {
+    for (const auto& name : listed_names(source_dir() + "/tools/asset_names.txt")) {
+        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0) continue;
+        std::string bytes;
+        ASSERT_TRUE(read_file(asset_dir() + "/" + name, bytes)) << name;
+        uint32_t w = 0, h = 0;
+        ASSERT_TRUE(png_size(bytes, w, h)) << name << " is not a PNG";
+        EXPECT_GE(w, 16u) << name;
+        EXPECT_GE(h, 16u) << name;
+        EXPECT_LE(w, 1024u) << name;
+        EXPECT_LE(h, 1024u) << name;
+    }
+}

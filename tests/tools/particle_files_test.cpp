@@ -1,0 +1,55 @@
+// Particle files must be well-formed property lists whose texture exists.
+#include "tests/tools/asset_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+using namespace asset_test;
+
+namespace {
+std::string value_of(const std::string& plist, const std::string& key) {
+    const std::regex re("<key>" + key + "</key>\\s*<(real|integer|string)>([^<]*)</");
+    std::smatch m;
+    return std::regex_search(plist, m, re) ? m[2].str() : std::string();
+}
+}  // namespace
+
+TEST(ParticleFiles, EachSystemHasItsKeysAndTexture) {
+    int seen = 0;
+    for (const auto& name : listed_names(source_dir() + "/tools/asset_names.txt")) {
+        if (name.find(".plist") == std::string::npos) continue;
+        ++seen;
+        std::string plist;
+        ASSERT_TRUE(read_file(asset_dir() + "/" + name, plist)) << name;
+        EXPECT_NE(plist.find("<plist version=\"1.0\">"), std::string::npos) << name;
+        for (const char* key : {"maxParticles", "particleLifespan", "duration", "startParticleSize", "finishParticleSize",
+                                "blendFuncSource", "blendFuncDestination", "emitterType"})
+            EXPECT_FALSE(value_of(plist, key).empty()) << name << " lacks " << key;
+        const std::string texture = value_of(plist, "textureFileName");
+        ASSERT_FALSE(texture.empty()) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(asset_dir() + "/" + texture)) << name << " names missing " << texture;
+        EXPECT_GT(std::stoi(value_of(plist, "maxParticles")), 0) << name;
+    }
+    EXPECT_GT(seen, 0);
+}
+
+TEST(ParticleFiles, BurstsEndAndSpraysRunOn) {
+    // Taps and successes play a burst that finishes; the shower and steam run until stopped.
+    struct Case {
+        const char* file;
+        bool endless;
+    };
+    for (const Case c : {Case{"SnowTouch.plist", false}, Case{"complete_star_running_particle.plist", false},
+                         Case{"bl.plist", false}, Case{"shower2.plist", true}, Case{"steam.plist", true},
+                         Case{"Glitter.plist", true}}) {
+        std::string plist;
+        ASSERT_TRUE(read_file(asset_dir() + "/" + c.file, plist)) << c.file;
+        const double duration = std::stod(value_of(plist, "duration"));
+        if (c.endless)
+            EXPECT_EQ(duration, -1) << c.file;
+        else
+            EXPECT_GT(duration, 0) << c.file;
+    }
+}

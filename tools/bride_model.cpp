@@ -1,0 +1,557 @@
+#include "tools/bride_model.h"
+
+#include "tools/kit/gloss.h"
+#include "tools/kit/ornaments.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace bride {
+
+using kit::Rgba;
+namespace pal = kit::palette;
+
+void Pen::ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) const {
+    kit::ellipse(cr, px(cx), py(cy), len(rx), len(ry));
+}
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kOutline = 5.5;  // outline width in model units
+constexpr double kMirror = 2 * joints::kCentreX;
+
+void source(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+// A filled shape with the house outline; `build` adds the path in model units.
+template <class F>
+void filled(cairo_t* cr, const Pen& pen, const kit::Fill& fill, F build, double outline = kOutline) {
+    kit::fill_outline(cr, [&](cairo_t* c) { build(c); }, fill, pen.len(outline));
+}
+
+// A limb: a round-capped stroke with an outline, through the given model points.
+void limb(cairo_t* cr, const Pen& pen, std::initializer_list<std::pair<double, double>> pts, double width, Rgba color) {
+    auto path = [&] {
+        cairo_new_path(cr);
+        bool first = true;
+        for (auto [x, y] : pts) {
+            if (first) pen.move(cr, x, y); else pen.line(cr, x, y);
+            first = false;
+        }
+    };
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    path();
+    source(cr, pal::outline);
+    cairo_set_line_width(cr, pen.len(width + 2 * kOutline));
+    cairo_stroke(cr);
+    path();
+    source(cr, color);
+    cairo_set_line_width(cr, pen.len(width));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A soft round glow (blush, shading) without outline.
+void soft_spot(cairo_t* cr, const Pen& pen, double x, double y, double rx, double ry, Rgba c) {
+    cairo_save(cr);
+    cairo_translate(cr, pen.px(x), pen.py(y));
+    cairo_scale(cr, pen.len(rx), pen.len(ry));
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, c.a);
+    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+}
+
+const kit::Fill kSkin = kit::radial(pal::skin_light, pal::skin);
+const kit::Fill kHair = kit::radial(kit::lighter(pal::hair, 0.12), pal::hair);
+const kit::Fill kRedCloth = kit::vertical(kit::lighter(pal::bridal_red, 0.1), pal::deep_red);
+const kit::Fill kGold = kit::radial(kit::lighter(pal::gold, 0.5), pal::gold_dark);
+
+// ---- head ----------------------------------------------------------------
+
+void face_path(cairo_t* cr, const Pen& p) {
+    cairo_new_sub_path(cr);
+    p.move(cr, 385, 800);
+    p.curve(cr, 470, 800, 535, 740, 535, 640);
+    p.curve(cr, 535, 540, 505, 470, 450, 420);
+    p.curve(cr, 420, 396, 350, 396, 320, 420);
+    p.curve(cr, 265, 470, 235, 540, 235, 640);
+    p.curve(cr, 235, 740, 300, 800, 385, 800);
+    cairo_close_path(cr);
+}
+
+void ear(cairo_t* cr, const Pen& p, double side) {
+    // side -1 left, +1 right; the lobe hangs near y 590.
+    const double x = joints::kCentreX + side * 158;
+    filled(cr, p, kSkin, [&](cairo_t* c) {
+        cairo_new_sub_path(c);
+        p.move(c, x - side * 12, 680);
+        p.curve(c, x + side * 30, 690, x + side * 32, 600, x + side * 5, 585);
+        p.curve(c, x - side * 10, 578, x - side * 16, 600, x - side * 14, 620);
+        cairo_close_path(c);
+    });
+    cairo_new_path(cr);
+    p.move(cr, x + side * 2, 665);
+    p.curve(cr, x + side * 18, 650, x + side * 14, 615, x + side * 2, 605);
+    source(cr, pal::skin_shade);
+    cairo_set_line_width(cr, p.len(5));
+    cairo_stroke(cr);
+}
+
+void jhumka(cairo_t* cr, const Pen& p, double side) {
+    const double x = joints::kCentreX + side * 160;
+    filled(cr, p, kGold, [&](cairo_t* c) { p.ellipse(c, x, 578, 9, 9); }, 3);
+    filled(cr, p, kGold, [&](cairo_t* c) {
+        cairo_new_sub_path(c);
+        p.move(c, x, 572);
+        p.curve(c, x + 30, 560, x + 32, 530, x + 28, 522);
+        p.line(c, x - 28, 522);
+        p.curve(c, x - 32, 530, x - 30, 560, x, 572);
+        cairo_close_path(c);
+    }, 3.5);
+    for (int i = -2; i <= 2; ++i) filled(cr, p, kit::radial(pal::white, pal::pink), [&](cairo_t* c) { p.ellipse(c, x + i * 12, 512, 5, 5); }, 2);
+}
+
+void nose(cairo_t* cr, const Pen& p) {
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    p.move(cr, 398, 600);
+    p.curve(cr, 404, 580, 410, 560, 405, 548);
+    source(cr, kit::with_alpha(pal::skin_shade, 0.8));
+    cairo_set_line_width(cr, p.len(5));
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    p.move(cr, 372, 552);
+    p.curve(cr, 380, 538, 400, 536, 412, 548);
+    source(cr, pal::skin_shade);
+    cairo_set_line_width(cr, p.len(5.5));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    soft_spot(cr, p, 392, 560, 12, 8, kit::with_alpha(pal::white, 0.35));
+}
+
+void lips(cairo_t* cr, const Pen& p) {
+    const double x = 385.5, y = 462;
+    const kit::Fill lip = kit::vertical(kit::lighter(pal::lip, 0.15), kit::darker(pal::lip, 0.15));
+    filled(cr, p, lip, [&](cairo_t* c) {  // upper lip with its cupid's bow
+        cairo_new_sub_path(c);
+        p.move(c, x - 42, y);
+        p.curve(c, x - 30, y + 14, x - 14, y + 22, x - 6, y + 15);
+        p.curve(c, x - 2, y + 12, x + 2, y + 12, x + 6, y + 15);
+        p.curve(c, x + 14, y + 22, x + 30, y + 14, x + 42, y);
+        p.curve(c, x + 20, y - 3, x - 20, y - 3, x - 42, y);
+        cairo_close_path(c);
+    }, 3.5);
+    filled(cr, p, lip, [&](cairo_t* c) {  // lower lip
+        cairo_new_sub_path(c);
+        p.move(c, x - 40, y);
+        p.curve(c, x - 25, y - 30, x + 25, y - 30, x + 40, y);
+        p.curve(c, x + 20, y - 4, x - 20, y - 4, x - 40, y);
+        cairo_close_path(c);
+    }, 3.5);
+    soft_spot(cr, p, x - 6, y - 13, 14, 5, kit::with_alpha(pal::white, 0.55));
+}
+
+void draw_head(cairo_t* cr, const Pen& p) {
+    ear(cr, p, -1);
+    ear(cr, p, 1);
+    filled(cr, p, kSkin, [&](cairo_t* c) { face_path(c, p); });
+    soft_spot(cr, p, 290, 512, 40, 26, kit::with_alpha(pal::cheek, 0.55));
+    soft_spot(cr, p, 480, 512, 40, 26, kit::with_alpha(pal::cheek, 0.55));
+    soft_spot(cr, p, 345, 740, 55, 30, kit::with_alpha(pal::white, 0.18));
+    nose(cr, p);
+    lips(cr, p);
+    filled(cr, p, kit::radial(kit::lighter(pal::bridal_red, 0.3), pal::deep_red), [&](cairo_t* c) { p.ellipse(c, 386.5, 695.7, 8, 8); }, 2.5);
+    jhumka(cr, p, -1);
+    jhumka(cr, p, 1);
+}
+
+// ---- eyes and brows ------------------------------------------------------
+
+constexpr double kEyeX[2] = {286, 487};
+
+void eye_open(cairo_t* cr, const Pen& p, double ex, double outward) {
+    const double y = joints::kEyeY;
+    auto almond = [&](cairo_t* c) {
+        cairo_new_sub_path(c);
+        p.move(c, ex - 40, y);
+        p.curve(c, ex - 22, y + 28, ex + 22, y + 30, ex + 40, y + 2);
+        p.curve(c, ex + 22, y - 20, ex - 22, y - 22, ex - 40, y);
+        cairo_close_path(c);
+    };
+    cairo_save(cr);
+    cairo_new_path(cr);
+    almond(cr);
+    source(cr, pal::white);
+    cairo_fill_preserve(cr);
+    cairo_clip(cr);
+    filled(cr, p, kit::radial(kit::hex(0x8a5228), kit::hex(0x3a1a08)), [&](cairo_t* c) { p.ellipse(c, ex, y + 2, 21, 21); }, 2.5);
+    filled(cr, p, kit::flat(kit::hex(0x1a0a04)), [&](cairo_t* c) { p.ellipse(c, ex, y + 2, 9.5, 9.5); }, 0);
+    filled(cr, p, kit::flat(pal::white), [&](cairo_t* c) { p.ellipse(c, ex - 7, y + 10, 6.5, 6.5); }, 0);
+    filled(cr, p, kit::flat(pal::white), [&](cairo_t* c) { p.ellipse(c, ex + 7, y - 6, 3, 3); }, 0);
+    cairo_restore(cr);
+    // Lid line, a small wing of liner at the outer corner and three lashes.
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    p.move(cr, ex - outward * 40, y + (outward > 0 ? 0 : 2));
+    p.curve(cr, ex - outward * 22, y + 30, ex + outward * 22, y + 30, ex + outward * 40, y + 2);
+    p.line(cr, ex + outward * 50, y + 12);
+    source(cr, kit::hex(0x24120c));
+    cairo_set_line_width(cr, p.len(6));
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {
+        const double t = 0.55 + i * 0.17;
+        const double lx = ex + outward * (-40 + 80 * t), ly = y + 18 + 10 * std::sin(t * kPi);
+        cairo_new_path(cr);
+        p.move(cr, lx, ly);
+        p.curve(cr, lx + outward * 6, ly + 10, lx + outward * 14, ly + 14, lx + outward * 18, ly + 12);
+        cairo_set_line_width(cr, p.len(4));
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    p.move(cr, ex - 30, y - 10);
+    p.curve(cr, ex - 10, y - 20, ex + 10, y - 20, ex + 30, y - 10);
+    source(cr, kit::with_alpha(pal::skin_shade, 0.8));
+    cairo_set_line_width(cr, p.len(2.5));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void eye_closed(cairo_t* cr, const Pen& p, double ex, double outward) {
+    const double y = joints::kEyeY;
+    soft_spot(cr, p, ex, y + 6, 42, 18, kit::with_alpha(pal::skin_shade, 0.35));
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    p.move(cr, ex - 40, y + 4);
+    p.curve(cr, ex - 20, y - 14, ex + 20, y - 14, ex + 40, y + 4);
+    source(cr, kit::hex(0x24120c));
+    cairo_set_line_width(cr, p.len(6));
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {
+        const double t = 0.55 + i * 0.17;
+        const double lx = ex + outward * (-40 + 80 * t), ly = y - 9 * std::sin(t * kPi) + 2;
+        cairo_new_path(cr);
+        p.move(cr, lx, ly);
+        p.curve(cr, lx + outward * 4, ly - 8, lx + outward * 8, ly - 12, lx + outward * 12, ly - 14);
+        cairo_set_line_width(cr, p.len(4));
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+void brow(cairo_t* cr, const Pen& p, double x0, double x1, double outward) {
+    // Thick at the inner end, tapering to the outer end.
+    const double inner = outward > 0 ? x0 : x1, outer = outward > 0 ? x1 : x0;
+    const double mid = (x0 + x1) / 2;
+    filled(cr, p, kit::flat(kit::hex(0x2a1810)), [&](cairo_t* c) {
+        cairo_new_sub_path(c);
+        p.move(c, inner, 680);
+        p.curve(c, mid - outward * 10, 702, mid + outward * 10, 704, outer, 684);
+        p.curve(c, mid + outward * 10, 696, mid - outward * 10, 692, inner, 670);
+        cairo_close_path(c);
+    }, 1.5);
+}
+
+// ---- hair ----------------------------------------------------------------
+
+void hair_sheen(cairo_t* cr, const Pen& p, double x0, double y0, double xm, double ym, double x1, double y1) {
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    p.move(cr, x0, y0);
+    p.curve(cr, xm, ym, xm, ym, x1, y1);
+    source(cr, kit::with_alpha(pal::hair_sheen, 0.8));
+    cairo_set_line_width(cr, p.len(12));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void draw_hair_back(cairo_t* cr, const Pen& p) {
+    filled(cr, p, kHair, [&](cairo_t* c) {
+        cairo_new_sub_path(c);
+        p.move(c, 385, 900);
+        p.curve(c, 560, 900, 615, 760, 600, 600);
+        p.curve(c, 592, 460, 610, 330, 560, 250);
+        p.line(c, 210, 250);
+        p.curve(c, 160, 330, 178, 460, 170, 600);
+        p.curve(c, 155, 760, 210, 900, 385, 900);
+        cairo_close_path(c);
+    });
+    // A gajra of white flowers around the bun line.
+    for (int i = 0; i < 7; ++i) {
+        const double a = kPi * (0.15 + 0.7 * i / 6.0);
+        const double x = 385 + std::cos(a) * 215, y = 640 + std::sin(a) * 250;
+        filled(cr, p, kit::radial(pal::white, pal::cream), [&](cairo_t* c) { p.ellipse(c, x, y, 12, 12); }, 2.5);
+    }
+}
+
+void draw_hair_front(cairo_t* cr, const Pen& p) {
+    filled(cr, p, kHair, [&](cairo_t* c) {
+        cairo_new_sub_path(c);
+        p.move(c, 230, 650);
+        p.curve(c, 240, 750, 320, 790, 385, 772);
+        p.curve(c, 450, 790, 530, 750, 540, 650);
+        p.curve(c, 572, 690, 578, 810, 500, 868);
+        p.curve(c, 450, 900, 320, 900, 270, 868);
+        p.curve(c, 192, 810, 198, 690, 230, 650);
+        cairo_close_path(c);
+    });
+    hair_sheen(cr, p, 300, 850, 345, 878, 380, 872);
+    hair_sheen(cr, p, 470, 856, 500, 840, 525, 800);
+    // Parting and the tikka hanging to the forehead.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    p.move(cr, 385, 772);
+    p.line(cr, 385, 890);
+    source(cr, kit::with_alpha(pal::deep_red, 0.9));
+    cairo_set_line_width(cr, p.len(5));
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    p.move(cr, 385, 885);
+    p.line(cr, 385, 770);
+    source(cr, pal::gold_dark);
+    cairo_set_line_width(cr, p.len(3.5));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    filled(cr, p, kGold, [&](cairo_t* c) {
+        cairo_new_sub_path(c);
+        p.move(c, 385, 775);
+        p.curve(c, 408, 768, 408, 748, 385, 738);
+        p.curve(c, 362, 748, 362, 768, 385, 775);
+        cairo_close_path(c);
+    }, 3);
+    filled(cr, p, kit::radial(pal::pink, pal::magenta), [&](cairo_t* c) { p.ellipse(c, 385, 757, 6, 6); }, 0);
+}
+
+// ---- body ----------------------------------------------------------------
+
+void necklace(cairo_t* cr, const Pen& p) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    p.move(cr, 330, 345);
+    p.curve(cr, 340, 300, 430, 300, 440, 345);
+    source(cr, pal::outline);
+    cairo_set_line_width(cr, p.len(20));
+    cairo_stroke_preserve(cr);
+    source(cr, pal::gold);
+    cairo_set_line_width(cr, p.len(13));
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    p.move(cr, 300, 330);
+    p.curve(cr, 310, 200, 460, 200, 470, 330);
+    source(cr, pal::gold_dark);
+    cairo_set_line_width(cr, p.len(6));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    for (int i = 0; i < 9; ++i) {
+        const double a = kPi * (1.15 + 0.7 * i / 8.0);
+        filled(cr, p, kit::radial(kit::lighter(pal::emerald, 0.4), pal::emerald),
+               [&](cairo_t* c) { p.ellipse(c, 385 + std::cos(a) * 50, 338 + std::sin(a) * 36, 6, 6); }, 2);
+    }
+    filled(cr, p, kGold, [&](cairo_t* c) {
+        cairo_new_sub_path(c);
+        p.move(c, 385, 238);
+        p.curve(c, 420, 230, 418, 192, 385, 170);
+        p.curve(c, 352, 192, 350, 230, 385, 238);
+        cairo_close_path(c);
+    }, 3.5);
+    filled(cr, p, kit::radial(pal::pink, pal::bridal_red), [&](cairo_t* c) { p.ellipse(c, 385, 210, 10, 12); }, 2);
+}
+
+void draw_torso(cairo_t* cr, const Pen& p) {
+    // Neck, shoulders and midriff skin.
+    filled(cr, p, kSkin, [&](cairo_t* c) {
+        cairo_new_sub_path(c);
+        p.move(c, 338, 470);
+        p.line(c, 334, 340);
+        p.curve(c, 300, 300, 240, 290, 210, 270);
+        p.curve(c, 180, 250, 185, 160, 205, 120);
+        p.curve(c, 215, 0, 235, -100, 240, -190);
+        p.line(c, 530, -190);
+        p.curve(c, 535, -100, 555, 0, 565, 120);
+        p.curve(c, 585, 160, 590, 250, 560, 270);
+        p.curve(c, 530, 290, 470, 300, 436, 340);
+        p.line(c, 432, 470);
+        cairo_close_path(c);
+    });
+    soft_spot(cr, p, 385, 420, 50, 22, kit::with_alpha(pal::skin_shade, 0.5));
+    // The choli: a sweetheart neckline with a gold border.
+    auto choli = [&](cairo_t* c) {
+        cairo_new_sub_path(c);
+        p.move(c, 200, 200);
+        p.curve(c, 260, 215, 330, 250, 385, 205);
+        p.curve(c, 440, 250, 510, 215, 570, 200);
+        p.curve(c, 575, 130, 568, 70, 560, 30);
+        p.curve(c, 470, 5, 300, 5, 210, 30);
+        p.curve(c, 202, 70, 195, 130, 200, 200);
+        cairo_close_path(c);
+    };
+    kit::glossy(cr, choli, kRedCloth, {p.len(kOutline), pal::outline, 0, 0, 0, 0, 0.35});
+    cairo_save(cr);
+    cairo_new_path(cr);
+    p.move(cr, 205, 190);
+    p.curve(cr, 260, 205, 330, 240, 385, 195);
+    p.curve(cr, 440, 240, 510, 205, 565, 190);
+    p.move(cr, 215, 40);
+    p.curve(cr, 300, 18, 470, 18, 555, 40);
+    source(cr, pal::gold);
+    cairo_set_line_width(cr, p.len(9));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    for (int i = 0; i < 5; ++i) {
+        cairo_save(cr);
+        kit::paisley(cr, p.px(250 + i * 67), p.py(100), p.len(36), 20, kit::with_alpha(pal::gold, 0.9), pal::gold_dark, p.len(2.5));
+        cairo_restore(cr);
+    }
+    soft_spot(cr, p, 385, -90, 30, 20, kit::with_alpha(pal::skin_shade, 0.35));
+    necklace(cr, p);
+}
+
+void draw_skirt(cairo_t* cr, const Pen& p) {
+    // Feet peeking out below the hem, with anklets.
+    for (double side : {-1.0, 1.0}) {
+        const double x = 385 + side * 60;
+        filled(cr, p, kSkin, [&](cairo_t* c) { p.ellipse(c, x + side * 14, joints::kFeetY + 24, 46, 24); });
+        filled(cr, p, kGold, [&](cairo_t* c) { p.ellipse(c, x + side * 4, joints::kFeetY + 52, 36, 9); }, 3);
+    }
+    auto skirt = [&](cairo_t* c) {
+        cairo_new_sub_path(c);
+        p.move(c, 232, -140);
+        p.line(c, 538, -140);
+        p.curve(c, 640, -500, 800, -1000, 855, -1300);
+        p.curve(c, 600, -1360, 170, -1360, -85, -1300);
+        p.curve(c, -30, -1000, 130, -500, 232, -140);
+        cairo_close_path(c);
+    };
+    kit::glossy(cr, skirt, kit::vertical(kit::lighter(pal::magenta, 0.05), kit::darker(pal::bridal_red, 0.2)),
+                {p.len(kOutline), pal::outline, 0, 0, 0, 0, 0.3});
+    cairo_save(cr);
+    cairo_new_path(cr);
+    skirt(cr);
+    cairo_clip(cr);
+    // Soft pleats fanning from the waist.
+    for (int i = -4; i <= 4; ++i) {
+        cairo_new_path(cr);
+        p.move(cr, 385 + i * 30, -150);
+        p.curve(cr, 385 + i * 55, -600, 385 + i * 90, -1000, 385 + i * 108, -1400);
+        source(cr, kit::with_alpha(pal::deep_red, 0.25));
+        cairo_set_line_width(cr, p.len(10));
+        cairo_stroke(cr);
+    }
+    // Gold buti motifs and a broad embroidered hem.
+    for (int row = 0; row < 3; ++row)
+        for (int i = -row - 1; i <= row + 1; ++i) {
+            const double y = -450 - row * 250;
+            const double x = 385 + i * (140 + row * 10) + (row % 2) * 40;
+            kit::paisley(cr, p.px(x), p.py(y), p.len(60), (i % 2) ? 25 : -25, kit::with_alpha(pal::gold, 0.85), pal::gold_dark, p.len(3));
+        }
+    cairo_new_path(cr);
+    p.move(cr, -120, -1200);
+    p.curve(cr, 170, -1260, 600, -1260, 890, -1200);
+    p.line(cr, 890, -1420);
+    p.line(cr, -120, -1420);
+    cairo_close_path(cr);
+    kit::set_fill_source(cr, kit::vertical(pal::gold, pal::gold_dark));
+    cairo_fill(cr);
+    for (int i = 0; i < 9; ++i)
+        kit::lotus(cr, p.px(-20 + i * 100), p.py(-1290 + 8 * std::abs(i - 4)), p.len(70), pal::pink, pal::magenta, p.len(3));
+    cairo_restore(cr);
+    // The waistband.
+    filled(cr, p, kGold, [&](cairo_t* c) {
+        cairo_new_sub_path(c);
+        p.move(c, 228, -120);
+        p.curve(c, 330, -140, 440, -140, 542, -120);
+        p.line(c, 548, -170);
+        p.curve(c, 440, -190, 330, -190, 222, -170);
+        cairo_close_path(c);
+    }, 4);
+}
+
+void draw_arm(cairo_t* cr, const Pen& p, double side) {
+    // Model points are given for the viewer's left arm and mirrored for the right.
+    auto X = [&](double x) { return side < 0 ? x : kMirror - x; };
+    limb(cr, p, {{X(208), 220}, {X(172), -60}, {X(194), -320}}, 64, pal::skin);
+    // Bangles up the forearm.
+    for (int i = 0; i < 5; ++i) {
+        const double t = 0.55 + i * 0.09;
+        const double bx = X(170 + 22 * t), by = -60 - 260 * t;
+        const Rgba c = (i % 2 == 0) ? pal::bridal_red : pal::gold;
+        filled(cr, p, kit::vertical(kit::lighter(c, 0.3), c), [&](cairo_t* cc) { p.ellipse(cc, bx, by, 36, 9); }, 3);
+    }
+    filled(cr, p, kSkin, [&](cairo_t* c) {  // hand, fingers together
+        cairo_new_sub_path(c);
+        p.move(c, X(170), -330);
+        p.curve(c, X(160), -380, X(175), -430, X(198), -432);
+        p.curve(c, X(222), -430, X(232), -390, X(222), -330);
+        cairo_close_path(c);
+    });
+    // Sleeve cap over the shoulder.
+    kit::glossy(cr, [&](cairo_t* c) { p.ellipse(c, X(205), 205, 58, 68); }, kRedCloth,
+                {p.len(kOutline), pal::outline, 0, 0, 0, 0, 0.3});
+    cairo_save(cr);
+    cairo_new_path(cr);
+    p.move(cr, X(152), 160);
+    p.curve(cr, X(180), 135, X(235), 135, X(258), 160);
+    source(cr, pal::gold);
+    cairo_set_line_width(cr, p.len(9));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void draw_part(cairo_t* cr, const Pen& pen, Part part) {
+    cairo_save(cr);
+    switch (part) {
+        case Part::HairBack: draw_hair_back(cr, pen); break;
+        case Part::Skirt: draw_skirt(cr, pen); break;
+        case Part::Torso: draw_torso(cr, pen); break;
+        case Part::ArmLeft: draw_arm(cr, pen, -1); break;
+        case Part::ArmRight: draw_arm(cr, pen, 1); break;
+        case Part::Head: draw_head(cr, pen); break;
+        case Part::EyesOpen:
+            eye_open(cr, pen, kEyeX[0], -1);
+            eye_open(cr, pen, kEyeX[1], 1);
+            break;
+        case Part::EyesClosed:
+            eye_closed(cr, pen, kEyeX[0], -1);
+            eye_closed(cr, pen, kEyeX[1], 1);
+            break;
+        case Part::Brows:
+            brow(cr, pen, 248, 334, -1);
+            brow(cr, pen, 426, 520, 1);
+            break;
+        case Part::HairFront: draw_hair_front(cr, pen); break;
+    }
+    cairo_restore(cr);
+}
+
+void draw_bride(cairo_t* cr, const Pen& pen, bool eyes_closed) {
+    const Part order[] = {Part::HairBack, Part::Skirt, Part::Torso, Part::ArmLeft, Part::ArmRight,
+                          Part::Head, eyes_closed ? Part::EyesClosed : Part::EyesOpen, Part::Brows, Part::HairFront};
+    for (Part part : order) draw_part(cr, pen, part);
+}
+
+Frame full_length_frame(double centre_x, double feet_y, double height) {
+    constexpr double kTop = 905;  // top of the hair in model units
+    const double s = height / (kTop - joints::kFeetY);
+    return {s, centre_x - joints::kCentreX * s, feet_y - joints::kFeetY * s};
+}
+
+kit::Picture render_part(Part part, const Frame& frame, const Placement& place) {
+    kit::Picture pic(place.w, place.h);
+    draw_part(pic.cr(), Pen{frame, place}, part);
+    return pic;
+}
+
+}  // namespace bride

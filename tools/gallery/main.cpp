@@ -1,0 +1,85 @@
+// Writes a contact sheet of every picture in the asset folder: each picture
+// scaled into a cell over a checkerboard, with its file name and size beneath.
+#include "tools/kit/output.h"
+#include "tools/kit/picture.h"
+#include "tools/kit/text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kCell = 220, kLabel = 40, kColumns = 7;
+
+void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    for (int j = 0; j * 10 < h; ++j)
+        for (int i = 0; i * 10 < w; ++i) {
+            const double shade = ((i + j) % 2) ? 0.82 : 0.93;
+            cairo_set_source_rgb(cr, shade, shade, shade);
+            cairo_rectangle(cr, x + i * 10, y + j * 10, 10, 10);
+            cairo_fill(cr);
+        }
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <asset dir> <sheet.png>\n", argv[0]);
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    const fs::path dir = argv[1];
+    std::vector<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file() && e.path().extension() == ".png") names.push_back(fs::relative(e.path(), dir).string());
+    std::sort(names.begin(), names.end());
+    if (names.empty()) {
+        std::fprintf(stderr, "%s: no pictures in %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    const int rows = static_cast<int>((names.size() + kColumns - 1) / kColumns);
+    kit::Picture sheet(kColumns * kCell, rows * (kCell + kLabel));
+    cairo_t* cr = sheet.cr();
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    kit::TextStyle label;
+    label.font_file = (dir / "fonts/arial.ttf").string();
+    label.size = 13;
+    label.fill = kit::flat(kit::hex(0x302020));
+    label.outline = 0;
+    label.shadow_dy = 0;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const double x = static_cast<double>(i % kColumns) * kCell;
+        const double y = static_cast<double>(i / kColumns) * (kCell + kLabel);
+        cairo_surface_t* img = cairo_image_surface_create_from_png((dir / names[i]).c_str());
+        const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+        checkerboard(cr, x + 6, y + 6, kCell - 12, kCell - 12);
+        if (w > 0 && h > 0) {
+            const double s = std::min(1.0, (kCell - 16.0) / std::max(w, h));
+            cairo_save(cr);
+            cairo_translate(cr, x + (kCell - w * s) / 2, y + (kCell - h * s) / 2);
+            cairo_scale(cr, s, s);
+            cairo_set_source_surface(cr, img, 0, 0);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        }
+        cairo_surface_destroy(img);
+        kit::draw_text(cr, label, names[i], x + kCell / 2.0, y + kCell + 10);
+        kit::draw_text(cr, label, std::to_string(w) + " x " + std::to_string(h), x + kCell / 2.0, y + kCell + 28);
+    }
+    try {
+        kit::write_if_changed(argv[2], sheet.png());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
+        return 1;
+    }
+    return 0;
+}

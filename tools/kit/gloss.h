@@ -1,0 +1,39 @@
+#pragma once
+// The house style for a shape: soft drop shadow, gradient body, one highlight,
+// thick dark-brown outline.
+#include "tools/kit/color.h"
+#include "tools/kit/shapes.h"
+
+namespace kit {
+
+struct Fill {
+    enum class Kind { Flat, Radial, Vertical };
+    Kind kind = Kind::Radial;
+    Rgba light;  // centre (radial) or top (vertical)
+    Rgba dark;   // edge or bottom
+};
+
+Fill radial(Rgba light, Rgba dark);
+Fill vertical(Rgba top, Rgba bottom);
+Fill flat(Rgba c);
+
+struct Gloss {
+    double outline = 5;          // outline width; 0 for none
+    Rgba outline_color = palette::outline;
+    double shadow_dx = 0, shadow_dy = 6, shadow_blur = 8;  // shadow offset and softness
+    double shadow_alpha = 0.35;  // 0 for no shadow
+    double highlight = 0.55;     // highlight strength; 0 for none
+};
+
+// Sets `fill` as the source for the extents of the current path.
+void set_fill_source(cairo_t* cr, const Fill& fill);
+// Draws `shape` in the house style.
+void glossy(cairo_t* cr, const Shape& shape, const Fill& fill, const Gloss& style = {});
+// Only the soft shadow of `shape`.
+void drop_shadow(cairo_t* cr, const Shape& shape, double dx, double dy, double blur, Rgba color);
+// Only the highlight: a soft white sheen over the upper part of `shape`.
+void highlight(cairo_t* cr, const Shape& shape, double strength);
+// Fill then outline, without shadow or highlight.
+void fill_outline(cairo_t* cr, const Shape& shape, const Fill& fill, double outline, Rgba outline_color = palette::outline);
+
+}  // namespace kit

@@ -1,0 +1,26 @@
+#pragma once
+// Indian ornament motifs for panels, frames, dresses and henna.
+#include "tools/kit/color.h"
+
+#include <cairo.h>
+
+#include <vector>
+
+namespace kit {
+
+struct Point {
+    double x = 0, y = 0;
+};
+
+// A paisley (boteh) of height `size`, its tip curling at `angle_deg`.
+void paisley(cairo_t* cr, double cx, double cy, double size, double angle_deg, Rgba body, Rgba detail, double line = 2.5);
+// A round mandala of radius r: rings of petals, dots and a flower centre.
+void mandala(cairo_t* cr, double cx, double cy, double r, Rgba main, Rgba accent, double alpha = 1.0);
+// A lotus flower sitting on (cx, cy), `size` across.
+void lotus(cairo_t* cr, double cx, double cy, double size, Rgba petal_light, Rgba petal_dark, double outline = 2.5);
+// A vine through `points` (a smooth curve) with leaves on alternate sides.
+void vine(cairo_t* cr, const std::vector<Point>& points, Rgba stem, Rgba leaf, double width, double leaf_size);
+// A row of small scallops along a line, as on a border.
+void scallop_border(cairo_t* cr, double x0, double x1, double y, double r, Rgba color, double line);
+
+}  // namespace kit

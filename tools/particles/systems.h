@@ -1,0 +1,15 @@
+#pragma once
+// The particle systems of the game, one function each.
+#include "tools/particles/emitter.h"
+
+namespace particles {
+
+Emitter snow_touch();      // a one-shot burst of flakes where a stage picture is tapped
+Emitter star_burst();      // a one-shot burst of gold stars for a finished step
+Emitter shower_spray();    // endless water spray from the shower head, downwards
+Emitter steam();           // soft rising steam
+Emitter glitter();         // slow twinkles over the whole screen
+Emitter star_tail();       // a short trail of stars that follows its emitter
+Emitter sparkle_burst();   // a quick burst of twinkles where an item lands
+
+}  // namespace particles
