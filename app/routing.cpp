@@ -1,7 +1,12 @@
 #include "app/routing.h"
 
+#include <map>
+
 #include "engine/core/scene.h"
 #include "engine/director/director.h"
+#include "screens/exit_pop_up_ad_view.h"
+#include "screens/level_screen.h"
+#include "screens/loading_screen_complete.h"
 #include "screens/loding_screen_zeltrix.h"
 #include "screens/main_screen.h"
 
@@ -9,29 +14,37 @@ namespace {
 
 struct RouteEntry {
     Route route;
-    eng::Scene* (*create)();
+    SceneFactory create;
 };
 
 // Every screen that exists, one line each.
 constexpr RouteEntry kRoutes[] = {
     {Route::FirstLoading, &Loding_Screen_zeltrix::createScene},
     {Route::Title, &MainScreen::createScene},
+    {Route::Level, &LevelScreen::createScene},
+    {Route::StageLoading, &loading_screen_complete::createScene},
 };
 
-const RouteEntry* find(Route route) {
+std::map<Route, SceneFactory>& overrides() {
+    static std::map<Route, SceneFactory> table;
+    return table;
+}
+
+SceneFactory factoryFor(Route route) {
+    if (auto it = overrides().find(route); it != overrides().end()) return it->second;
     for (const auto& entry : kRoutes)
-        if (entry.route == route) return &entry;
+        if (entry.route == route) return entry.create;
     return nullptr;
 }
 
 }  // namespace
 
 eng::Scene* createRouteScene(Route route) {
-    const RouteEntry* entry = find(route);
-    return entry ? entry->create() : nullptr;
+    const SceneFactory create = factoryFor(route);
+    return create ? create() : nullptr;
 }
 
-bool isRouteAvailable(Route route) { return find(route) != nullptr; }
+bool isRouteAvailable(Route route) { return factoryFor(route) != nullptr; }
 
 bool replaceSceneWith(Route route) {
     eng::Scene* scene = createRouteScene(route);
@@ -50,7 +63,11 @@ std::optional<Route> stageRoute(int level) {
     }
 }
 
+void overrideRoute(Route route, SceneFactory create) {
+    if (create) overrides()[route] = create;
+    else overrides().erase(route);
+}
+
 LayerFactory exitPopUpFactory() {
-    // The exit pop-up's factory goes here once it exists.
-    return nullptr;
+    return []() -> eng::Node* { return Exit_PopUp_Ad_View::create(); };
 }

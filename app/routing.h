@@ -29,6 +29,11 @@ bool replaceSceneWith(Route route);
 // The stage of a level number: 1 spa, 2 makeup, 3 dress-up, 4 hand mehndi; nothing otherwise.
 std::optional<Route> stageRoute(int level);
 
+// Test builds put a stand-in screen on a route; it replaces whatever screen the route holds, so
+// tests of the screens around the stages do not depend on the stages themselves. nullptr removes it.
+using SceneFactory = eng::Scene* (*)();
+void overrideRoute(Route route, SceneFactory create);
+
 // Makes the exit pop-up layer that stages show over themselves; nullptr when it is not built.
 using LayerFactory = eng::Node* (*)();
 LayerFactory exitPopUpFactory();

@@ -81,7 +81,6 @@ TEST(MainScreen, TitleTapsAreIgnoredWhileItIsBusy) {
 }
 
 TEST(MainScreen, PlayBouncesAndSwitchesTouchOff) {
-    // The level screen is not part of the game yet: play leads nowhere and the title stays.
     const SimResult r = runSim(scriptToTitle() + kPlay + "wait 0.5\n" + kSound + "wait 1.5\n");
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const auto title = r.find("scene MainScreen");
@@ -89,7 +88,7 @@ TEST(MainScreen, PlayBouncesAndSwitchesTouchOff) {
     const auto tap = r.findPrefix("sfx play tap.mp3", *title);
     ASSERT_TRUE(tap);
     EXPECT_FALSE(r.find("sfx volume 0", *tap));
-    EXPECT_EQ(r.texts("scene").back(), "scene MainScreen");
+    EXPECT_EQ(r.texts("scene").back(), "scene LevelScreen");
 }
 
 TEST(MainScreen, MutedEffectsStayMutedForPlay) {

@@ -1,0 +1,56 @@
+#pragma once
+// The stage select: one stage picture at a time in the middle, arrows slide between the four
+// stages, a tap on the centred picture opens that stage, home leads back to the title.
+#include <array>
+
+#include "app/screen_factors.h"
+#include "app/screen_layer.h"
+
+namespace eng {
+class Sprite;
+}  // namespace eng
+
+class LevelScreen : public ScreenLayer {
+public:
+    static constexpr int kStageCount = 4;
+    // An arrow at this opacity is disabled; at 255 it is enabled. Pictures are tappable at 255.
+    static constexpr uint8_t kDisabled = 150;
+    static constexpr uint8_t kEnabled = 255;
+
+    static eng::Scene* createScene();
+    bool init() override;
+
+    bool onTouchBegan(eng::Touch* touch) override;
+    void onKeyReleased(eng::KeyCode key, int platformCode) override;
+
+    // Puts the saved look back to its starting values.
+    static void reset();
+    // Slides the picture of `Current_level` to the middle and pops its caption.
+    void SetThumb();
+    // Opens the stage of `Current_level`, 0.61 s after its picture was tapped.
+    void Go_to_play(float dt);
+    // Back to the title, 0.6 s after home was tapped.
+    void MoveNext(float dt);
+
+private:
+    void buildItems();
+    void placeIconAd();
+    // The picture of stage `level` (1 to 4), or nullptr outside that range.
+    eng::Sprite* picture(int level) const;
+    bool arrowsIdle() const;
+    void showNext();
+    void showPrevious();
+    void pickCurrentStage();
+    void goHome();
+
+    ScreenFactors f_;
+    eng::Size win_;
+    eng::Sprite* iconAdPlaceholder_ = nullptr;
+    eng::Sprite* moreButton_ = nullptr;
+    eng::Sprite* background_ = nullptr;
+    std::array<eng::Sprite*, kStageCount> pictures_{};
+    eng::Sprite* previousArrow_ = nullptr;
+    eng::Sprite* nextArrow_ = nullptr;
+    eng::Sprite* homeButton_ = nullptr;
+    eng::Sprite* channelButton_ = nullptr;
+};

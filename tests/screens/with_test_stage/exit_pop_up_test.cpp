@@ -1,0 +1,116 @@
+// The exit pop-up over the stand-in stage, opened with the back key.
+#include <gtest/gtest.h>
+
+#include "tests/screens/support/screen_scripts.h"
+
+using namespace screen_scripts;
+
+namespace {
+
+constexpr const char* kBack = "key back\nwait 0.2\n";
+// On the pop-up picture, away from its buttons.
+constexpr const char* kOnPopUp = "tap 383 300\n";
+
+size_t countFrom(const SimResult& r, size_t from, const std::string& prefix) {
+    size_t n = 0;
+    for (size_t i = from; i < r.lines.size(); ++i) n += r.lines[i].text().starts_with(prefix);
+    return n;
+}
+
+// Texts from line `from` on, without the sound ids that depend on what played before.
+std::vector<std::string> textsFrom(const SimResult& r, size_t from, size_t count) {
+    std::vector<std::string> out;
+    for (size_t i = from; i < r.lines.size() && out.size() < count; ++i) {
+        std::string t = r.lines[i].text();
+        if (const auto id = t.find(" id="); id != std::string::npos) t.erase(id);
+        out.push_back(t);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(ExitPopUp, BackKeyPausesTheStageAndOpensIt) {
+    const SimResult r = runSim(toStage(1) + "key back\nwait 2.5\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto stage = r.find("log test-stage 1");
+    ASSERT_TRUE(stage);
+    const auto open = r.find("ad showIconAd 1024 0 0 0", *stage);
+    ASSERT_TRUE(open);
+    const std::vector<std::string> expected = {
+        "ad showIconAd 1024 0 0 0", "sfx pause-all",           "music pause",
+        "sfx play tap.mp3",         "analytics screen ExitScreen", "analytics event ExitScreen",
+        "ad hideBanner",            "ad showIconAd 1024 0 0 0", "ad showRectangleBanner 1",
+        "sfx stop-all",             "sfx play tap.mp3",
+    };
+    EXPECT_EQ(textsFrom(r, *open, expected.size()), expected);
+    // The stage stands still underneath.
+    EXPECT_EQ(countFrom(r, *open, "log test-stage tick"), 0u);
+}
+
+TEST(ExitPopUp, ASecondBackKeyOnlyStopsEffectsAndTaps) {
+    const SimResult r = runSim(toStage(1) + kBack + kBack);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.count("analytics screen ExitScreen"), 1u);
+    const auto rect = r.find("ad showRectangleBanner 1");
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(countFrom(r, *rect, "sfx stop-all"), 2u);
+    EXPECT_EQ(countFrom(r, *rect, "sfx play tap.mp3"), 2u);
+}
+
+TEST(ExitPopUp, TouchesOnItNeverReachTheStage) {
+    const SimResult r = runSim(toStage(1) + kBack + kOnPopUp + "tap 700 900\ntap 30 30\nwait 0.2\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto rect = r.find("ad showRectangleBanner 1");
+    ASSERT_TRUE(rect);
+    EXPECT_EQ(countFrom(r, *rect, "log test-stage touch"), 0u);
+}
+
+TEST(ExitPopUp, NoResumesTheStageAndTheNextBackKeyOpensAFreshOne) {
+    const SimResult r = runSim(toStage(1) + kBack + kNo + "wait 1.5\n" + "tap 400 500\n" + kBack);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto no = r.find("sfx stop-all", *r.find("ad showRectangleBanner 1") + 3);
+    ASSERT_TRUE(no);
+    const std::vector<std::string> expected = {"sfx stop-all", "sfx resume-all", "music resume", "ad bannerAdTop",
+                                               "ad rectangleBannerHide"};
+    EXPECT_EQ(textsFrom(r, *no, expected.size()), expected);
+    EXPECT_GE(countFrom(r, *no, "log test-stage tick"), 1u);
+    EXPECT_TRUE(r.find("log test-stage touch 400 500", *no));
+    EXPECT_EQ(r.count("analytics screen ExitScreen"), 2u);
+    EXPECT_EQ(r.count("ad showRectangleBanner 1"), 2u);
+}
+
+// The fade takes the stage, and the pop-up with it, off the stage at the end of the press's first
+// frame, so the press's later phases find no button to sound.
+TEST(ExitPopUp, YesSoundsOnItsPressAndFadesToTheLevelScreen) {
+    const SimResult r = runSim(toStage(1) + kBack + "down 132 80\nmove 134 80\nup 134 80\nwait 1\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto yes = r.findPrefix("sfx play toolPickUp.mp3");
+    ASSERT_TRUE(yes);
+    const std::vector<std::string> expected = {
+        "sfx play toolPickUp.mp3", "sfx stop-all", "ad rectangleBannerHide", "ad hideBanner", "sfx resume-all",
+        "music resume",            "sfx stop-all", "sfx play tap_sound.mp3",
+    };
+    EXPECT_EQ(textsFrom(r, *yes, expected.size()), expected);
+    EXPECT_EQ(countFrom(r, *yes, "sfx play tap_sound.mp3"), 1u);
+    const auto level = r.find("scene LevelScreen", *yes);
+    ASSERT_TRUE(level);
+    EXPECT_NEAR(r.lines[*level].time - r.lines[*yes].time, 0.5, 0.03);
+}
+
+TEST(ExitPopUp, AfterYesTheLevelScreenWorksAndTheBackKeyOpensThePopUpAgainInTheNextStage) {
+    const SimResult r =
+        runSim(toStage(1) + kBack + kYes + "wait 1.7\n" + kCentredPicture + "wait 0.7\n" + kBack);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_TRUE(r.inOrder({"log test-stage 1", "analytics screen ExitScreen", "scene LevelScreen",
+                           "log test-stage 1", "analytics screen ExitScreen"}));
+}
+
+TEST(ExitPopUp, MoreGamesAsksForMoreAppsAndStaysOpen) {
+    const SimResult r = runSim(toStage(1) + kBack + kMoreGames + "wait 0.2\n" + kOnPopUp + "wait 0.2\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto more = r.find("ad moreApps", *r.find("ad showRectangleBanner 1"));
+    ASSERT_TRUE(more);
+    EXPECT_FALSE(r.find("ad rectangleBannerHide", *more));
+    EXPECT_EQ(countFrom(r, *more, "log test-stage touch"), 0u);
+}
