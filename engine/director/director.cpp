@@ -1,6 +1,7 @@
 #include "engine/director/director.h"
 
 #include "engine/core/scene.h"
+#include "engine/director/transition_scene.h"
 #include "engine/render/render_queue.h"
 
 namespace eng {
@@ -79,15 +80,22 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::setNextScene() {
     Ptr<Scene> old = running_;
+    Ptr<Scene> incoming = next_;
+    next_ = nullptr;
+    if (incoming == old) return;
+    auto* transition = dynamic_cast<TransitionScene*>(incoming.get());
     if (old) {
+        if (auto* leaving = dynamic_cast<TransitionScene*>(old.get())) leaving->setSuccessor(incoming.get());
         old->onExit();
         old->cleanup();
     }
-    running_ = next_;
-    next_ = nullptr;
+    running_ = incoming;
     if (running_) {
-        running_->onEnter();
-        if (sceneListener_) sceneListener_(running_.get());
+        // A transition keeps the scene it replaces to draw it; the scene it hands over to has
+        // already entered with it.
+        if (transition) transition->setOutScene(old.get());
+        if (!running_->isRunning()) running_->onEnter();
+        if (sceneListener_ && !transition) sceneListener_(running_.get());
     }
     // `old` is released only once the frame is over and nothing in it still runs.
     if (old) old->autorelease()->retain();

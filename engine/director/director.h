@@ -57,6 +57,8 @@ public:
     // --- scenes ---
     void runWithScene(Scene* scene);
     // Takes effect at the end of this frame's updates; the old scene is released after the frame.
+    // With a transition (TransitionScene) the running scene becomes the transition, which hands
+    // over to its incoming scene when it is done.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return running_.get(); }
     // Actions and scheduled callbacks stand still; touches still arrive.
@@ -66,7 +68,8 @@ public:
     // Asks the application to end after this frame.
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
-    // Called when a scene starts running (for the `scene` log line).
+    // Called when a scene starts running (for the `scene` log line); a transition is not reported,
+    // the scene it hands over to is, when it takes over.
     void setSceneListener(std::function<void(Scene*)> l) { sceneListener_ = std::move(l); }
 
     // --- loop ---

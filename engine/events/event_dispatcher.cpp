@@ -120,7 +120,10 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Touch* touch) {
         for (auto& l : ordered(true)) {
             auto* t = static_cast<EventListenerTouchOneByOne*>(l.get());
             if (!usable(*t) || !t->onTouchBegan) continue;
-            if (t->onTouchBegan(touch)) {
+            // Copies: a handler may replace itself or remove its own node while it runs.
+            const auto began = t->onTouchBegan;
+            const Ptr<Node> keep(t->node_);
+            if (began(touch)) {
                 claim.listeners.push_back(l);
                 if (t->isSwallowTouches()) break;
             }
@@ -135,9 +138,11 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Touch* touch) {
     for (auto& l : claimed) {
         auto* t = static_cast<EventListenerTouchOneByOne*>(l.get());
         if (!usable(*t)) continue;
-        const auto& handler = phase == TouchPhase::Moved   ? t->onTouchMoved
-                              : phase == TouchPhase::Ended ? t->onTouchEnded
-                                                           : t->onTouchCancelled;
+        // Copies: a handler may replace itself or remove its own node while it runs.
+        const auto handler = phase == TouchPhase::Moved   ? t->onTouchMoved
+                             : phase == TouchPhase::Ended ? t->onTouchEnded
+                                                          : t->onTouchCancelled;
+        const Ptr<Node> keep(t->node_);
         if (handler) handler(touch);
         if (t->isSwallowTouches()) break;
     }
@@ -147,7 +152,8 @@ void EventDispatcher::dispatchKey(bool pressed, KeyCode code, int platformCode) 
     for (auto& l : ordered(false)) {
         auto* k = dynamic_cast<EventListenerKeyboard*>(l.get());
         if (!k || !usable(*k)) continue;
-        const auto& handler = pressed ? k->onKeyPressed : k->onKeyReleased;
+        const auto handler = pressed ? k->onKeyPressed : k->onKeyReleased;
+        const Ptr<Node> keep(k->node_);
         if (handler) handler(code, platformCode);
     }
 }
