@@ -68,6 +68,10 @@ void SdlInput::handle(const SDL_Event& e) {
             sink_.key(e.type == SDL_KEYDOWN, mapKey(e.key.keysym.sym), e.key.keysym.sym, SDL_GetKeyName(e.key.keysym.sym));
             break;
         case SDL_WINDOWEVENT:
+            // While the window is being mapped it may be shown, hidden and shown again; the game
+            // only leaves the foreground once the window has been on screen.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) onScreen_ = true;
+            if (!onScreen_) break;
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:

@@ -42,6 +42,7 @@ private:
     Source active_ = Source::None;
     long long finger_ = 0;
     bool background_ = false;
+    bool onScreen_ = false;
 };
 
 }  // namespace eng
