@@ -175,7 +175,7 @@ void draw_head(cairo_t* cr, const Pen& p) {
 
 // ---- eyes and brows ------------------------------------------------------
 
-constexpr double kEyeX[2] = {286, 487};
+constexpr const double (&kEyeX)[2] = kEyeCentreX;
 
 void eye_open(cairo_t* cr, const Pen& p, double ex, double outward) {
     const double y = joints::kEyeY;
@@ -367,7 +367,7 @@ void necklace(cairo_t* cr, const Pen& p) {
     filled(cr, p, kit::radial(pal::pink, pal::bridal_red), [&](cairo_t* c) { p.ellipse(c, 385, 210, 10, 12); }, 2);
 }
 
-void draw_torso(cairo_t* cr, const Pen& p) {
+void draw_torso(cairo_t* cr, const Pen& p, bool jewellery = true) {
     // Neck, shoulders and midriff skin.
     filled(cr, p, kSkin, [&](cairo_t* c) {
         cairo_new_sub_path(c);
@@ -413,7 +413,7 @@ void draw_torso(cairo_t* cr, const Pen& p) {
         cairo_restore(cr);
     }
     soft_spot(cr, p, 385, -90, 30, 20, kit::with_alpha(pal::skin_shade, 0.35));
-    necklace(cr, p);
+    if (jewellery) necklace(cr, p);
 }
 
 void draw_skirt(cairo_t* cr, const Pen& p) {
@@ -508,7 +508,208 @@ void draw_arm(cairo_t* cr, const Pen& p, double side) {
     cairo_restore(cr);
 }
 
+
+// ---- close-up parts --------------------------------------------------------
+
+// The eye opening, grown outwards by `grow` model units.
+void almond_path(cairo_t* cr, const Pen& p, double ex, double grow) {
+    const double y = joints::kEyeY;
+    const double g = grow;
+    cairo_new_sub_path(cr);
+    p.move(cr, ex - 40 - g, y);
+    p.curve(cr, ex - 22 - g, y + 28 + g * 1.2, ex + 22 + g, y + 30 + g * 1.2, ex + 40 + g, y + 2);
+    p.curve(cr, ex + 22 + g, y - 20 - g * 1.2, ex - 22 - g, y - 22 - g * 1.2, ex - 40 - g, y);
+    cairo_close_path(cr);
+}
+
+void ear_path(cairo_t* cr, const Pen& p, double side) {
+    const double x = joints::kCentreX + side * 158;
+    cairo_new_sub_path(cr);
+    p.move(cr, x - side * 12, 680);
+    p.curve(cr, x + side * 30, 690, x + side * 32, 600, x + side * 5, 585);
+    p.curve(cr, x - side * 10, 578, x - side * 16, 600, x - side * 14, 620);
+    cairo_close_path(cr);
+}
+
+void hair_front_path(cairo_t* cr, const Pen& p) {
+    cairo_new_sub_path(cr);
+    p.move(cr, 230, 650);
+    p.curve(cr, 240, 750, 320, 790, 385, 772);
+    p.curve(cr, 450, 790, 530, 750, 540, 650);
+    p.curve(cr, 572, 690, 578, 810, 500, 868);
+    p.curve(cr, 450, 900, 320, 900, 270, 868);
+    p.curve(cr, 192, 810, 198, 690, 230, 650);
+    cairo_close_path(cr);
+}
+
+void lips_path(cairo_t* cr, const Pen& p) {
+    const double x = 385.5, y = 462;
+    cairo_new_sub_path(cr);
+    p.move(cr, x - 44, y);
+    p.curve(cr, x - 30, y + 16, x - 14, y + 24, x, y + 16);
+    p.curve(cr, x + 14, y + 24, x + 30, y + 16, x + 44, y);
+    p.curve(cr, x + 26, y - 32, x - 26, y - 32, x - 44, y);
+    cairo_close_path(cr);
+}
+
+void draw_eye_whites(cairo_t* cr, const Pen& p) {
+    for (double ex : kEyeX) {
+        cairo_new_path(cr);
+        almond_path(cr, p, ex, 4);
+        kit::set_fill_source(cr, kit::radial(pal::white, kit::hex(0xeadfe6)));
+        cairo_fill(cr);
+        // The upper lid casts a soft shade on the white.
+        soft_spot(cr, p, ex, joints::kEyeY + 22, 42, 14, kit::hex(0xb89aa0, 0.45));
+    }
+}
+
+void draw_irises(cairo_t* cr, const Pen& p) {
+    const double y = joints::kEyeY;
+    for (double ex : kEyeX) {
+        cairo_save(cr);
+        cairo_new_path(cr);
+        almond_path(cr, p, ex, 4);
+        cairo_clip(cr);
+        filled(cr, p, kit::radial(kit::hex(0x9a6030), kit::hex(0x3a1a08)), [&](cairo_t* c) { p.ellipse(c, ex, y + 2, 21, 21); }, 2.5);
+        soft_spot(cr, p, ex + 4, y - 8, 14, 8, kit::hex(0xd8a060, 0.6));
+        filled(cr, p, kit::flat(kit::hex(0x1a0a04)), [&](cairo_t* c) { p.ellipse(c, ex, y + 2, 9.5, 9.5); }, 0);
+        filled(cr, p, kit::flat(pal::white), [&](cairo_t* c) { p.ellipse(c, ex - 7, y + 10, 6.5, 6.5); }, 0);
+        filled(cr, p, kit::flat(pal::white), [&](cairo_t* c) { p.ellipse(c, ex + 7, y - 6, 3, 3); }, 0);
+        cairo_restore(cr);
+    }
+}
+
+// Face skin, ears, nose and cheeks: the head without lips, eyes or jewellery.
+void draw_bare_head(cairo_t* cr, const Pen& p) {
+    ear(cr, p, -1);
+    ear(cr, p, 1);
+    filled(cr, p, kSkin, [&](cairo_t* c) { face_path(c, p); });
+    soft_spot(cr, p, 290, 512, 40, 26, kit::with_alpha(pal::cheek, 0.5));
+    soft_spot(cr, p, 480, 512, 40, 26, kit::with_alpha(pal::cheek, 0.5));
+    soft_spot(cr, p, 345, 740, 55, 30, kit::with_alpha(pal::white, 0.18));
+    for (double ex : kEyeX) soft_spot(cr, p, ex, joints::kEyeY + 4, 52, 34, kit::with_alpha(pal::skin_shade, 0.25));
+    nose(cr, p);
+    // A faint line where the lips meet the skin, so the face reads without the lip layer.
+    soft_spot(cr, p, 385.5, 462, 46, 22, kit::with_alpha(pal::skin_shade, 0.3));
+}
+
+void draw_bare_body(cairo_t* cr, const Pen& p) {
+    draw_hair_back(cr, p);
+    draw_torso(cr, p, false);
+    draw_arm(cr, p, -1);
+    draw_arm(cr, p, 1);
+    draw_bare_head(cr, p);
+    // Open the eyes: the whites and irises lie beneath this layer.
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_new_path(cr);
+    for (double ex : kEyeX) almond_path(cr, p, ex, 0);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void draw_liner(cairo_t* cr, const Pen& p) {
+    const double y = joints::kEyeY;
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (int i = 0; i < 2; ++i) {
+        const double ex = kEyeX[i], out = i == 0 ? -1 : 1;
+        cairo_new_path(cr);
+        p.move(cr, ex - out * 40, y + (out > 0 ? 0 : 2));
+        p.curve(cr, ex - out * 22, y + 30, ex + out * 22, y + 30, ex + out * 40, y + 2);
+        p.line(cr, ex + out * 52, y + 13);
+        source(cr, kit::hex(0x24120c));
+        cairo_set_line_width(cr, p.len(6.5));
+        cairo_stroke(cr);
+        // The crease above the lid.
+        cairo_new_path(cr);
+        p.move(cr, ex - out * 30, y + 34);
+        p.curve(cr, ex - out * 10, y + 42, ex + out * 14, y + 42, ex + out * 34, y + 30);
+        source(cr, kit::with_alpha(pal::skin_shade, 0.9));
+        cairo_set_line_width(cr, p.len(3));
+        cairo_stroke(cr);
+        // The lower lid.
+        cairo_new_path(cr);
+        p.move(cr, ex - 30, y - 10);
+        p.curve(cr, ex - 10, y - 20, ex + 10, y - 20, ex + 30, y - 10);
+        source(cr, kit::with_alpha(pal::skin_shade, 0.8));
+        cairo_set_line_width(cr, p.len(2.5));
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+void draw_lashes(cairo_t* cr, const Pen& p) {
+    const double y = joints::kEyeY;
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    source(cr, kit::hex(0x24120c));
+    for (int e = 0; e < 2; ++e) {
+        const double ex = kEyeX[e], out = e == 0 ? -1 : 1;
+        for (int i = 0; i < 4; ++i) {
+            const double t = 0.45 + i * 0.15;
+            const double lx = ex + out * (-40 + 80 * t), ly = y + 18 + 10 * std::sin(t * kPi);
+            const double reach = 0.8 + 0.1 * i;
+            cairo_new_path(cr);
+            p.move(cr, lx, ly);
+            p.curve(cr, lx + out * 6 * reach, ly + 11 * reach, lx + out * 14 * reach, ly + 15 * reach, lx + out * 19 * reach, ly + 12 * reach);
+            cairo_set_line_width(cr, p.len(4.2));
+            cairo_stroke(cr);
+        }
+    }
+    cairo_restore(cr);
+}
+
+void draw_closed_lids(cairo_t* cr, const Pen& p) {
+    // The lid skin is the face fill itself, clipped to the eyes, so it matches the layer beneath.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    for (double ex : kEyeX) almond_path(cr, p, ex, 7);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    face_path(cr, p);
+    kit::set_fill_source(cr, kSkin);
+    cairo_fill(cr);
+    for (double ex : kEyeX) soft_spot(cr, p, ex, joints::kEyeY + 4, 52, 34, kit::with_alpha(pal::skin_shade, 0.25));
+    cairo_restore(cr);
+    for (int e = 0; e < 2; ++e) eye_closed(cr, p, kEyeX[e], e == 0 ? -1 : 1);
+}
+
+void draw_hair_frame(cairo_t* cr, const Pen& p) {
+    draw_hair_back(cr, p);
+    // The face, ears and neck stand in front of the back hair.
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_new_path(cr);
+    face_path(cr, p);
+    ear_path(cr, p, -1);
+    ear_path(cr, p, 1);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    p.move(cr, 334, 560);
+    p.line(cr, 436, 560);
+    p.line(cr, 436, 300);
+    p.line(cr, 334, 300);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    draw_hair_front(cr, p);
+}
+
 }  // namespace
+
+void add_area_path(cairo_t* cr, const Pen& pen, Area area) {
+    switch (area) {
+        case Area::Face: face_path(cr, pen); break;
+        case Area::Eyes:
+            for (double ex : kEyeX) almond_path(cr, pen, ex, 0);
+            break;
+        case Area::Lips: lips_path(cr, pen); break;
+        case Area::HairFront: hair_front_path(cr, pen); break;
+    }
+}
 
 void draw_part(cairo_t* cr, const Pen& pen, Part part) {
     cairo_save(cr);
@@ -532,6 +733,14 @@ void draw_part(cairo_t* cr, const Pen& pen, Part part) {
             brow(cr, pen, 426, 520, 1);
             break;
         case Part::HairFront: draw_hair_front(cr, pen); break;
+        case Part::EyeWhites: draw_eye_whites(cr, pen); break;
+        case Part::Irises: draw_irises(cr, pen); break;
+        case Part::BareBody: draw_bare_body(cr, pen); break;
+        case Part::EyeLiner: draw_liner(cr, pen); break;
+        case Part::Lashes: draw_lashes(cr, pen); break;
+        case Part::ClosedLids: draw_closed_lids(cr, pen); break;
+        case Part::Lips: lips(cr, pen); break;
+        case Part::HairFrame: draw_hair_frame(cr, pen); break;
     }
     cairo_restore(cr);
 }

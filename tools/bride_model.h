@@ -51,7 +51,32 @@ enum class Part {
     EyesClosed,  // both eyes closed, for blinks
     Brows,       // both brows
     HairFront,   // the hair that frames the face, with the tikka
+    // The close-up parts, cut apart so that the eyes and lips can change under
+    // and over the skin.
+    EyeWhites,   // the whites of both eyes, a little larger than the eye openings
+    Irises,      // irises and pupils with their catch-lights, kept inside the whites
+    BareBody,    // back hair, shoulders, bodice, neck and face skin without jewellery
+                 // or lips, with the eye openings left transparent
+    EyeLiner,    // upper lid lines with a small wing
+    Lashes,      // upper lashes
+    ClosedLids,  // skin-coloured closed lids that cover the open eyes, with lashes
+    Lips,        // the lips alone
+    HairFrame,   // the whole head of hair with the face, ears and neck cut out,
+                 // so it can lie over the face layers and frame them
 };
+
+// Regions of the close-up face, as paths (for clipping masks, dirt and checks).
+enum class Area {
+    Face,       // the face oval
+    Eyes,       // both eye openings
+    Lips,       // the mouth
+    HairFront,  // the hair that lies over the forehead and temples
+};
+// Adds the area's sub-paths to the current path of `cr`.
+void add_area_path(cairo_t* cr, const Pen& pen, Area area);
+
+// Centres of the eyes in model coordinates.
+inline constexpr double kEyeCentreX[2] = {286, 487};
 
 // Key points of the model (model coordinates), used as joints by animations.
 namespace joints {
