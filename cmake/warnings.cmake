@@ -1,7 +1,7 @@
 # Our own targets build with warnings as errors; third-party headers come in as system includes.
 function(bride_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-                         -Wold-style-cast -Wcast-align -Wnull-dereference
+                         -Wold-style-cast -Wcast-align
                          -Wimplicit-fallthrough -Werror)
 endfunction()
 

@@ -1,28 +1,8 @@
 #include "app/sim/sim_options.h"
 
-#include <charconv>
 #include <string_view>
 
-namespace {
-
-template <class T>
-bool parseNumber(std::string_view text, T& out) {
-    if (text.empty()) return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
-bool parseSize(std::string_view text, eng::Size& out) {
-    const auto x = text.find('x');
-    int w = 0, h = 0;
-    if (x == std::string_view::npos || !parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h))
-        return false;
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
-    out = {static_cast<float>(w), static_cast<float>(h)};
-    return true;
-}
-
-}  // namespace
+#include "app/cli_values.h"
 
 SimOptionsResult parseSimOptions(int argc, const char* const* argv) {
     SimOptions o;
@@ -49,7 +29,7 @@ SimOptionsResult parseSimOptions(int argc, const char* const* argv) {
         } else if (flag == "--seed") {
             if (!parseNumber(value, o.seed)) return bad();
         } else if (flag == "--size") {
-            if (!parseSize(value, o.window)) return bad();
+            if (!parseWindowSize(value, o.window)) return bad();
         } else if (flag == "--banner") {
             if (!parseNumber(value, o.banner) || o.banner < 0) return bad();
         }

@@ -1,0 +1,41 @@
+#pragma once
+// The desktop session: a window, real sound, mouse and touch input, and the game's frame loop at
+// a fixed 1/60 s step paced to real time.
+#include <memory>
+#include <optional>
+
+#include "app/desktop/desktop_host.h"
+#include "app/desktop/desktop_options.h"
+#include "app/desktop/input_queue.h"
+#include "engine/backends/desktop/script_recorder.h"
+#include "engine/backends/desktop/sdl_input.h"
+#include "engine/backends/desktop/sdl_window.h"
+#include "engine/events/touch.h"
+#include "engine/render/render_target.h"
+
+class AppDelegate;
+
+class DesktopGame {
+public:
+    DesktopGame(const DesktopOptions& options, eng::SdlWindow& window, DesktopHost& host, AppDelegate& app);
+    // Runs until the game ends itself or the window is closed.
+    void run();
+
+private:
+    void onTouch(eng::TouchPhase phase, eng::Vec2 viewPixels);
+    void deliver(const QueuedInput& in);
+    void runFrame();
+    void draw();
+    void resize();
+
+    eng::SdlWindow& window_;
+    DesktopHost& host_;
+    AppDelegate& app_;
+    std::optional<eng::ScriptRecorder> recorder_;
+    std::unique_ptr<eng::SdlInput> input_;
+    InputQueue queue_;
+    eng::Touch finger_;
+    bool touching_ = false;
+    bool quit_ = false;
+    std::unique_ptr<eng::RenderTarget> frame_;
+};
