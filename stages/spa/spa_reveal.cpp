@@ -169,7 +169,9 @@ void Spa::rubSoap(eng::Touch* touch) {
     canvas_->end();
     canvas_->render();
 
-    countRubPoint(rubProbe_, 1, rubCounter_);
+    // Rubbing on after the sparkle must not move the counter off its done mark, which the shower
+    // needs to wash the dirt off.
+    if (rubCounter_ != kRubDone) countRubPoint(rubProbe_, 1, rubCounter_);
     updateRubSound(soap_, "soap_mask.mp3");
     if (rubCounter_ >= kRubPointsToFinish && rubCounter_ <= kRubPointCount) {
         level_complite();
@@ -197,7 +199,7 @@ void Spa::rubMask(eng::Touch* touch, int mask) {
     canvas_->end();
     canvas_->render();
 
-    countRubPoint(rubProbe_, 1, rubCounter_);
+    if (rubCounter_ != kRubDone) countRubPoint(rubProbe_, 1, rubCounter_);
     updateRubSound(brushProbe_, "applying_mask.mp3");
     if (rubCounter_ >= kRubPointsToFinish && rubCounter_ <= kRubPointCount) finishRubStep(layer);
 }

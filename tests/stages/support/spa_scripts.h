@@ -118,3 +118,25 @@ inline std::string playAllPages() {
 }
 
 }  // namespace spa_scripts
+
+namespace spa_scripts {
+
+// Every tool the six pages ask for picked and put back at once, without doing any work.
+inline std::string pickEveryTool() {
+    std::string s;
+    const std::vector<std::vector<eng::Vec2>> pages = {
+        {kSoap, kShower, kTowel},
+        {kMaskBowl, kShower, kTowel},
+        {kMaskBowl, kShower, kTowel},
+        {kMaskBowl, kShower, kTowel},
+        {kLeftEyePad, kRightEyePad, kTweezers, kPimpleTool},
+        {kCucumber1, kCucumber2, kSteamer, kPageSixTowel}};
+    // No wait after the last release: the done button starts sliding in with it.
+    for (size_t page = 0; page < pages.size(); ++page) {
+        if (page > 0) s += "wait 0.3\n" + tap(kNext) + kPageTurns;
+        for (size_t i = 0; i < pages[page].size(); ++i) s += (i > 0 ? "wait 0.3\n" : "") + tap(pages[page][i]);
+    }
+    return s;
+}
+
+}  // namespace spa_scripts
