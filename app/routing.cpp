@@ -9,6 +9,7 @@
 #include "screens/loading_screen_complete.h"
 #include "screens/loding_screen_zeltrix.h"
 #include "screens/main_screen.h"
+#include "stages/spa/spa.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr RouteEntry kRoutes[] = {
     {Route::Title, &MainScreen::createScene},
     {Route::Level, &LevelScreen::createScene},
     {Route::StageLoading, &loading_screen_complete::createScene},
+    {Route::Spa, &Spa::createScene},
 };
 
 std::map<Route, SceneFactory>& overrides() {

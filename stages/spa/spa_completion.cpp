@@ -1,0 +1,60 @@
+// The spa is finished once every tool its pages ask for has been picked: the done button slides in
+// and pulses, and a tap on it leads to the between-stage loading screen.
+#include "app/routing.h"
+#include "app/shared_state.h"
+#include "engine/actions/actions.h"
+#include "engine/core/sprite.h"
+#include "engine/services/audio.h"
+#include "engine/services/event_log.h"
+#include "engine/services/settings_store.h"
+#include "platform/analytics.h"
+#include "stages/spa/spa.h"
+#include "stages/spa/spa_layout.h"
+
+using namespace spa_layout;
+
+namespace {
+
+constexpr const char* kProgressKey = "LevelComplet";
+constexpr float kHandOverDelay = 0.4f;
+
+}  // namespace
+
+void Spa::level_complite() {
+    const int picked = pickedToolCount();
+    eng::debugLog("teeemp %d", picked);
+    if (picked != kToolFlagCount || completionShown_) return;
+    completionShown_ = true;
+
+    doneButton_->runAction(
+        eng::EaseBackOut::create(eng::MoveTo::create(0.5, {kDoneButtonX * f_.sx, doneButton_->getPositionY()})));
+    // The first scale step also opens the button up from its flat start.
+    doneButton_->runAction(eng::Sequence::create(
+        {eng::DelayTime::create(0.5),
+         eng::Repeat::create(eng::Sequence::create({eng::ScaleTo::create(0.2, 0.8f), eng::ScaleTo::create(0.2, 1)}),
+                             4294967295u)}));
+
+    auto& store = eng::SettingsStore::instance();
+    if (store.getIntegerForKey(kProgressKey, 1) > 1) return;
+    store.setIntegerForKey(kProgressKey, 2);
+    store.flush();
+}
+
+// Only the pulsing button takes a tap: while it slides in it runs two actions, before it none.
+bool Spa::tapDoneButton(eng::Vec2 point) {
+    if (!isHit(doneButton_, point) || doneButton_->getNumberOfRunningActions() != 1) return false;
+    doneButton_->stopAllActions();
+    eng::Audio::instance().playEffect("tap.mp3");
+    doneButton_->runAction(eng::Sequence::create({eng::ScaleTo::create(0.2, 0.6f), eng::ScaleTo::create(0.2, 0.8f)}));
+    // A second tap restarts the press but keeps the hand-over already on its way.
+    if (!isScheduled("TapNextView")) scheduleOnce([this](float) { TapNextView(); }, kHandOverDelay, "TapNextView");
+    eng::debugLog("Vec2(%0.2f,%0.2f)", double(point.x), double(point.y));
+    return true;
+}
+
+void Spa::TapNextView() {
+    platform::analytics::logEvent("SpaViewEnd");
+    Current_level = 2;
+    LevelChooseVar += 1;
+    replaceSceneWith(Route::StageLoading);
+}

@@ -1,0 +1,115 @@
+// The shower rinses the reveal canvas under its spray, fades the page's dirt once its soap or mask is
+// done and brings the water drops out; the towel then wipes the drops off one by one.
+#include "engine/core/sprite.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/render_texture.h"
+#include "engine/services/audio.h"
+#include "stages/spa/spa.h"
+#include "stages/spa/spa_layout.h"
+
+using namespace spa_layout;
+
+namespace {
+
+// The water lands this far above the finger.
+constexpr float kSprayLift = 110;
+// Dirt fades by this much a move until it is faint, then the shower's completion clears it.
+constexpr int kDirtFadeStep = 2;
+constexpr int kDirtFaintest = 51;
+// Wetness: drops rise to this opacity one step a move; the shower is done from kShowerWet on.
+constexpr int kDropsRiseTo = 250;
+constexpr int kShowerWet = 240;
+constexpr int kShowerPointsToFinish = 40;
+// A drop can be wiped from this opacity on, and is gone once wiped down to kDropGone.
+constexpr int kDropWipeable = 81;
+constexpr int kDropGone = 85;
+constexpr int kWipeStep = 2;
+// The wiped count's mark of a finished towel step.
+constexpr int kTowelDone = 11;
+
+}  // namespace
+
+eng::Sprite* Spa::pageDirt() const { return pageGroup_ >= 1 && pageGroup_ <= 4 ? dirt_[pageGroup_ - 1] : nullptr; }
+
+void Spa::setDirtOpacity(uint8_t opacity) {
+    if (pageGroup_ < 1 || pageGroup_ > 4) return;
+    dirt_[pageGroup_ - 1]->setOpacity(opacity);
+    dirtCopies_[pageGroup_ - 1]->setOpacity(opacity);
+}
+
+void Spa::shower(eng::Touch* touch) {
+    const auto [c, p] = strokeSegment(touch);
+    canvas_->begin();
+    eng::Sprite* stamp = eng::Sprite::create("brush.png");
+    stamp->setBlendFunc(eng::BlendFunc::erase());
+    const float d = c.distance(p);
+    for (int k = 0; float(k) <= d; ++k) {
+        const eng::Vec2 l = d > 0 ? c + (p - c) * (float(k) / d) : c;
+        stamp->setPosition(l.x, l.y + kSprayLift);
+        brushProbe_->setPosition(stamp->getPosition());
+        spray_->setPosition(l.x - 20, l.y + 120);
+        shower_->setPosition(l.x, l.y + 100);
+        canvas_->visitNode(stamp);
+    }
+    canvas_->end();
+    canvas_->render();
+
+    if (brushProbe_->getBoundingBox().intersectsRect(foam_->getBoundingBox()) &&
+        hintHand_->getNumberOfRunningActions() > 0)
+        StopHand();
+    countRubPoint(brushProbe_, 2, showerCounter_);
+
+    eng::Sprite* dirt = pageDirt();
+    if (dirt && dirt->getOpacity() >= kDirtFaintest && rubCounter_ == kRubDone)
+        setDirtOpacity(uint8_t(dirt->getOpacity() - kDirtFadeStep));
+
+    if (drops_[0]->getOpacity() < kDropsRiseTo) setDropsOpacity(uint8_t(drops_[0]->getOpacity() + 1));
+
+    const int wet = drops_[0]->getOpacity();
+    if (showerCounter_ >= kShowerPointsToFinish && wet >= kShowerWet && wet != 255) {
+        setDropsOpacity(255);
+        if (dirt && dirt->getOpacity() != 0 && rubCounter_ == kRubDone) setDirtOpacity(0);
+        if (stepPhase_ == 2) {
+            hintStep_ = 3;
+            stepPhase_ = 3;
+        }
+        canvas_->clear(0, 0, 0, 0);
+        eng::Audio::instance().playEffect("object_tap_sparkle.mp3");
+        starBurst(kStarBurstSpot);
+    }
+}
+
+void Spa::towel(eng::Vec2 point) {
+    brushProbe_->setPosition(point);
+    towel_->setPosition(point);
+
+    if (!brushProbe_->getBoundingBox().intersectsRect(foam_->getBoundingBox())) {
+        stopLoopSound();
+        loopSoundFlag_ = 0;
+    } else if (loopSoundFlag_ == 0) {
+        StopHand();
+        loopSound_ = unsigned(eng::Audio::instance().playEffect("p1_bubble on face.mp3", true));
+        loopSoundFlag_ = 1;
+    }
+
+    // One drop a move: the first wet one under the towel.
+    const eng::Rect cloth = towel_->getBoundingBox();
+    for (eng::Sprite* drop : drops_) {
+        if (!cloth.intersectsRect(drop->getBoundingBox()) || drop->getOpacity() < kDropWipeable) continue;
+        drop->setOpacity(uint8_t(drop->getOpacity() - kWipeStep));
+        if (drop->getOpacity() <= kDropGone) {
+            drop->setOpacity(0);
+            ++wipedCount_;
+        }
+        if (wipedCount_ != 10) return;
+        setDropsOpacity(0);
+        if (stepPhase_ == 3) {
+            hintStep_ = 20;
+            stepPhase_ = 4;
+        }
+        wipedCount_ = kTowelDone;
+        eng::Audio::instance().playEffect("object_tap_sparkle.mp3");
+        starBurst(kStarBurstSpot);
+        return;
+    }
+}
