@@ -54,8 +54,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     isIphone5 = false;
     iphone5_Pos = 0;
 
-    // The surface in pixels, read before any design size is set.
-    const eng::Size surface = director.getWinSize();
+    // The surface in pixels. Asked of the view itself: once a design size is set (a second launch
+    // in the same process) the window size is the design size, not the surface.
+    const eng::Size surface = director.getFrameSize();
     ResolutionSize = surface;
     Device_Resosultion_Height = surface.height;
 

@@ -12,6 +12,7 @@
 #include "engine/services/recording_audio.h"
 #include "platform/ad_host.h"
 #include "platform/desktop_ad_host.h"
+#include "tests/app/support/sim_harness.h"
 
 namespace {
 
@@ -83,3 +84,27 @@ TEST_F(BannerCheck, RestartsStoppedMusicButNotMusicSilencedByVolume) {
     checkWithBanner(0);
     EXPECT_EQ(audioLines, (std::vector<std::string>{"music play Indian_Bg_Music.mp3 loop"}));
 }
+
+// End to end on the first loading screen: the check runs at once and then every second; once a banner
+// has squeezed the screen, later checks leave it as it is and no longer ask for the height.
+struct ScheduleCase {
+    const char* banner;
+    std::vector<double> askedAt;  // game times of the host's bannerHeight queries
+};
+
+void PrintTo(const ScheduleCase& c, std::ostream* os) { *os << "banner " << c.banner; }
+
+class BannerCheckSchedule : public ::testing::TestWithParam<ScheduleCase> {};
+
+TEST_P(BannerCheckSchedule, AsksAtOnceThenEverySecondUntilItHasSqueezed) {
+    const SimResult r = runSim("wait 3.5\n", {"--banner", GetParam().banner});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_TRUE(r.find("scene Loding_Screen_zeltrix"));
+    std::vector<double> asked;
+    for (const LogLine& line : r.lines)
+        if (line.text() == "ad bannerHeight") asked.push_back(line.time);
+    EXPECT_EQ(asked, GetParam().askedAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Banners, BannerCheckSchedule,
+                         ::testing::Values(ScheduleCase{"0", {0.0, 1.0, 2.0, 3.0}}, ScheduleCase{"100", {0.0}}));
