@@ -66,6 +66,20 @@ TEST(ExitPopUp, TouchesOnItNeverReachTheStage) {
     EXPECT_EQ(countFrom(r, *rect, "log test-stage touch"), 0u);
 }
 
+// On a landscape window the portrait-made background must still cover the screen: the stage at
+// both sides and the settings gear in the corner stay out of reach while the stage is paused.
+TEST(ExitPopUp, OnALandscapeWindowTouchesAtTheSidesNeverReachTheStageOrThePanel) {
+    const SimResult r =
+        runSim(toStage(1) + kBack + "tap 20 400\ntap 1000 400\ntap 32 694\nwait 1\n", {"--size", "1024x768"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto rect = r.find("ad showRectangleBanner 1");
+    ASSERT_TRUE(rect);
+    // The back key's own stop and tap come right after the banner; nothing may sound later.
+    ASSERT_EQ(textsFrom(r, *rect + 1, 2), std::vector<std::string>({"sfx stop-all", "sfx play tap.mp3"}));
+    EXPECT_EQ(countFrom(r, *rect, "log test-stage touch"), 0u);
+    EXPECT_EQ(countFrom(r, *rect + 3, "sfx "), 0u);
+}
+
 TEST(ExitPopUp, NoResumesTheStageAndTheNextBackKeyOpensAFreshOne) {
     const SimResult r = runSim(toStage(1) + kBack + kNo + "wait 1.5\n" + "tap 400 500\n" + kBack);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
