@@ -48,6 +48,24 @@ TEST(ExitPopUp, BackKeyPausesTheStageAndOpensIt) {
     EXPECT_EQ(countFrom(r, *open, "log test-stage tick"), 0u);
 }
 
+TEST(ExitPopUp, OtherKeysInAStageDoNothingAndTheBackKeyStillOpensIt) {
+    const SimResult r = runSim(toStage(1) + "key menu\nkey space\nkey enter\nkey a\nwait 1.2\n" + kBack);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto stage = r.find("log test-stage 1");
+    ASSERT_TRUE(stage);
+    const auto open = r.find("analytics screen ExitScreen", *stage);
+    ASSERT_TRUE(open);
+    // Every sound and ad call before the pop-up is the back key's own, in the pop-up's moment.
+    for (size_t i = *stage + 1; i < *open; ++i) {
+        if (r.lines[i].kind == "sfx" || r.lines[i].kind == "ad") {
+            EXPECT_EQ(r.lines[i].time, r.lines[*open].time) << r.lines[i].text();
+        }
+    }
+    EXPECT_GE(r.lines[*open].time - r.lines[*stage].time, 1.2);
+    EXPECT_EQ(r.count("analytics screen ExitScreen"), 1u);
+    EXPECT_GE(countFrom(r, *stage, "log test-stage tick") - countFrom(r, *open, "log test-stage tick"), 1u);
+}
+
 TEST(ExitPopUp, ASecondBackKeyOnlyStopsEffectsAndTaps) {
     const SimResult r = runSim(toStage(1) + kBack + kBack);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
