@@ -1,5 +1,7 @@
 #include "screens/exit_pop_up_ad_view.h"
 
+#include <algorithm>
+
 #include "app/routing.h"
 #include "app/shared_state.h"
 #include "engine/core/sprite.h"
@@ -16,6 +18,8 @@ constexpr float kFadeTime = 0.5f;
 constexpr rectangleBannerPostion kBannerSpot = 1;
 // Where No sends the items: far off screen, so they neither show nor take touches.
 constexpr eng::Vec2 kAway{10000, 10000};
+// The background is a little wider than the screen so that no touch slips past its edges.
+constexpr float kBackgroundWiden = 1.1f;
 
 }  // namespace
 
@@ -56,7 +60,12 @@ void Exit_PopUp_Ad_View::buildItems() {
     const float choiceY = 170 * ry_ - 90;
 
     backgroundButton_ = addButton("Transparent_Bgvideonew.png", {win_.width / 2, win_.height / 2});
-    backgroundButton_->setScaleX(1.1f);
+    // Its picture is made for the portrait screen; on a wider window it is stretched to cover it
+    // too, or the stage (and its settings gear) would take touches at the sides while paused.
+    const eng::Size picture = backgroundButton_->getContentSize();
+    const float widen = picture.width > 0 ? std::max(1.0f, win_.width / picture.width) : 1.0f;
+    const float heighten = picture.height > 0 ? std::max(1.0f, win_.height / picture.height) : 1.0f;
+    backgroundButton_->setScale(kBackgroundWiden * widen, heighten);
 
     popUp_ = eng::Sprite::create("exit-popup_exitpopup.png");
     popUp_->setPosition(383 * rx_, 323 * ry_ - 90);

@@ -48,6 +48,24 @@ TEST(ExitPopUp, BackKeyPausesTheStageAndOpensIt) {
     EXPECT_EQ(countFrom(r, *open, "log test-stage tick"), 0u);
 }
 
+TEST(ExitPopUp, OtherKeysInAStageDoNothingAndTheBackKeyStillOpensIt) {
+    const SimResult r = runSim(toStage(1) + "key menu\nkey space\nkey enter\nkey a\nwait 1.2\n" + kBack);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto stage = r.find("log test-stage 1");
+    ASSERT_TRUE(stage);
+    const auto open = r.find("analytics screen ExitScreen", *stage);
+    ASSERT_TRUE(open);
+    // Every sound and ad call before the pop-up is the back key's own, in the pop-up's moment.
+    for (size_t i = *stage + 1; i < *open; ++i) {
+        if (r.lines[i].kind == "sfx" || r.lines[i].kind == "ad") {
+            EXPECT_EQ(r.lines[i].time, r.lines[*open].time) << r.lines[i].text();
+        }
+    }
+    EXPECT_GE(r.lines[*open].time - r.lines[*stage].time, 1.2);
+    EXPECT_EQ(r.count("analytics screen ExitScreen"), 1u);
+    EXPECT_GE(countFrom(r, *stage, "log test-stage tick") - countFrom(r, *open, "log test-stage tick"), 1u);
+}
+
 TEST(ExitPopUp, ASecondBackKeyOnlyStopsEffectsAndTaps) {
     const SimResult r = runSim(toStage(1) + kBack + kBack);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
@@ -64,6 +82,20 @@ TEST(ExitPopUp, TouchesOnItNeverReachTheStage) {
     const auto rect = r.find("ad showRectangleBanner 1");
     ASSERT_TRUE(rect);
     EXPECT_EQ(countFrom(r, *rect, "log test-stage touch"), 0u);
+}
+
+// On a landscape window the portrait-made background must still cover the screen: the stage at
+// both sides and the settings gear in the corner stay out of reach while the stage is paused.
+TEST(ExitPopUp, OnALandscapeWindowTouchesAtTheSidesNeverReachTheStageOrThePanel) {
+    const SimResult r =
+        runSim(toStage(1) + kBack + "tap 20 400\ntap 1000 400\ntap 32 694\nwait 1\n", {"--size", "1024x768"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto rect = r.find("ad showRectangleBanner 1");
+    ASSERT_TRUE(rect);
+    // The back key's own stop and tap come right after the banner; nothing may sound later.
+    ASSERT_EQ(textsFrom(r, *rect + 1, 2), std::vector<std::string>({"sfx stop-all", "sfx play tap.mp3"}));
+    EXPECT_EQ(countFrom(r, *rect, "log test-stage touch"), 0u);
+    EXPECT_EQ(countFrom(r, *rect + 3, "sfx "), 0u);
 }
 
 TEST(ExitPopUp, NoResumesTheStageAndTheNextBackKeyOpensAFreshOne) {

@@ -77,6 +77,10 @@ TEST(StageLoading, ANumberThatNamesNoStageKeepsTheFullBar) {
     const auto loading = r.find("scene loading_screen_complete");
     ASSERT_TRUE(loading);
     EXPECT_TRUE(r.find("ad bannerAdTop", *loading));
+    // The fill stops with the full bar: the banner is asked for once, not on every later tick.
+    size_t banners = 0;
+    for (size_t i = *loading; i < r.lines.size(); ++i) banners += r.lines[i].text() == "ad bannerAdTop";
+    EXPECT_EQ(banners, 1u);
     EXPECT_EQ(r.texts("scene").back(), "scene loading_screen_complete");
 }
 
