@@ -14,6 +14,7 @@
 
 #include "app/screen_factors.h"
 #include "app/screen_layer.h"
+#include "engine/math/rect.h"
 #include "engine/math/vec2.h"
 
 namespace eng {
@@ -128,7 +129,8 @@ private:
     // --- soap and masks (spa_reveal.cpp) ---
     void rubSoap(eng::Touch* touch);
     void rubMask(eng::Touch* touch, int mask);
-    eng::Vec2 stampAlong(eng::Vec2 c, eng::Vec2 p, eng::Vec2 offset);
+    eng::Vec2 stampAlong(eng::Vec2 c, eng::Vec2 p, eng::Vec2 offset, eng::Rect& dabbed);
+    void paintLayerInto(eng::Sprite* layer, const eng::Rect& dabbed, bool whole);
     void countRubPoint(const eng::Node* probe, int mark, int& counter);
     void updateRubSound(eng::Node* tool, const char* sound);
     void finishRubStep(eng::Sprite* layer);

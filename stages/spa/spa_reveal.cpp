@@ -1,6 +1,8 @@
 // Soap and masks rubbed on through the reveal canvas: each stroke starts from a snapshot of the face,
 // every move erases a line of brush dabs from it and paints the foam or mask into the holes.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/sprite.h"
 #include "engine/particles/particle_system.h"
@@ -12,6 +14,15 @@
 using namespace spa_layout;
 
 namespace {
+
+// The smallest rectangle holding both; an empty one holds nothing.
+eng::Rect unite(const eng::Rect& a, const eng::Rect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    const float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
+    const float x1 = std::max(a.maxX(), b.maxX()), y1 = std::max(a.maxY(), b.maxY());
+    return {{x0, y0}, {x1 - x0, y1 - y0}};
+}
 
 // How far above the finger a mask brush's tip works.
 constexpr float kBrushTipLift = 100;
@@ -51,8 +62,9 @@ void Spa::Photo_Init() {
 }
 
 // Erasing dabs from the current point C back to the previous one P, one a design unit (one at C when
-// they coincide), each lifted by `offset`. Returns the last point on the segment.
-eng::Vec2 Spa::stampAlong(eng::Vec2 c, eng::Vec2 p, eng::Vec2 offset) {
+// they coincide), each lifted by `offset`. Returns the last point on the segment; `dabbed` grows to
+// cover every dab.
+eng::Vec2 Spa::stampAlong(eng::Vec2 c, eng::Vec2 p, eng::Vec2 offset, eng::Rect& dabbed) {
     eng::Sprite* stamp = eng::Sprite::create("brush.png");
     stamp->setBlendFunc(eng::BlendFunc::erase());
     const float d = c.distance(p);
@@ -62,7 +74,35 @@ eng::Vec2 Spa::stampAlong(eng::Vec2 c, eng::Vec2 p, eng::Vec2 offset) {
         stamp->setPosition(last + offset);
         canvas_->visitNode(stamp);
     }
+    const eng::Rect atEnd = stamp->getBoundingBox();
+    stamp->setPosition(c + offset);
+    dabbed = unite(unite(dabbed, atEnd), stamp->getBoundingBox());
     return last;
+}
+
+// Paints the layer into the canvas's holes. The first move of a stroke paints it whole (the snapshot
+// has holes of its own, such as the eyes); later moves only make new holes under their dabs, so the
+// part of the layer over those is enough, and keeps a move's cost to the size of its dabs.
+void Spa::paintLayerInto(eng::Sprite* layer, const eng::Rect& dabbed, bool whole) {
+    if (whole) {
+        canvas_->visitNode(layer);
+        return;
+    }
+    const eng::Rect box = layer->getBoundingBox();
+    // Whole texels of the layer, so the patch samples its picture exactly as the whole layer would.
+    const float left = std::max(0.0f, std::floor(dabbed.minX() - box.minX()) - 1);
+    const float right = std::min(box.size.width, std::ceil(dabbed.maxX() - box.minX()) + 1);
+    const float bottom = std::max(0.0f, std::floor(dabbed.minY() - box.minY()) - 1);
+    const float top = std::min(box.size.height, std::ceil(dabbed.maxY() - box.minY()) + 1);
+    if (right <= left || top <= bottom) return;
+    eng::Sprite* patch = eng::Sprite::createWithTexture(layer->getTexture());
+    const eng::Rect texels = layer->getTextureRect();
+    patch->setTextureRect({{texels.origin.x + left, texels.origin.y + box.size.height - top}, {right - left, top - bottom}});
+    patch->setAnchorPoint({0, 0});
+    patch->setPosition(box.minX() + left, box.minY() + bottom);
+    patch->setOpacity(layer->getOpacity());
+    patch->setBlendFunc(layer->getBlendFunc());
+    canvas_->visitNode(patch);
 }
 
 // At most one rub point a move: the first not yet marked that the probe overlaps.
@@ -110,7 +150,8 @@ void Spa::finishRubStep(eng::Sprite* layer) {
 }
 
 void Spa::rubSoap(eng::Touch* touch) {
-    if (foam_->getTag() != 1) {
+    const bool firstMove = foam_->getTag() != 1;
+    if (firstMove) {
         hintStep_ = 1;
         stepPhase_ = 1;
         foam_->setTag(1);
@@ -119,15 +160,18 @@ void Spa::rubSoap(eng::Touch* touch) {
     }
     const auto [c, p] = strokeSegment(touch);
     canvas_->begin();
-    const eng::Vec2 last = stampAlong(c, p, {0, 0});
+    eng::Rect dabbed;
+    const eng::Vec2 last = stampAlong(c, p, {0, 0}, dabbed);
     brushProbe_->setPosition(last);
     soap_->setPosition(last);
     rubProbe_->setPosition(last);
-    canvas_->visitNode(foam_);
+    paintLayerInto(foam_, dabbed, firstMove);
     canvas_->end();
     canvas_->render();
 
-    countRubPoint(rubProbe_, 1, rubCounter_);
+    // Rubbing on after the sparkle must not move the counter off its done mark, which the shower
+    // needs to wash the dirt off.
+    if (rubCounter_ != kRubDone) countRubPoint(rubProbe_, 1, rubCounter_);
     updateRubSound(soap_, "soap_mask.mp3");
     if (rubCounter_ >= kRubPointsToFinish && rubCounter_ <= kRubPointCount) {
         level_complite();
@@ -137,23 +181,25 @@ void Spa::rubSoap(eng::Touch* touch) {
 
 void Spa::rubMask(eng::Touch* touch, int mask) {
     eng::Sprite* layer = masks_[mask];
-    if (layer->getTag() != 1) {
+    const bool firstMove = layer->getTag() != 1;
+    if (firstMove) {
         setDropsOpacity(0);
         layer->setTag(1);
         Photo_Init();
     }
     const auto [c, p] = strokeSegment(touch);
     canvas_->begin();
-    const eng::Vec2 last = stampAlong(c, p, {0, kBrushTipLift});
+    eng::Rect dabbed;
+    const eng::Vec2 last = stampAlong(c, p, {0, kBrushTipLift}, dabbed);
     const eng::Vec2 tip{last.x, last.y + kBrushTipLift};
     brushProbe_->setPosition(tip);
     brushes_[mask]->setPosition(last);
     rubProbe_->setPosition(tip);
-    canvas_->visitNode(layer);
+    paintLayerInto(layer, dabbed, firstMove);
     canvas_->end();
     canvas_->render();
 
-    countRubPoint(rubProbe_, 1, rubCounter_);
+    if (rubCounter_ != kRubDone) countRubPoint(rubProbe_, 1, rubCounter_);
     updateRubSound(brushProbe_, "applying_mask.mp3");
     if (rubCounter_ >= kRubPointsToFinish && rubCounter_ <= kRubPointCount) finishRubStep(layer);
 }

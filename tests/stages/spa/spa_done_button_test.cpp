@@ -1,0 +1,79 @@
+// The done button: shown once every tool has been picked, tappable only once it has slid in.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/stages/support/spa_scripts.h"
+
+using namespace spa_scripts;
+
+namespace {
+
+struct DoneCase {
+    const char* name;
+    std::string taps;  // after the last tool's release
+    double handOverAfter;  // seconds from the last release to "SpaViewEnd"; a tap is two frames
+};
+
+void PrintTo(const DoneCase& c, std::ostream* os) { *os << c.name; }
+
+class SpaDoneButton : public ::testing::TestWithParam<DoneCase> {};
+
+}  // namespace
+
+TEST_P(SpaDoneButton, HandsOverOnceAfterATapOnThePulsingButton) {
+    const DoneCase& c = GetParam();
+    const SimResult r = runSim(toSpa() + pickEveryTool() + c.taps + "wait 1.0\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    // Picking alone, without any work done, finishes the stage at the 20th release.
+    const auto last = r.find("log teeemp 20");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(r.count("log teeemp 20"), 1u);
+    ASSERT_EQ(r.count("analytics event SpaViewEnd"), 1u);
+    const auto end = r.find("analytics event SpaViewEnd");
+    EXPECT_NEAR(r.lines[*end].time - r.lines[*last].time, c.handOverAfter, 0.03);
+    EXPECT_TRUE(r.find("scene loading_screen_complete", *end));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpaDoneButton,
+    ::testing::Values(
+        DoneCase{"TapOnceItPulses", "wait 1.0\n" + tap(kDoneButton), 1.0 + 2 / 60.0 + 0.4},
+        // While it slides in, a tap does nothing; the next one, once it pulses, hands over.
+        DoneCase{"TapWhileItSlidesIsIgnored", "wait 0.25\n" + tap(kDoneButton) + "wait 0.75\n" + tap(kDoneButton),
+                 0.25 + 0.75 + 4 / 60.0 + 0.4},
+        // A second tap restarts the press but not the hand-over.
+        DoneCase{"SecondTapKeepsTheFirstHandOver", "wait 1.0\n" + tap(kDoneButton) + "wait 0.2\n" + tap(kDoneButton),
+                 1.0 + 2 / 60.0 + 0.4}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+struct ProgressCase {
+    const char* name;
+    const char* storedBefore;  // settings file content, or nullptr for none
+    bool written;
+};
+
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
+
+class SpaProgress : public ::testing::TestWithParam<ProgressCase> {};
+
+TEST_P(SpaProgress, FirstCompletionEverRecordsTwo) {
+    const ProgressCase& c = GetParam();
+    const auto data = std::filesystem::current_path() / "spa_data" / c.name;
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    if (c.storedBefore) std::ofstream(data / "settings.json") << c.storedBefore;
+    const SimResult r = runSim(toSpa() + pickEveryTool(), {"--data", data.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_TRUE(r.find("log teeemp 20"));
+    EXPECT_EQ(r.count("store set LevelComplet 2"), c.written ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpaProgress,
+                         ::testing::Values(ProgressCase{"Absent", nullptr, true},
+                                           ProgressCase{"One", "{\"LevelComplet\": 1}", true},
+                                           ProgressCase{"AlreadyTwo", "{\"LevelComplet\": 2}", false},
+                                           ProgressCase{"Three", "{\"LevelComplet\": 3}", false}),
+                         [](const auto& c) { return std::string(c.param.name); });
