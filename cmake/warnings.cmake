@@ -2,7 +2,9 @@
 function(bride_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                          -Wold-style-cast -Wcast-align
-                         -Wimplicit-fallthrough -Werror)
+                         -Wimplicit-fallthrough -Werror
+                         # GCC 12 reports impossible overlaps inside std::string copies at -O3.
+                         -Wno-restrict)
 endfunction()
 
 # A library made of every source file below one folder, rooted includes ("engine/core/node.h").

@@ -80,7 +80,9 @@ void Exit_PopUp_Ad_View::buildItems() {
 void Exit_PopUp_Ad_View::onYes(eng::Node* /*sender*/, eng::TouchPhase phase) {
     auto& audio = eng::Audio::instance();
     audio.playEffect("toolPickUp.mp3");
-    if (phase != eng::TouchPhase::Began) return;
+    // Only the first press leaves; its later phases, and any press during the fade, only sound.
+    if (phase != eng::TouchPhase::Began || leaving_) return;
+    leaving_ = true;
 
     open_check = 0;
     audio.stopAllEffects();
@@ -91,8 +93,6 @@ void Exit_PopUp_Ad_View::onYes(eng::Node* /*sender*/, eng::TouchPhase phase) {
     audio.resumeBackgroundMusic();
     audio.stopAllEffects();
     audio.playEffect("tap_sound.mp3");
-    // The fade is under way: a second press must not start another one.
-    yesButton_->setEnabled(false);
     if (eng::Scene* level = createRouteScene(Route::Level))
         eng::Director::instance().replaceScene(eng::TransitionFade::create(kFadeTime, level));
 }

@@ -36,4 +36,6 @@ private:
     eng::Button* yesButton_ = nullptr;
     eng::Button* noButton_ = nullptr;
     eng::Button* moreGamesButton_ = nullptr;
+    // Yes has started the fade; the button stays enabled so that the rest of its touch still sounds.
+    bool leaving_ = false;
 };

@@ -79,9 +79,10 @@ void face_path(cairo_t* cr, const Pen& p) {
     cairo_new_sub_path(cr);
     p.move(cr, 385, 800);
     p.curve(cr, 470, 800, 535, 740, 535, 640);
-    p.curve(cr, 535, 540, 505, 470, 450, 420);
-    p.curve(cr, 420, 396, 350, 396, 320, 420);
-    p.curve(cr, 265, 470, 235, 540, 235, 640);
+    // A full, rounded jaw: the spa's rub points and pimples reach x 247..517 down to y 398.
+    p.curve(cr, 535, 520, 520, 440, 455, 412);
+    p.curve(cr, 425, 390, 345, 390, 315, 412);
+    p.curve(cr, 250, 440, 235, 520, 235, 640);
     p.curve(cr, 235, 740, 300, 800, 385, 800);
     cairo_close_path(cr);
 }
@@ -298,8 +299,8 @@ void draw_hair_front(cairo_t* cr, const Pen& p) {
     filled(cr, p, kHair, [&](cairo_t* c) {
         cairo_new_sub_path(c);
         p.move(c, 230, 650);
-        p.curve(c, 240, 750, 320, 790, 385, 772);
-        p.curve(c, 450, 790, 530, 750, 540, 650);
+        p.curve(c, 238, 762, 320, 808, 385, 790);
+        p.curve(c, 450, 808, 532, 762, 540, 650);
         p.curve(c, 572, 690, 578, 810, 500, 868);
         p.curve(c, 450, 900, 320, 900, 270, 868);
         p.curve(c, 192, 810, 198, 690, 230, 650);
@@ -310,7 +311,7 @@ void draw_hair_front(cairo_t* cr, const Pen& p) {
     // Parting and the tikka hanging to the forehead.
     cairo_save(cr);
     cairo_new_path(cr);
-    p.move(cr, 385, 772);
+    p.move(cr, 385, 790);
     p.line(cr, 385, 890);
     source(cr, kit::with_alpha(pal::deep_red, 0.9));
     cairo_set_line_width(cr, p.len(5));
@@ -534,8 +535,8 @@ void ear_path(cairo_t* cr, const Pen& p, double side) {
 void hair_front_path(cairo_t* cr, const Pen& p) {
     cairo_new_sub_path(cr);
     p.move(cr, 230, 650);
-    p.curve(cr, 240, 750, 320, 790, 385, 772);
-    p.curve(cr, 450, 790, 530, 750, 540, 650);
+    p.curve(cr, 238, 762, 320, 808, 385, 790);
+    p.curve(cr, 450, 808, 532, 762, 540, 650);
     p.curve(cr, 572, 690, 578, 810, 500, 868);
     p.curve(cr, 450, 900, 320, 900, 270, 868);
     p.curve(cr, 192, 810, 198, 690, 230, 650);

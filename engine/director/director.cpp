@@ -87,7 +87,10 @@ void Director::setNextScene() {
     if (old) {
         if (auto* leaving = dynamic_cast<TransitionScene*>(old.get())) leaving->setSuccessor(incoming.get());
         old->onExit();
-        old->cleanup();
+        // A transition cleans up the scene it replaces when it leaves; until then a touch that
+        // scene claimed (the press that asked for the change) is still heard to its end.
+        if (transition) events_.keepClaimedTouches(old.get());
+        else old->cleanup();
     }
     running_ = incoming;
     if (running_) {

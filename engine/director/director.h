@@ -57,9 +57,10 @@ public:
 
     // --- scenes ---
     void runWithScene(Scene* scene);
-    // Takes effect at the end of this frame's updates; the old scene is released after the frame.
-    // With a transition (TransitionScene) the running scene becomes the transition, which hands
-    // over to its incoming scene when it is done.
+    // Takes effect at the end of this frame's updates; the old scene leaves and is cleaned up then,
+    // and released after the frame. With a transition (TransitionScene) the running scene becomes
+    // the transition, which keeps the old scene (standing still, not yet cleaned up) and hands over
+    // to its incoming scene when it is done.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return running_.get(); }
     // Actions and scheduled callbacks stand still; touches still arrive.

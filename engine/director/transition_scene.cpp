@@ -29,6 +29,8 @@ void TransitionScene::onExit() {
 void TransitionScene::cleanup() {
     Scene::cleanup();
     if (!handedOver_ && in_) in_->cleanup();
+    // The outgoing scene was kept whole for the touches it had claimed; now they hear no more.
+    if (out_ && out_ != in_) out_->cleanup();
 }
 
 void TransitionScene::update(float dt) {

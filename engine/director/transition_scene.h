@@ -2,12 +2,16 @@
 // A scene that stands between the running scene and the next one for a while, then hands over.
 //
 // When the director swaps it in, it receives the outgoing scene, which has already left the stage:
-// its actions, callbacks and listeners are gone, but it is kept alive so that it can still be drawn.
-// The incoming scene enters at once (its actions and callbacks start running) yet is not part of the
-// running scene's tree, so no touch or key reaches either scene until the hand-over.
+// its actions and callbacks stand still, and it is kept alive so that it can still be drawn.
+// A touch that one of its listeners claimed before the swap (typically the press that asked for the
+// change) goes on reaching that listener: its moves, end and cancel are still heard.
+// The incoming scene enters at once (its actions and callbacks start running). Neither scene is part
+// of the running scene's tree, so no new touch and no key reaches either scene until the hand-over.
 // The clock advances with the scheduler, so a paused director holds the transition too.
 // When the duration has elapsed the transition replaces itself by the incoming scene at the end of
-// that frame; the outgoing scene is released with the transition after the frame.
+// that frame. Leaving (handing over or replaced), it cleans up the outgoing scene: its actions,
+// callbacks and listeners go, so a touch held since before the swap hears nothing more. The
+// outgoing scene is released with the transition after the frame.
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 

@@ -79,6 +79,12 @@ void EventDispatcher::removeAll() {
     claims_.clear();
 }
 
+void EventDispatcher::keepClaimedTouches(const Node* root) {
+    for (auto& claim : claims_)
+        for (auto& c : claim.claimants)
+            if (c.listener->node_ && inSubtree(c.listener->node_, root)) c.heardWhilePaused = true;
+}
+
 bool EventDispatcher::usable(const EventListener& l) { return l.registered_ && l.enabled_ && !l.paused_; }
 
 std::vector<Ptr<EventListener>> EventDispatcher::ordered(bool touch) const {
@@ -124,20 +130,21 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Touch* touch) {
             const auto began = t->onTouchBegan;
             const Ptr<Node> keep(t->node_);
             if (began(touch)) {
-                claim.listeners.push_back(l);
+                claim.claimants.push_back({l});
                 if (t->isSwallowTouches()) break;
             }
         }
-        if (!claim.listeners.empty()) claims_.push_back(std::move(claim));
+        if (!claim.claimants.empty()) claims_.push_back(std::move(claim));
         return;
     }
     auto it = std::find_if(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.touchId == touch->id; });
     if (it == claims_.end()) return;
-    std::vector<Ptr<EventListener>> claimed = it->listeners;  // handlers may start a new touch
+    std::vector<Claimant> claimed = it->claimants;  // handlers may start a new touch
     if (phase != TouchPhase::Moved) claims_.erase(it);
-    for (auto& l : claimed) {
-        auto* t = static_cast<EventListenerTouchOneByOne*>(l.get());
-        if (!usable(*t)) continue;
+    for (auto& c : claimed) {
+        auto* t = static_cast<EventListenerTouchOneByOne*>(c.listener.get());
+        const bool hears = usable(*t) || (c.heardWhilePaused && t->registered_ && t->enabled_);
+        if (!hears) continue;
         // Copies: a handler may replace itself or remove its own node while it runs.
         const auto handler = phase == TouchPhase::Moved   ? t->onTouchMoved
                              : phase == TouchPhase::Ended ? t->onTouchEnded

@@ -18,6 +18,10 @@ public:
     void pauseEventListenersForTarget(const Node* node, bool recursive = false);
     void resumeEventListenersForTarget(const Node* node, bool recursive = false);
     void removeAll();
+    // Touches already claimed by listeners of nodes under `root` go on reaching those listeners
+    // (moves, end, cancel) while they are paused, until the touch is over or they are removed. For a
+    // scene that leaves for a transition: the press that started it is heard to its end.
+    void keepClaimedTouches(const Node* root);
 
     // Delivers one phase of a touch (the Touch is kept by the caller across its phases).
     void dispatchTouch(TouchPhase phase, Touch* touch);
@@ -29,9 +33,13 @@ private:
     static bool usable(const EventListener& l);
 
     std::vector<Ptr<EventListener>> listeners_;
+    struct Claimant {
+        Ptr<EventListener> listener;
+        bool heardWhilePaused = false;
+    };
     struct Claim {
         int touchId;
-        std::vector<Ptr<EventListener>> listeners;
+        std::vector<Claimant> claimants;
     };
     std::vector<Claim> claims_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Event listeners. A listener bound to a node (scene-graph priority) is asked in draw order, the
-// node drawn on top first; it only hears events while its node is in the running scene.
+// node drawn on top first; it only hears new touches and keys while its node is in the running
+// scene (a touch it already claimed can be kept past that: EventDispatcher::keepClaimedTouches).
 #include <functional>
 
 #include "engine/core/ref.h"

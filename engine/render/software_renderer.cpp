@@ -212,6 +212,9 @@ void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const Dr
         return static_cast<raster::Fixed32>(std::clamp(v, -1e9, 1e9) * double(raster::kFixedOne));
     };
     const raster::Fixed32 ds = toFixed(sA * ia), dt = toFixed(tA * ib);
+    // Where the blend leaves the target alone under a clear source, samples of all-zero texels at the
+    // ends of a span need not be drawn at all.
+    const bool skipClearTexels = transparentSourceIsNoOp(src.blend);
 
     for (int Y = y0; Y < y1; ++Y) {
         const double yc = Y + 0.5;
@@ -248,17 +251,24 @@ void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const Dr
             is = ie = xe;
         }
         if (xs >= xe) continue;
-        const int n = xe - xs;
 
         uint32_t* line = row_.data();
         if (src.texture) {
             const double xc = xs + 0.5;
-            const double s = sA * (ia * xc + uRow) + sB, t = tA * (ib * xc + vRow) + tB;
-            raster::fetchBilinear(win, toFixed(s), toFixed(t), ds, dt, line, n);
-            if (src.tint != kNoTint) raster::modulateRow(line, line, n, src.tint);
+            raster::Fixed32 s = toFixed(sA * (ia * xc + uRow) + sB), t = toFixed(tA * (ib * xc + vRow) + tB);
+            if (skipClearTexels) {
+                const raster::ClearEnds clear = raster::clearEnds(win, s, t, ds, dt, xe - xs);
+                if (clear.leading == xe - xs) continue;
+                xs += clear.leading, xe -= clear.trailing;
+                s += clear.leading * ds, t += clear.leading * dt;
+                is = std::clamp(is, xs, xe), ie = std::clamp(ie, is, xe);
+            }
+            raster::fetchBilinear(win, s, t, ds, dt, line, xe - xs);
+            if (src.tint != kNoTint) raster::modulateRow(line, line, xe - xs, src.tint);
         } else {
-            std::fill(line, line + n, src.solid);
+            std::fill(line, line + (xe - xs), src.solid);
         }
+        const int n = xe - xs;
         for (int X = xs; X < is; ++X) line[X - xs] = px::scale(line[X - xs], cov(X));
         for (int X = ie; X < xe; ++X) line[X - xs] = px::scale(line[X - xs], cov(X));
         raster::blendRow(src.blend, line, px::words(dst.pixels()) + size_t(Y) * W + xs, n);

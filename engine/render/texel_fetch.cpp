@@ -1,8 +1,10 @@
 #include "engine/render/texel_fetch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
+#include "engine/render/bilinear_span.h"
 #include "engine/render/pixel_math.h"
 
 #if defined(__SSE2__)
@@ -35,12 +37,6 @@ inline Taps tapsAt(const TexelWindow& w, Fixed32 s, Fixed32 t) {
     return k;
 }
 
-}  // namespace
-
-#if defined(__SSE2__)
-
-namespace {
-
 // A pair of neighbouring texels and the weight (0..256) of the second. Positions beyond the window
 // are pulled back onto its edge texels, so the pair always lies inside it.
 struct Pair {
@@ -53,13 +49,34 @@ inline Pair pairAt(Fixed32 pos, Fixed32 lo, Fixed32 hi, int last) {
     return {i, static_cast<uint32_t>((p - (Fixed32(i) << 32)) >> 24)};
 }
 
-// Two texels side by side, lerped down to one on 16-bit lanes [left x4 | right x4].
-inline __m128i lerpRows(const uint32_t* row0, const uint32_t* row1, __m128i wTop, __m128i wBottom) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0)), zero);
-    const __m128i bot = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1)), zero);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, wTop), _mm_mullo_epi16(bot, wBottom)), 8);
+}  // namespace
+
+ClearEnds clearEnds(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, int count) {
+    ClearEnds ends;
+    if (w.right <= w.left || w.bottom <= w.top || count <= 0) return ends;
+    // Stepping to the far end must stay inside 64 bits.
+    if (!(std::abs(double(s)) + count * std::abs(double(ds)) < 0x1p62 &&
+          std::abs(double(t)) + count * std::abs(double(dt)) < 0x1p62))
+        return ends;
+    const Fixed32 sLo = Fixed32(w.left) << 32, sHi = Fixed32(w.right) << 32;
+    const Fixed32 tLo = Fixed32(w.top) << 32, tHi = Fixed32(w.bottom) << 32;
+    auto clear = [&](Fixed32 ss, Fixed32 tt) {
+        const int x = pairAt(ss, sLo, sHi, w.right).first, y = pairAt(tt, tLo, tHi, w.bottom).first;
+        const uint32_t* r0 = w.pixels + static_cast<std::ptrdiff_t>(y) * w.stride + x;
+        const uint32_t* r1 = r0 + w.stride;
+        return (r0[0] | r0[1] | r1[0] | r1[1]) == 0;
+    };
+    while (ends.leading < count && clear(s, t)) ++ends.leading, s += ds, t += dt;
+    if (ends.leading == count) return ends;
+    // From the last sample back; positions as the sampler reaches them, start plus whole steps.
+    Fixed32 se = s + Fixed32(count - 1 - ends.leading) * ds, te = t + Fixed32(count - 1 - ends.leading) * dt;
+    while (clear(se, te)) ++ends.trailing, se -= ds, te -= dt;
+    return ends;
 }
+
+#if defined(__SSE2__)
+
+namespace {
 
 inline uint32_t lerpColumns(__m128i v, uint32_t wx) {
     // [256 - wx, wx] spread over the four lanes of each texel.
@@ -71,19 +88,8 @@ inline uint32_t lerpColumns(__m128i v, uint32_t wx) {
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(h, h)));
 }
 
-// Two output pixels at once from their lerped pairs v0 and v1, with right-hand weights wx0 and wx1.
-inline void lerpColumns2(__m128i v0, __m128i v1, uint32_t wx0, uint32_t wx1, uint32_t* out) {
-    const __m128i left = _mm_unpacklo_epi64(v0, v1), right = _mm_unpackhi_epi64(v0, v1);
-    __m128i w = _mm_cvtsi32_si128(static_cast<int>(wx0 | (wx1 << 16)));
-    w = _mm_unpacklo_epi16(w, w);
-    w = _mm_unpacklo_epi32(w, w);
-    const __m128i wl = _mm_sub_epi16(_mm_set1_epi16(256), w);
-    const __m128i h = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, wl), _mm_mullo_epi16(right, w)), 8);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(h, h));
-}
-
-// One output pixel for a row that crosses texel lines: both lerps as multiply-adds of interleaved
-// pairs with weight pairs (256 - w, w), so each weight needs one register, not two broadcasts.
+// One output pixel: both lerps as multiply-adds of interleaved pairs with weight pairs (256 - w, w),
+// so each weight needs one register, not two broadcasts.
 inline uint32_t bilinearAt(const uint32_t* row0, const uint32_t* row1, uint32_t wx, uint32_t wy) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0));
@@ -123,31 +129,13 @@ void fetchBilinear(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed
         fetchNarrow(w, s, t, ds, dt, out, count);
         return;
     }
-    const Fixed32 sLo = Fixed32(w.left) << 32, sHi = Fixed32(w.right) << 32;
-    const Fixed32 tLo = Fixed32(w.top) << 32, tHi = Fixed32(w.bottom) << 32;
-    auto rowsAt = [&](Fixed32 tt, const uint32_t*& row0, __m128i& wTop, __m128i& wBottom) {
-        const Pair y = pairAt(tt, tLo, tHi, w.bottom);
-        row0 = w.pixels + static_cast<std::ptrdiff_t>(y.first) * w.stride;
-        wTop = _mm_set1_epi16(static_cast<short>(256 - y.weight));
-        wBottom = _mm_set1_epi16(static_cast<short>(y.weight));
-    };
-    if (dt == 0) {
-        const uint32_t* row0;
-        __m128i wTop, wBottom;  // the row runs along one texel line: its pair of rows and weights stay put
-        rowsAt(t, row0, wTop, wBottom);
-        const uint32_t* row1 = row0 + w.stride;
-        int i = 0;
-        for (; i + 2 <= count; i += 2, s += 2 * ds) {
-            const Pair x0 = pairAt(s, sLo, sHi, w.right), x1 = pairAt(s + ds, sLo, sHi, w.right);
-            lerpColumns2(lerpRows(row0 + x0.first, row1 + x0.first, wTop, wBottom),
-                         lerpRows(row0 + x1.first, row1 + x1.first, wTop, wBottom), x0.weight, x1.weight, out + i);
-        }
-        for (; i < count; ++i, s += ds) {
-            const Pair x = pairAt(s, sLo, sHi, w.right);
-            out[i] = lerpColumns(lerpRows(row0 + x.first, row1 + x.first, wTop, wBottom), x.weight);
-        }
+    if (wideSpanFits(w, s, t, ds, dt, count)) {
+        fetchBilinearWide(w, s, t, ds, dt, out, count);
         return;
     }
+    // Positions too far out for the four-wide kernel's 32-bit lanes: one pixel at a time.
+    const Fixed32 sLo = Fixed32(w.left) << 32, sHi = Fixed32(w.right) << 32;
+    const Fixed32 tLo = Fixed32(w.top) << 32, tHi = Fixed32(w.bottom) << 32;
     for (int i = 0; i < count; ++i, s += ds, t += dt) {
         const Pair y = pairAt(t, tLo, tHi, w.bottom), x = pairAt(s, sLo, sHi, w.right);
         const uint32_t* r0 = w.pixels + static_cast<std::ptrdiff_t>(y.first) * w.stride + x.first;

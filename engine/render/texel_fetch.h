@@ -20,6 +20,14 @@ constexpr Fixed32 kFixedOne = Fixed32(1) << 32;
 // samples beyond the window repeat its edge texels.
 void fetchBilinear(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* out, int count);
 
+// How many samples at the start (and at the end) of such a row read only texels that are entirely
+// zero, so sample exactly to 0; a row of only such samples counts whole in `leading` and 0 in
+// `trailing`. Cut-out pictures are empty around their shapes, and drawing can skip those ends.
+struct ClearEnds {
+    int leading = 0, trailing = 0;
+};
+ClearEnds clearEnds(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, int count);
+
 // Multiplies each channel by its factor / 255; `factors` packs the four factors like a pixel.
 void modulateRow(const uint32_t* in, uint32_t* out, int count, uint32_t factors);
 

@@ -51,6 +51,14 @@ protected:
         return f;
     }
 
+    // Records a key press on `node` as "<name>:k".
+    void recordKeys(Node* node, const std::string& name) {
+        auto* l = EventListenerKeyboard::create();
+        l->onKeyPressed = [this, name](KeyCode, int) { log.push_back(name + ":k"); };
+        Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(l, node);
+    }
+    static void pressBack() { Director::instance().eventDispatcher().dispatchKey(true, KeyCode::Back, 0); }
+
     Scene* in = nullptr;
     Node* outLayer = nullptr;
     Node* inLayer = nullptr;
@@ -102,28 +110,90 @@ TEST_F(TransitionTest, HandsOverWhenTheDurationHasRunOut) {
     EXPECT_EQ(f.veil, -1);
 }
 
-TEST_F(TransitionTest, NoTouchReachesEitherSceneUntilTheHandOver) {
+// The press that asks for the change is heard to its end, however it ends.
+struct HeldTouchCase {
+    const char* name;
+    void (Finger::*end)();
+    const char* heard;
+};
+
+void PrintTo(const HeldTouchCase& c, std::ostream* os) { *os << c.name; }
+
+class HeldTouchTest : public TransitionTest, public ::testing::WithParamInterface<HeldTouchCase> {};
+
+TEST_P(HeldTouchTest, ATouchClaimedBeforeTheFadeGoesOnReachingItsListener) {
     Finger finger;
-    finger.down({10, 10});  // claimed by the outgoing scene before the fade
+    finger.down({10, 10});
     startFade(0.5f);
+    finger.move({20, 20});
+    runFrames(5);
+    finger.move({30, 30});
+    (finger.*GetParam().end)();
+    EXPECT_EQ(joined(log), GetParam().heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, HeldTouchTest,
+                         ::testing::Values(HeldTouchCase{"released", &Finger::up, "out:b,out:m,out:m,out:e"},
+                                           HeldTouchCase{"cancelled", &Finger::cancel, "out:b,out:m,out:m,out:c"}),
+                         [](const ::testing::TestParamInfo<HeldTouchCase>& p) { return std::string(p.param.name); });
+
+TEST_F(TransitionTest, NoNewTouchOrKeyReachesEitherSceneUntilTheHandOver) {
+    recordKeys(outLayer, "out");
+    recordKeys(inLayer, "in");
+    Finger held;  // claimed by the outgoing scene: it must not open the way for new touches
+    held.down({10, 10});
+    log.clear();
+    startFade(0.5f);
+    Finger other(1);
+    for (int frames : {0, 15}) {
+        runFrames(frames);
+        other.tap({10, 10});
+        pressBack();
+    }
+    EXPECT_EQ(joined(log), "");
+    runFrames(15);
+    other.tap({10, 10});
+    pressBack();
+    EXPECT_EQ(joined(log), "in:b,in:e,in:k");
+}
+
+TEST_F(TransitionTest, AfterTheHandOverTheOutgoingSceneHearsNothingAndItsCallbacksAreGone) {
+    const Ptr<Scene> out(scene);  // kept past the transition's release, to run it again below
+    int outTicks = 0, outSteps = 0;
+    scene->schedule([&](float) { ++outTicks; }, "tick");
+    outLayer->runAction(CountingAction::create(&outSteps));
+    Finger finger;
+    finger.down({10, 10});
+    startFade(0.5f);
+    runFrames(30);
+    ASSERT_EQ(Director::instance().getRunningScene(), in);
+    finger.move({20, 20});
     finger.up();
-    finger.tap({10, 10});
-    runFrames(15);
-    finger.tap({10, 10});
     EXPECT_EQ(joined(log), "out:b");
-    runFrames(15);
+    EXPECT_FALSE(out->isScheduled("tick"));
+    EXPECT_EQ(outLayer->getNumberOfRunningActions(), 0);
+
+    // Running the old scene again brings back none of what it had.
+    const int ticks = outTicks, steps = outSteps;
+    Director::instance().replaceScene(out.get());
+    runFrames(5);
+    ASSERT_EQ(Director::instance().getRunningScene(), out.get());
     finger.tap({10, 10});
-    EXPECT_EQ(joined(log), "out:b,in:b,in:e");
+    EXPECT_EQ(outTicks, ticks);
+    EXPECT_EQ(outSteps, steps);
+    EXPECT_EQ(joined(log), "out:b");
 }
 
 TEST_F(TransitionTest, IncomingSceneRunsAndOutgoingSceneStandsStillDuringTheFade) {
-    int outTicks = 0, inTicks = 0;
+    int outTicks = 0, inTicks = 0, outSteps = 0;
     scene->schedule([&](float) { ++outTicks; }, "tick");
+    outLayer->runAction(CountingAction::create(&outSteps));
     in->schedule([&](float) { ++inTicks; }, "tick");
     startFade(0.5f);
-    const int outAtStart = outTicks;
+    const int outTicksAtStart = outTicks, outStepsAtStart = outSteps;
     runFrames(10);
-    EXPECT_EQ(outTicks, outAtStart);
+    EXPECT_EQ(outTicks, outTicksAtStart);
+    EXPECT_EQ(outSteps, outStepsAtStart);
     EXPECT_EQ(inTicks, 10);
     runFrames(30);
     EXPECT_EQ(inTicks, 40);  // entered once: the hand-over neither restarts nor repeats it
@@ -145,6 +215,8 @@ TEST_F(TransitionTest, ReplacedMidwayTheIncomingSceneLeavesWithIt) {
     bool inDied = false;
     in->addChild(DeathProbe::create(&inDied));
     in->schedule([&](float) { ++inTicks; }, "tick");
+    Finger finger;
+    finger.down({10, 10});
     startFade(0.5f);
     runFrames(5);
     Scene* third = Scene::create();
@@ -152,6 +224,8 @@ TEST_F(TransitionTest, ReplacedMidwayTheIncomingSceneLeavesWithIt) {
     runFrames(1);
     EXPECT_EQ(Director::instance().getRunningScene(), third);
     EXPECT_TRUE(inDied);
+    finger.up();  // the outgoing scene left with the transition
+    EXPECT_EQ(joined(log), "out:b");
     const int ticks = inTicks;
     runFrames(40);
     EXPECT_EQ(inTicks, ticks);

@@ -64,21 +64,25 @@ void dirt_layer(AssetWriter& out, const char* name, double cx, double cy, DirtSt
     cairo_t* cr = pic.cr();
     Sequence rnd(seed);
     const Rgba grime = hex(0x6b5846), dust = hex(0x8a7a66), dark = hex(0x4a3a2c);
-    // An even film first, so no part of the face stays clean.
-    soft_blob(cr, pen.px(385), pen.py(595), pen.len(175), pen.len(240), 0, with_alpha(dust, 0.35));
+    // An even film first, so no part of the face stays clean. The four layers
+    // lie on the face together at first, so each one is light on its own.
+    cairo_new_path(cr);
+    bride::add_area_path(cr, pen, bride::Area::Face);
+    cairo_set_source_rgba(cr, dust.r, dust.g, dust.b, 0.2);
+    cairo_fill(cr);
     switch (style) {
         case DirtStyle::Patches:
             for (int i = 0; i < 26; ++i)
                 soft_blob(cr, pen.px(rnd.range(250, 520)), pen.py(rnd.range(405, 790)), rnd.range(28, 55), rnd.range(20, 40),
-                          rnd.range(0, kPi), with_alpha(grime, rnd.range(0.35, 0.6)));
+                          rnd.range(0, kPi), with_alpha(grime, rnd.range(0.22, 0.4)));
             break;
         case DirtStyle::Specks:
             for (int i = 0; i < 12; ++i)
                 soft_blob(cr, pen.px(rnd.range(250, 520)), pen.py(rnd.range(405, 790)), rnd.range(30, 50), rnd.range(30, 50), 0,
-                          with_alpha(dust, 0.4));
+                          with_alpha(dust, 0.25));
             for (int i = 0; i < 140; ++i) {
                 const double r = rnd.range(2.5, 6);
-                soft_blob(cr, pen.px(rnd.range(245, 525)), pen.py(rnd.range(400, 790)), r, r, 0, with_alpha(dark, rnd.range(0.5, 0.85)));
+                soft_blob(cr, pen.px(rnd.range(245, 525)), pen.py(rnd.range(400, 790)), r, r, 0, with_alpha(dark, rnd.range(0.4, 0.7)));
             }
             break;
         case DirtStyle::Streaks:
@@ -90,7 +94,7 @@ void dirt_layer(AssetWriter& out, const char* name, double cx, double cy, DirtSt
                 cairo_move_to(cr, pen.px(x0), pen.py(y));
                 cairo_curve_to(cr, pen.px(x0 + 80), pen.py(y + rnd.range(-20, 20)), pen.px(x1 - 80), pen.py(y + rnd.range(-20, 20)),
                                pen.px(x1), pen.py(y + rnd.range(-10, 10)));
-                cairo_set_source_rgba(cr, grime.r, grime.g, grime.b, rnd.range(0.3, 0.5));
+                cairo_set_source_rgba(cr, grime.r, grime.g, grime.b, rnd.range(0.18, 0.32));
                 cairo_set_line_width(cr, rnd.range(12, 22));
                 cairo_stroke(cr);
                 cairo_restore(cr);
@@ -98,13 +102,13 @@ void dirt_layer(AssetWriter& out, const char* name, double cx, double cy, DirtSt
             break;
         case DirtStyle::Blotches:
             // Oily forehead, nose and chin with dark blotches on the cheeks.
-            soft_blob(cr, pen.px(385), pen.py(735), 120, 50, 0, with_alpha(grime, 0.5));
-            soft_blob(cr, pen.px(400), pen.py(570), 40, 70, 0, with_alpha(grime, 0.5));
-            soft_blob(cr, pen.px(385), pen.py(420), 80, 30, 0, with_alpha(grime, 0.55));
+            soft_blob(cr, pen.px(385), pen.py(735), 120, 50, 0, with_alpha(grime, 0.32));
+            soft_blob(cr, pen.px(400), pen.py(570), 40, 70, 0, with_alpha(grime, 0.32));
+            soft_blob(cr, pen.px(385), pen.py(420), 80, 30, 0, with_alpha(grime, 0.35));
             for (double side : {-1.0, 1.0})
                 for (int i = 0; i < 7; ++i)
                     soft_blob(cr, pen.px(385 + side * rnd.range(60, 130)), pen.py(rnd.range(460, 600)), rnd.range(18, 34), rnd.range(14, 26),
-                              rnd.range(0, kPi), with_alpha(dark, rnd.range(0.45, 0.7)));
+                              rnd.range(0, kPi), with_alpha(dark, rnd.range(0.3, 0.5)));
             break;
     }
     blur_surface(pic.surface(), 4);
@@ -176,7 +180,7 @@ void stray_hair(AssetWriter& out, const std::string& name, int variant, double o
     Picture pic(22, 34);
     cairo_t* cr = pic.cr();
     const double lean = out_dir * (2 + variant * 1.5);
-    const double len = 22 + (variant % 2) * 5;
+    const double len = 15 + (variant % 2) * 4;
     const double x0 = 11 - lean * 0.4, y0 = 17 + len / 2, x1 = 11 + lean, y1 = 17 - len / 2;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int pass = 0; pass < 2; ++pass) {

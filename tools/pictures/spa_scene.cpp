@@ -154,7 +154,8 @@ void eraser_dab(AssetWriter& out) {
     const double c = kSize / 2.0;
     cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 0, c, c, c);
     cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.45, 1, 1, 1, 0.9);
+    cairo_pattern_add_color_stop_rgba(p, 0.4, 1, 1, 1, 0.85);
+    cairo_pattern_add_color_stop_rgba(p, 0.75, 1, 1, 1, 0.3);
     cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
     cairo_set_source(cr, p);
     cairo_paint(cr);

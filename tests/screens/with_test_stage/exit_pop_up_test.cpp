@@ -80,22 +80,33 @@ TEST(ExitPopUp, NoResumesTheStageAndTheNextBackKeyOpensAFreshOne) {
     EXPECT_EQ(r.count("ad showRectangleBanner 1"), 2u);
 }
 
-// The fade takes the stage, and the pop-up with it, off the stage at the end of the press's first
-// frame, so the press's later phases find no button to sound.
-TEST(ExitPopUp, YesSoundsOnItsPressAndFadesToTheLevelScreen) {
-    const SimResult r = runSim(toStage(1) + kBack + "down 132 80\nmove 134 80\nup 134 80\nwait 1\n");
+// The press on Yes is heard to its end while the fade runs; a press during the fade reaches nothing.
+TEST(ExitPopUp, YesSoundsOnEveryPhaseOfItsPressAndFadesOnceToTheLevelScreen) {
+    const SimResult r = runSim(toStage(1) + kBack +
+                               "down 132 80\nwait 0.05\nmove 134 80\nwait 0.05\nup 134 80\n"
+                               "wait 0.1\ndown 132 80\nup 132 80\nwait 1\n");
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const auto yes = r.findPrefix("sfx play toolPickUp.mp3");
     ASSERT_TRUE(yes);
     const std::vector<std::string> expected = {
-        "sfx play toolPickUp.mp3", "sfx stop-all", "ad rectangleBannerHide", "ad hideBanner", "sfx resume-all",
-        "music resume",            "sfx stop-all", "sfx play tap_sound.mp3",
+        "sfx play toolPickUp.mp3", "sfx stop-all",  "ad rectangleBannerHide", "ad hideBanner",
+        "sfx resume-all",          "music resume", "sfx stop-all",           "sfx play tap_sound.mp3",
     };
     EXPECT_EQ(textsFrom(r, *yes, expected.size()), expected);
-    EXPECT_EQ(countFrom(r, *yes, "sfx play tap_sound.mp3"), 1u);
     const auto level = r.find("scene LevelScreen", *yes);
     ASSERT_TRUE(level);
     EXPECT_NEAR(r.lines[*level].time - r.lines[*yes].time, 0.5, 0.03);
+    EXPECT_EQ(countFrom(r, *yes, "scene "), 1u);
+    EXPECT_EQ(countFrom(r, *yes, "sfx play tap_sound.mp3"), 1u);
+
+    // Down, move and up each sound, each in its own frame, all before the hand-over; nothing after.
+    std::vector<double> sounds;
+    for (size_t i = *yes; i < *level; ++i)
+        if (r.lines[i].text().starts_with("sfx play toolPickUp.mp3")) sounds.push_back(r.lines[i].time);
+    ASSERT_EQ(sounds.size(), 3u);
+    EXPECT_LT(sounds[0], sounds[1]);
+    EXPECT_LT(sounds[1], sounds[2]);
+    EXPECT_FALSE(r.findPrefix("sfx play toolPickUp.mp3", *level));
 }
 
 TEST(ExitPopUp, AfterYesTheLevelScreenWorksAndTheBackKeyOpensThePopUpAgainInTheNextStage) {

@@ -1,0 +1,213 @@
+#include "engine/render/bilinear_span.h"
+
+#if defined(__SSE2__)
+
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+namespace eng::raster {
+
+namespace {
+
+constexpr Fixed32 kHalf = kFixedOne / 2;
+// Positions are taken as 24.8 values in 32-bit lanes; beyond this the shift would lose high bits.
+constexpr double kWideLimit = 0x1p54;
+constexpr int kMaxRows = 32767;  // row indices and the stride are multiplied as signed 16-bit
+
+// Four positions p, p + d, p + 2d, p + 3d kept exactly as 64-bit lanes, advanced four steps at a time.
+struct Walk {
+    __m128i lo, hi, step4;
+    Walk(Fixed32 p, Fixed32 d)
+        : lo(_mm_set_epi64x(p + d, p)), hi(_mm_set_epi64x(p + 3 * d, p + 2 * d)), step4(_mm_set1_epi64x(4 * d)) {}
+    // The four positions >> 24 (24.8 fixed point), as 32-bit lanes.
+    __m128i fixed8() const {
+        const __m128 a = _mm_castsi128_ps(_mm_srli_epi64(lo, 24)), b = _mm_castsi128_ps(_mm_srli_epi64(hi, 24));
+        return _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+    }
+    void advance() {
+        lo = _mm_add_epi64(lo, step4);
+        hi = _mm_add_epi64(hi, step4);
+    }
+};
+
+// The left (or top) texel of each lane's neighbour pair and the weight (0..256) of the other one.
+// Clamping goes through floats: lanes inside the window are exact there (below 2^24), lanes far
+// outside round but land on the bound anyway. A position on the last texel keeps the pair before it
+// with weight 256, like the per-pixel sampler.
+struct Pairs {
+    __m128i first, weight;
+};
+inline Pairs pairsOf(__m128i q, __m128 lo, __m128 hi, __m128i last) {
+    const __m128i c = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(_mm_cvtepi32_ps(q), lo), hi));
+    __m128i i = _mm_srai_epi32(c, 8);
+    __m128i w = _mm_sub_epi32(c, _mm_slli_epi32(i, 8));
+    const __m128i onLast = _mm_cmpeq_epi32(i, last);
+    i = _mm_add_epi32(i, onLast);
+    w = _mm_add_epi32(w, _mm_and_si128(onLast, _mm_set1_epi32(256)));
+    return {i, w};
+}
+
+// (a * (256 - w) + b * w) >> 8 on 16-bit lanes, as a * 256 + (b - a) * w: the sum lies in 0..65280,
+// so arithmetic modulo 2^16 gives it exactly.
+inline __m128i lerp16(__m128i a, __m128i b, __m128i w) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_slli_epi16(a, 8), _mm_mullo_epi16(_mm_sub_epi16(b, a), w)), 8);
+}
+
+inline __m128i loadPair(const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
+
+// Horizontal lerps of four samples; each v holds a sample's left texel in its low half and its right
+// texel in the high half, wxPairs the samples' weights as [wx0 wx0 wx1 wx1 ...] on 16-bit lanes.
+inline __m128i lerpColumns(__m128i v0, __m128i v1, __m128i v2, __m128i v3, __m128i wxPairs) {
+    const __m128i h01 = lerp16(_mm_unpacklo_epi64(v0, v1), _mm_unpackhi_epi64(v0, v1),
+                               _mm_shuffle_epi32(wxPairs, _MM_SHUFFLE(1, 1, 0, 0)));
+    const __m128i h23 = lerp16(_mm_unpacklo_epi64(v2, v3), _mm_unpackhi_epi64(v2, v3),
+                               _mm_shuffle_epi32(wxPairs, _MM_SHUFFLE(3, 3, 2, 2)));
+    return _mm_packus_epi16(h01, h23);
+}
+
+// Four samples whose texel pairs start at `offsets` (in pixels from `pixels`), weights in 32-bit lanes.
+inline __m128i sampleFour(const uint32_t* pixels, std::ptrdiff_t stride, const int* offsets, __m128i wx, __m128i wy) {
+    const uint32_t *r0 = pixels + offsets[0], *r1 = pixels + offsets[1], *r2 = pixels + offsets[2],
+                   *r3 = pixels + offsets[3];
+    const __m128i top01 = _mm_unpacklo_epi64(loadPair(r0), loadPair(r1));
+    const __m128i top23 = _mm_unpacklo_epi64(loadPair(r2), loadPair(r3));
+    const __m128i bot01 = _mm_unpacklo_epi64(loadPair(r0 + stride), loadPair(r1 + stride));
+    const __m128i bot23 = _mm_unpacklo_epi64(loadPair(r2 + stride), loadPair(r3 + stride));
+    const __m128i zero = _mm_setzero_si128();
+
+    // Weights as 16-bit lanes: [wy0 x8], ... for the vertical lerps, [wx0 x4 | wx1 x4], ... for the horizontal ones.
+    const __m128i w16 = _mm_packs_epi32(wy, wx);
+    const __m128i wyPairs = _mm_unpacklo_epi16(w16, w16), wxPairs = _mm_unpackhi_epi16(w16, w16);
+    const __m128i v0 = lerp16(_mm_unpacklo_epi8(top01, zero), _mm_unpacklo_epi8(bot01, zero),
+                              _mm_shuffle_epi32(wyPairs, _MM_SHUFFLE(0, 0, 0, 0)));
+    const __m128i v1 = lerp16(_mm_unpackhi_epi8(top01, zero), _mm_unpackhi_epi8(bot01, zero),
+                              _mm_shuffle_epi32(wyPairs, _MM_SHUFFLE(1, 1, 1, 1)));
+    const __m128i v2 = lerp16(_mm_unpacklo_epi8(top23, zero), _mm_unpacklo_epi8(bot23, zero),
+                              _mm_shuffle_epi32(wyPairs, _MM_SHUFFLE(2, 2, 2, 2)));
+    const __m128i v3 = lerp16(_mm_unpackhi_epi8(top23, zero), _mm_unpackhi_epi8(bot23, zero),
+                              _mm_shuffle_epi32(wyPairs, _MM_SHUFFLE(3, 3, 3, 3)));
+    return lerpColumns(v0, v1, v2, v3, wxPairs);
+}
+
+// Four samples of a row already lerped vertically: only the horizontal lerps are left.
+inline __m128i sampleFourOfRow(const uint32_t* row, const int* firsts, __m128i wx) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i p01 = _mm_unpacklo_epi64(loadPair(row + firsts[0]), loadPair(row + firsts[1]));
+    const __m128i p23 = _mm_unpacklo_epi64(loadPair(row + firsts[2]), loadPair(row + firsts[3]));
+    const __m128i w16 = _mm_packs_epi32(wx, wx);
+    return lerpColumns(_mm_unpacklo_epi8(p01, zero), _mm_unpackhi_epi8(p01, zero), _mm_unpacklo_epi8(p23, zero),
+                       _mm_unpackhi_epi8(p23, zero), _mm_unpacklo_epi16(w16, w16));
+}
+
+// Texels [0, n) of two rows lerped with bottom weight wy into `out`, 8 bits a channel as the sampler
+// keeps them between its two lerps.
+void lerpRows(const uint32_t* row0, const uint32_t* row1, int n, uint32_t wy, uint32_t* out) {
+    const __m128i zero = _mm_setzero_si128(), w = _mm_set1_epi16(static_cast<short>(wy));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row0 + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row1 + i));
+        const __m128i lo = lerp16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), w);
+        const __m128i hi = lerp16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), w);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+    for (; i < n; ++i) {
+        const __m128i a = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row0[i])), zero);
+        const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row1[i])), zero);
+        out[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(lerp16(a, b, w), zero)));
+    }
+}
+
+inline void storeUpTo(uint32_t* out, int n, __m128i four) {
+    if (n >= 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), four);
+    } else {
+        alignas(16) uint32_t last[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(last), four);
+        std::memcpy(out, last, sizeof(uint32_t) * size_t(n));
+    }
+}
+
+// A span along one texel line (no vertical step) whose samples are about a texel apart or closer:
+// the pair of rows is lerped once into `lerped`, then each sample reads two neighbours of it.
+void fetchAlongLine(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, uint32_t* out, int count,
+                    std::vector<uint32_t>& lerped) {
+    const Fixed32 tt = std::clamp(t - kHalf, Fixed32(w.top) << 32, Fixed32(w.bottom) << 32);
+    const int y = std::min(static_cast<int>(tt >> 32), w.bottom - 1);
+    const auto wy = static_cast<uint32_t>((tt - (Fixed32(y) << 32)) >> 24);
+    const uint32_t* row0 = w.pixels + static_cast<std::ptrdiff_t>(y) * w.stride;
+    const int first = w.left, n = w.right - w.left + 1;
+    if (lerped.size() < size_t(n)) lerped.resize(size_t(n));
+    // Only the texels the span reaches: from the leftmost to the rightmost pair it uses.
+    auto pairStart = [&](Fixed32 p) {
+        const Fixed32 c = std::clamp(p - kHalf, Fixed32(w.left) << 32, Fixed32(w.right) << 32);
+        return std::min(static_cast<int>(c >> 32), w.right - 1);
+    };
+    const Fixed32 end = s + Fixed32((count + 3) & ~3) * ds - ds;
+    const int k0 = std::min(pairStart(s), pairStart(end)), k1 = std::max(pairStart(s), pairStart(end)) + 1;
+    lerpRows(row0 + k0, row0 + w.stride + k0, k1 - k0 + 1, wy, lerped.data() + (k0 - first));
+    const __m128i firstLanes = _mm_set1_epi32(first);
+
+    Walk sx(s - kHalf, ds);
+    const __m128 sLo = _mm_set1_ps(float(w.left * 256)), sHi = _mm_set1_ps(float(w.right * 256));
+    const __m128i lastX = _mm_set1_epi32(w.right);
+    alignas(16) int firsts[4];
+    for (int i = 0; i < count; i += 4) {
+        const Pairs x = pairsOf(sx.fixed8(), sLo, sHi, lastX);
+        sx.advance();
+        _mm_store_si128(reinterpret_cast<__m128i*>(firsts), _mm_sub_epi32(x.first, firstLanes));
+        storeUpTo(out + i, count - i, sampleFourOfRow(lerped.data(), firsts, x.weight));
+    }
+}
+
+}  // namespace
+
+bool wideSpanFits(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, int count) {
+    if (w.right <= w.left || w.bottom <= w.top || w.top < 0 || w.left < 0) return false;
+    if (w.bottom > kMaxRows || w.stride > kMaxRows) return false;
+    const double steps = double((count + 3) & ~3);
+    return std::abs(double(s)) + steps * std::abs(double(ds)) < kWideLimit &&
+           std::abs(double(t)) + steps * std::abs(double(dt)) < kWideLimit;
+}
+
+void fetchBilinearWide(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* out, int count) {
+    // Lerping the rows first pays when samples are no further apart than about a texel.
+    if (dt == 0 && std::abs(ds) <= 2 * kFixedOne) {
+        static thread_local std::vector<uint32_t> lerped;
+        fetchAlongLine(w, s, t, ds, out, count, lerped);
+        return;
+    }
+    Walk sx(s - kHalf, ds), ty(t - kHalf, dt);
+    const __m128 sLo = _mm_set1_ps(float(w.left * 256)), sHi = _mm_set1_ps(float(w.right * 256));
+    const __m128 tLo = _mm_set1_ps(float(w.top * 256)), tHi = _mm_set1_ps(float(w.bottom * 256));
+    const __m128i lastX = _mm_set1_epi32(w.right), lastY = _mm_set1_epi32(w.bottom);
+    // Row index times stride by one multiply-add: the index in the low 16 bits of each lane, 0 above.
+    const __m128i strideLanes = _mm_set1_epi32(w.stride);
+    alignas(16) int offsets[4];
+    for (int i = 0; i < count; i += 4) {
+        const Pairs x = pairsOf(sx.fixed8(), sLo, sHi, lastX), y = pairsOf(ty.fixed8(), tLo, tHi, lastY);
+        sx.advance();
+        ty.advance();
+        _mm_store_si128(reinterpret_cast<__m128i*>(offsets),
+                        _mm_add_epi32(_mm_madd_epi16(y.first, strideLanes), x.first));
+        storeUpTo(out + i, count - i, sampleFour(w.pixels, w.stride, offsets, x.weight, y.weight));
+    }
+}
+
+}  // namespace eng::raster
+
+#else
+
+namespace eng::raster {
+
+bool wideSpanFits(const TexelWindow&, Fixed32, Fixed32, Fixed32, Fixed32, int) { return false; }
+void fetchBilinearWide(const TexelWindow&, Fixed32, Fixed32, Fixed32, Fixed32, uint32_t*, int) {}
+
+}  // namespace eng::raster
+
+#endif

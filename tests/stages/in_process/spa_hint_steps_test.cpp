@@ -1,0 +1,94 @@
+// The spa's hint step and step phase, which only show on screen (the hands and pulsing thumbnails),
+// followed in process through page 1 and the page buttons.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/routing.h"
+#include "engine/backends/headless/headless_runner.h"
+#include "engine/core/scene.h"
+#include "engine/director/director.h"
+#include "stages/spa/spa.h"
+#include "tests/stages/support/spa_scripts.h"
+
+namespace {
+
+using namespace spa_scripts;
+
+class SpaHintSteps : public ::testing::Test {
+protected:
+    void SetUp() override {
+        runner_.createView();
+        auto& director = eng::Director::instance();
+        director.setDesignResolutionSize(768, 1024, eng::ResolutionPolicy::ExactFit);
+        eng::Scene* scene = createRouteScene(Route::Spa);
+        ASSERT_TRUE(scene);
+        director.runWithScene(scene);
+        spa_ = dynamic_cast<Spa*>(scene->getChildren().front());
+        ASSERT_TRUE(spa_);
+        wait(0.5f);
+    }
+    void TearDown() override { eng::Director::reset(); }
+
+    void wait(float seconds) { runner_.runFrames(int64_t(seconds * 60)); }
+    void strokeFrom(eng::Vec2 from, const std::vector<eng::Vec2>& points) {
+        runner_.touch(eng::TouchPhase::Began, from);
+        for (eng::Vec2 p : points) runner_.touch(eng::TouchPhase::Moved, p);
+        runner_.touch(eng::TouchPhase::Ended, points.back());
+        wait(0.5f);
+    }
+    void tapAt(eng::Vec2 p) {
+        runner_.touch(eng::TouchPhase::Began, p);
+        runner_.touch(eng::TouchPhase::Ended, p);
+    }
+    std::pair<int, int> step() const { return {spa_->hintStep(), spa_->stepPhase()}; }
+
+    eng::HeadlessRunner runner_{{768, 1024}};
+    Spa* spa_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SpaHintSteps, PageOneMovesFromSoapToShowerToTowelToTheNextButton) {
+    EXPECT_EQ(step(), std::make_pair(1, 1));
+    strokeFrom(kSoap, zigzag(0));
+    EXPECT_EQ(step(), std::make_pair(2, 2));
+    strokeFrom(kShower, zigzag(kShowerLift, 2));
+    EXPECT_EQ(step(), std::make_pair(3, 3));
+    strokeFrom(kTowel, towelRub());
+    EXPECT_EQ(step(), std::make_pair(20, 4));
+    // Soaping again starts the page's hints over, and finishing it moves them on again.
+    strokeFrom(kSoap, zigzag(0));
+    EXPECT_EQ(step(), std::make_pair(2, 2));
+}
+
+TEST_F(SpaHintSteps, TheShowerAndTowelOutOfOrderLeaveTheHintsWhereTheyAre) {
+    strokeFrom(kShower, zigzag(kShowerLift, 2));
+    EXPECT_EQ(step(), std::make_pair(1, 1));
+    strokeFrom(kTowel, towelRub());
+    EXPECT_EQ(step(), std::make_pair(1, 1));
+}
+
+TEST_F(SpaHintSteps, EveryPageStartsFromItsFirstStep) {
+    const std::vector<std::pair<int, int>> pages = {{2, 4}, {3, 7}, {4, 10}, {5, 13}, {6, 16}};
+    for (const auto& [page, hint] : pages) {
+        tapAt(kNext);
+        wait(0.8f);
+        EXPECT_EQ(spa_->toolPage(), page);
+        EXPECT_EQ(step(), std::make_pair(hint, 1)) << "page " << page;
+    }
+    // The next button is off on the last page; the previous one goes back, and a page's hints start
+    // over from its first step.
+    tapAt(kNext);
+    wait(0.8f);
+    EXPECT_EQ(spa_->toolPage(), 6);
+    for (int page = 5; page >= 1; --page) {
+        tapAt(kPrevious);
+        wait(0.8f);
+        EXPECT_EQ(spa_->toolPage(), page);
+    }
+    EXPECT_EQ(step(), std::make_pair(1, 1));
+    tapAt(kPrevious);
+    wait(0.8f);
+    EXPECT_EQ(spa_->toolPage(), 1);
+}

@@ -1,0 +1,297 @@
+// The spa's pictures placed where the stage places them: the bride's layers
+// must line up, the tools must work where they are drawn to work, and the
+// tray's thumbnails must not hide each other. The first test also writes a
+// mock-up of three moments of the stage next to the asset folder, for review.
+#include "tests/tools/asset_files.h"
+#include "tests/tools/stage_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace asset_test;
+
+namespace {
+
+constexpr double kPanelY = 43;  // the tool tray's layer sits this far up the stage
+
+Placed at(const char* name, double x, double y) { return {name, x, y}; }
+
+const Placed kBody = at("Character_body.png", 391.99, 304.34);
+const Placed kEyeBack = at("SpaChar_Eyeback.png", 386.5, 633.8);
+const Placed kEyeBall = at("SpaChar_Eyeball.png", 383, 631.8);
+const Placed kLiner = at("SpaChar_EyeLiner.png", 385.5, 634.28);
+const Placed kLashes = at("SpaChar_Eyelash.png", 385, 644.28);
+const Placed kClosed = at("Spa_eyeclose.png", 383, 638.29);
+const Placed kBrows = at("SpaChar_eyebrow.png", 384, 675.73);
+const Placed kLips = at("SpaChar_Lip.png", 385.5, 462.08);
+const Placed kHair = at("SpaChar_Hair.png", 382, 752.6);
+const Placed kDirt[4] = {at("SpaMask_Dirt.png", 377.01, 585.88), at("SpaMask_Dirt1.png", 382.5, 610.34),
+                         at("SpaMask_Dirt2.png", 378.01, 587.38), at("SpaMask_Dirt3.png", 384, 584.88)};
+const Placed kMasks[4] = {at("Spa_Char_Mask1.png", 384, 584.88), at("Spa_Char_Mask2.png", 386, 584.38),
+                          at("Spa_Char_Mask3.png", 387, 583.38), at("Soap_Mask.png", 387, 582.88)};
+const double kPimples[10][2] = {{475.35, 553.43}, {343.57, 783.17}, {421.44, 687.71}, {500.86, 505.51}, {406.46, 749.61},
+                                {306.63, 428.6},  {247.72, 543.45}, {307.65, 466.18}, {322.6, 554.43},  {434.92, 422.65}};
+const double kHairs[10][2] = {{333.58, 684.22}, {304.13, 702.19}, {248.22, 699.69}, {269.1, 700.68}, {299.64, 700.19},
+                              {434.42, 688.21}, {519.78, 696.7},  {490.82, 702.69}, {465.37, 701.19}, {426.43, 679.72}};
+const double kRubPoints[45][2] = {
+    {288.16, 751.61}, {255.71, 734.13}, {341.57, 780.56}, {315.61, 767.58}, {292.15, 723.15}, {322.6, 723.65},
+    {345.56, 748.11}, {380.01, 762.59}, {408.46, 747.61}, {379.01, 732.64}, {372.52, 705.18}, {412.45, 711.67},
+    {456.88, 717.66}, {423.93, 687.71}, {443.4, 750.61},  {477.35, 748.61}, {507.3, 723.15},  {386.5, 663.25},
+    {387, 623.32},    {383.5, 585.38},  {380.51, 549.94}, {325.6, 573.9},   {339.57, 534.96}, {309.62, 549.94},
+    {282.67, 564.91}, {248.72, 541.95}, {272.68, 525.48}, {298.14, 518.99}, {253.22, 505.01}, {259.7, 480.55},
+    {280.17, 474.56}, {311.12, 463.58}, {286.16, 441.62}, {309.62, 427.14}, {359.04, 411.17}, {336.58, 418.65},
+    {397.48, 398.19}, {435.91, 420.65}, {461.37, 429.64}, {491.82, 445.61}, {471.86, 470.07}, {511.79, 477.56},
+    {499.81, 506.01}, {516.78, 525.48}, {461.87, 505.01}};
+
+class SpaPictures : public ::testing::Test {
+protected:
+    cairo_surface_t* get(const std::string& name) {
+        for (auto& [n, s] : cache_)
+            if (n == name) return s.get();
+        cache_.emplace_back(name, load_picture(name));
+        EXPECT_NE(cache_.back().second, nullptr) << "cannot read " << name;
+        return cache_.back().second.get();
+    }
+    int alpha(const Placed& p, double x, double y) {
+        cairo_surface_t* s = get(p.name);
+        return s ? alpha_at(s, p, x, y) : 0;
+    }
+    // Stage pixels (centres) of the eye openings: where the body is see-through over the whites.
+    std::vector<std::pair<double, double>> eye_openings() {
+        std::vector<std::pair<double, double>> pts;
+        for (double y = 590.5; y < 680; y += 1)
+            for (double x = 230.5; x < 545; x += 1)
+                if (alpha(kBody, x, y) < 128 && alpha(kEyeBack, x, y) > 200) pts.emplace_back(x, y);
+        return pts;
+    }
+
+private:
+    std::vector<std::pair<std::string, Surface>> cache_;
+};
+
+struct Box {
+    double x0, y0, x1, y1;
+    double area() const { return std::max(0.0, x1 - x0) * std::max(0.0, y1 - y0); }
+};
+
+Box box_of(cairo_surface_t* s, double cx, double cy) {
+    const double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    return {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
+}
+
+}  // namespace
+
+TEST_F(SpaPictures, MockUpOfTheStage) {
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 768 * 3, 1024);
+    cairo_t* cr = cairo_create(sheet);
+    auto draw = [&](int column, const Placed& p) {
+        cairo_surface_t* s = get(p.name);
+        if (!s) return;
+        cairo_save(cr);
+        cairo_translate(cr, 768.0 * column, 0);
+        cairo_rectangle(cr, 0, 0, 768, 1024);
+        cairo_clip(cr);
+        draw_placed(cr, s, p);
+        cairo_restore(cr);
+    };
+    const char* pimple_pictures[3] = {"Spa_pimpal1.png", "Spa_pimpal2.png", "Spa_pimpal3.png"};
+    for (int col = 0; col < 3; ++col) {
+        const bool closed = col == 1;
+        draw(col, at("Spa_BG.png", 384, 512));
+        for (const Placed& p : {kEyeBack, kEyeBall, kBody, kLiner, kBrows}) draw(col, p);
+        if (col == 0)
+            for (const Placed& d : kDirt) draw(col, d);
+        if (col < 2) {
+            for (int i = 0; i < 10; ++i) draw(col, at(pimple_pictures[i % 3], kPimples[i][0], kPimples[i][1]));
+            for (int i = 0; i < 10; ++i) {
+                const std::string n = std::string(i < 5 ? "Spa_left_eybro" : "Spa_right_eybro") + std::to_string(1 + i % 4) + ".png";
+                draw(col, {n, kHairs[i][0], kHairs[i][1]});
+            }
+            draw(col, at("Spa_Eyemaskdirth2.png", 283.17, 601.35));
+            draw(col, at("Spa_Eyemaskdirth1.png", 475.35, 599.86));
+        }
+        draw(col, kHair);
+        draw(col, kLips);
+        if (!closed) draw(col, kLashes);
+        if (closed) draw(col, kClosed);
+        if (col == 1) draw(col, kMasks[3]);
+        if (col == 2) draw(col, kMasks[0]);
+        // The tray with one page of thumbnails and its buttons.
+        draw(col, at("Spa_Panel.png", 383, kPanelY));
+        auto thumb = [&](const char* n, double x, double y) { draw(col, at(n, x, y + kPanelY)); };
+        if (col == 0) {
+            thumb("Soap_Thumb1.png", 172.9, 142.21);
+            thumb("Shower_Thumb.png", 374, 176.61);
+            thumb("Spa_Towel_Thumb.png", 579.21, 134.65);
+        } else if (col == 1) {
+            thumb("Spa_Plate_EyeDut.png", 197.32, 133.13);
+            thumb("Spa_panel_Left_eye.png", 242.82, 136.16);
+            thumb("Spa_panel_Right_eye.png", 156.47, 148.05);
+            thumb("Spa_Twizzer_Thumb.png", 428.47, 137.67);
+            thumb("Pimpl_Thumb.png", 602.66, 140.7);
+        } else {
+            thumb("Spa_Plate.png", 197.86, 132.7);
+            thumb("Spa_Panel_cucumber1.png", 159.46, 170.64);
+            thumb("Spa_Panel_cucumber2.png", 245.37, 166.53);
+            thumb("Spa_SteamerThumb.png", 413, 186.95);
+            thumb("Spa_Towel_Thumb.png", 600, 134.65);
+        }
+        thumb("Spa_Next.png", 733.96, 137.24);
+        thumb("Spa_Prev.png", 30.69, 136.16);
+        if (col == 1) {
+            draw(col, at("SoapUse.png", 470, 520));
+            draw(col, {"Spa_Twizzer_use1.png", 420, 660, 0.8, 0.3});
+            draw(col, {"Spa_UseBrush1.png", 620, 560, 0.5, 0.3});
+            draw(col, {"Spa_Left_eyeUse.png", 287.16, 586.38, 0.5, 0.3});
+        }
+        if (col == 2) {
+            draw(col, at("Spa_use_cucumber.png", 295.15, 606.84));
+            draw(col, at("Spa_use_cucumber.png", 483.84, 608.84));
+            draw(col, {"Spa_SteamerUse.png", 640, 420, 0.5, 0.3});
+            draw(col, {"Pimple_Use.png", 600, 720, 0.8, 0.3});
+            draw(col, {"Spa_Right_eyeUse.png", 110, 700, 0.5, 0.3});
+            draw(col, {"Spa_Water_drop.png", 360.7, 548.44, 0.5, 0.5, 0.5});
+            draw(col, {"Spa_Water_drop.png", 291.77, 769.77, 0.5, 0.5, 0.5});
+            draw(col, at("ShowerUse.png", 110, 450));
+        }
+    }
+    cairo_destroy(cr);
+    EXPECT_EQ(cairo_surface_write_to_png(sheet, (asset_dir() + "/../spa_mockup.png").c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(sheet);
+}
+
+TEST_F(SpaPictures, EyesShowThroughTheBodyAndClosedLidsCoverThem) {
+    const auto openings = eye_openings();
+    ASSERT_GT(openings.size(), 2000u) << "the body should leave both eyes open";
+    for (double ex : {286.0, 487.0}) {
+        EXPECT_EQ(alpha(kBody, ex, 630), 0) << "eye at " << ex;
+        EXPECT_GT(alpha(kEyeBall, ex, 632), 200) << "iris at " << ex;
+    }
+    EXPECT_EQ(alpha(kBody, 386, 560), 255) << "the nose is skin";
+    size_t uncovered = 0;
+    for (auto [x, y] : openings) uncovered += alpha(kClosed, x, y) < 230;
+    EXPECT_EQ(uncovered, 0u) << "closed lids leave parts of the open eyes showing";
+}
+
+TEST_F(SpaPictures, HairFramesTheFaceAndLeavesTheForeheadFree) {
+    EXPECT_EQ(alpha(kHair, 386, 735), 0) << "forehead";
+    for (const auto& h : kHairs) EXPECT_EQ(alpha(kHair, h[0], h[1]), 0) << "brow hair at " << h[0];
+    EXPECT_GT(alpha(kHair, 385, 880), 200) << "crown";
+    EXPECT_GT(alpha(kHair, 215, 720), 200) << "left temple";
+    EXPECT_GT(alpha(kHair, 555, 720), 200) << "right temple";
+}
+
+TEST_F(SpaPictures, StrayHairsSitOnTheBrows) {
+    for (const auto& h : kHairs) {
+        int best = 0;
+        for (double dy = -10; dy <= 10; dy += 2)
+            for (double dx = -10; dx <= 10; dx += 2) best = std::max(best, alpha(kBrows, h[0] + dx, h[1] + dy));
+        EXPECT_GT(best, 200) << "hair at " << h[0] << ", " << h[1] << " is not on a brow";
+    }
+}
+
+TEST_F(SpaPictures, PimplesShowAndDirtLiesWhereTheFaceIsRubbed) {
+    for (const auto& p : kPimples) EXPECT_LT(alpha(kHair, p[0], p[1] + 6), 64) << "hair hides the pimple at " << p[0] << ", " << p[1];
+    std::vector<std::pair<double, double>> spots;
+    for (const auto& p : kPimples) spots.emplace_back(p[0], p[1]);
+    for (const auto& p : kRubPoints) spots.emplace_back(p[0], p[1]);
+    for (auto [x, y] : spots) {
+        if (alpha(kHair, x, y) > 128) continue;  // under the hair the dirt is never seen
+        EXPECT_EQ(alpha(kBody, x, y), 255) << "no skin under " << x << ", " << y;
+        int most = 0;
+        for (const Placed& d : kDirt) most = std::max(most, alpha(d, x, y));
+        EXPECT_GE(most, 40) << "no dirt at " << x << ", " << y;
+    }
+}
+
+TEST_F(SpaPictures, MasksCoverTheSkinButNotTheEyesOrLips) {
+    for (const Placed& m : kMasks) {
+        for (double ex : {286.0, 487.0}) EXPECT_EQ(alpha(m, ex, 630), 0) << m.name;
+        EXPECT_EQ(alpha(m, 385.5, 462), 0) << m.name << " lips";
+        for (auto [x, y] : {std::pair{290.0, 512.0}, {480.0, 512.0}, {386.0, 735.0}, {386.0, 560.0}, {385.0, 415.0}})
+            EXPECT_GT(alpha(m, x, y), 200) << m.name << " at " << x << ", " << y;
+    }
+}
+
+TEST_F(SpaPictures, CucumberSlicesAtRestCoverTheEyes) {
+    const Placed slices[2] = {at("Spa_use_cucumber.png", 295.15, 606.84), at("Spa_use_cucumber.png", 483.84, 608.84)};
+    const auto openings = eye_openings();
+    ASSERT_FALSE(openings.empty());
+    size_t seen = 0;
+    for (auto [x, y] : openings) seen += std::max(alpha(slices[0], x, y), alpha(slices[1], x, y)) < 200;
+    EXPECT_LT(seen * 50, openings.size()) << seen << " eye pixels show past the slices";
+}
+
+TEST_F(SpaPictures, ToolsAreDrawnWhereTheyWork) {
+    struct Tool {
+        const char* name;
+        double dx, dy;     // working point from the finger
+        bool minus_half_width;  // the extractor's reach also depends on its width
+    };
+    const Tool tools[] = {{"Spa_UseBrush1.png", 0, 100, false}, {"Spa_UseBrush2.png", 0, 100, false}, {"Spa_UseBrush3.png", 0, 100, false},
+                          {"Spa_Twizzer_use1.png", -160, 38, false}, {"Spa_Twizzer_use2.png", -160, 38, false},
+                          {"Pimple_Use.png", -55, 0, true}, {"Spa_SteamerUse.png", 0, 80, false}};
+    const double anchors[][2] = {{0.5, 0.3}, {0.5, 0.3}, {0.5, 0.3}, {0.8, 0.3}, {0.8, 0.3}, {0.8, 0.3}, {0.5, 0.3}};
+    for (size_t i = 0; i < std::size(tools); ++i) {
+        cairo_surface_t* s = get(tools[i].name);
+        if (!s) continue;
+        const Placed p{tools[i].name, 400, 500, anchors[i][0], anchors[i][1]};
+        const double wx = 400 + tools[i].dx - (tools[i].minus_half_width ? cairo_image_surface_get_width(s) / 2.0 : 0);
+        const double wy = 500 + tools[i].dy;
+        int best = 0;
+        for (double dy = -8; dy <= 8; dy += 1)
+            for (double dx = -8; dx <= 8; dx += 1) best = std::max(best, alpha(p, wx + dx, wy + dy));
+        EXPECT_GT(best, 128) << tools[i].name << " shows nothing at its working point";
+    }
+}
+
+TEST_F(SpaPictures, ThumbnailsOnAPageKeepApart) {
+    struct Thumb {
+        const char* name;
+        double x, y;
+    };
+    const Thumb next{"Spa_Next.png", 733.96, 137.24}, prev{"Spa_Prev.png", 30.69, 136.16};
+    const std::vector<std::vector<Thumb>> pages = {
+        {{"Soap_Thumb1.png", 172.9, 142.21}, {"Shower_Thumb.png", 374, 176.61}, {"Spa_Towel_Thumb.png", 579.21, 134.65}, next, prev},
+        {{"Spa_Panel_Mask1.png", 165.88, 152.15}, {"Spa_Panel_Brush1.png", 233.31, 165.12}, {"Shower_Thumb.png", 374, 176.61},
+         {"Spa_Towel_Thumb.png", 579.21, 134.65}, next, prev},
+        {{"Spa_Panel_Mask2.png", 165.88, 152.15}, {"Spa_Panel_Brush2.png", 233.31, 165.12}, next, prev},
+        {{"Spa_Panel_Mask3.png", 165.88, 152.15}, {"Spa_Panel_Brush3.png", 233.31, 165.12}, next, prev},
+        {{"Spa_panel_Left_eye.png", 242.82, 136.16}, {"Spa_panel_Right_eye.png", 156.47, 148.05},
+         {"Spa_Twizzer_Thumb.png", 428.47, 137.67}, {"Pimpl_Thumb.png", 602.66, 140.7}, next, prev},
+        {{"Spa_Panel_cucumber1.png", 159.46, 170.64}, {"Spa_Panel_cucumber2.png", 245.37, 166.53}, {"Spa_SteamerThumb.png", 413, 186.95},
+         {"Spa_Towel_Thumb.png", 600, 134.65}, next, prev},
+    };
+    for (const auto& page : pages)
+        for (size_t i = 0; i < page.size(); ++i)
+            for (size_t j = i + 1; j < page.size(); ++j) {
+                cairo_surface_t* a = get(page[i].name);
+                cairo_surface_t* b = get(page[j].name);
+                if (!a || !b) continue;
+                const Box ba = box_of(a, page[i].x, page[i].y), bb = box_of(b, page[j].x, page[j].y);
+                const Box both{std::max(ba.x0, bb.x0), std::max(ba.y0, bb.y0), std::min(ba.x1, bb.x1), std::min(ba.y1, bb.y1)};
+                EXPECT_LT(both.area(), 0.12 * std::min(ba.area(), bb.area())) << page[i].name << " and " << page[j].name;
+            }
+}
+
+TEST_F(SpaPictures, ButtonsAndTheEraserDabHaveTheirSizes) {
+    for (const char* name : {"Spa_Next.png", "Spa_Prev.png"}) {
+        cairo_surface_t* s = get(name);
+        if (!s) continue;
+        EXPECT_GE(cairo_image_surface_get_width(s), 70) << name;
+        EXPECT_GE(cairo_image_surface_get_height(s), 70) << name;
+    }
+    cairo_surface_t* dab = get("brush.png");
+    ASSERT_NE(dab, nullptr);
+    const int w = cairo_image_surface_get_width(dab);
+    EXPECT_GE(w, 40);
+    EXPECT_LE(w, 60);
+    const Placed p{"brush.png", 0, 0};
+    EXPECT_GT(alpha(p, 0, 0), 240) << "the dab's middle erases fully";
+    EXPECT_LT(alpha(p, w * 0.45, 0), 40) << "the dab fades out towards its edge";
+    EXPECT_GT(alpha(p, w * 0.3, 0), alpha(p, w * 0.42, 0)) << "the dab falls off softly";
+}

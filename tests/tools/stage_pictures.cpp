@@ -1,0 +1,42 @@
+#include "tests/tools/stage_pictures.h"
+
+#include "tests/tools/asset_files.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace asset_test {
+
+Surface load_picture(const std::string& name) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png((asset_dir() + "/" + name).c_str());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return {nullptr, cairo_surface_destroy};
+    }
+    return {s, cairo_surface_destroy};
+}
+
+int alpha_at(cairo_surface_t* pic, const Placed& at, double x, double y) {
+    const int w = cairo_image_surface_get_width(pic), h = cairo_image_surface_get_height(pic);
+    const double left = at.x - at.ax * w * at.scale, top = at.y + (1 - at.ay) * h * at.scale;
+    const int px = static_cast<int>(std::floor((x - left) / at.scale));
+    const int py = static_cast<int>(std::floor((top - y) / at.scale));
+    if (px < 0 || py < 0 || px >= w || py >= h) return 0;
+    cairo_surface_flush(pic);
+    uint32_t v;
+    std::memcpy(&v, cairo_image_surface_get_data(pic) + py * cairo_image_surface_get_stride(pic) + px * 4, 4);
+    return static_cast<int>(v >> 24);
+}
+
+void draw_placed(cairo_t* stage, cairo_surface_t* pic, const Placed& at) {
+    const int w = cairo_image_surface_get_width(pic), h = cairo_image_surface_get_height(pic);
+    cairo_save(stage);
+    cairo_translate(stage, at.x, 1024 - at.y);
+    cairo_scale(stage, at.scale, at.scale);
+    cairo_set_source_surface(stage, pic, -at.ax * w, -(1 - at.ay) * h);
+    cairo_paint(stage);
+    cairo_restore(stage);
+}
+
+}  // namespace asset_test

@@ -1,0 +1,29 @@
+#pragma once
+// Reading generated pictures and placing them on the 768 x 1024 stage (origin
+// bottom left, y up) the way the game places sprites, for registration checks.
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+
+namespace asset_test {
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+// The named picture from the asset folder; a null surface if it cannot be read.
+Surface load_picture(const std::string& name);
+
+struct Placed {
+    std::string name;
+    double x = 0, y = 0;          // stage position of the anchor
+    double ax = 0.5, ay = 0.5;    // anchor as shares of width and height, from the bottom left
+    double scale = 1;
+};
+
+// Alpha (0..255) of picture `pic` placed as `at`, at stage point (x, y); 0 outside it.
+int alpha_at(cairo_surface_t* pic, const Placed& at, double x, double y);
+
+// Draws the placed picture onto a stage-sized surface.
+void draw_placed(cairo_t* stage, cairo_surface_t* pic, const Placed& at);
+
+}  // namespace asset_test
