@@ -168,3 +168,14 @@ TEST(SpaSteamer, FullDropsSilenceTheSteam) {
     ASSERT_TRUE(release);
     EXPECT_LT(*stop, *release);
 }
+
+// Another tool picked while the steamed-off slices are still on their way back to the panel does
+// not lose them: they can be laid again.
+TEST(SpaSlice, SteamedOffSlicesSurviveTheNextPick) {
+    const std::string steamOff = stroke(kSteamer, {kSteamOnLeftEye, kSteamOnLeftEye}) + "wait 0.2\n";
+    const std::string towelAtOnce = stroke(kPageSixTowel, {kCheek, kCheek}) + "wait 1.5\n";
+    const SimResult r = runSim(kToPageSix + kBothSlices + steamOff + towelAtOnce + kBothSlices);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    // Laid twice, steamed off, laid twice again.
+    EXPECT_EQ(countOf(r, "sfx play cucumber.mp3"), 6u);
+}
