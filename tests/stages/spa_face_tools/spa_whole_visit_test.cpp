@@ -13,7 +13,6 @@
 using namespace spa_scripts;
 using namespace spa_face_scripts;
 using spa_log::countOf;
-using spa_log::linesOf;
 
 namespace {
 
