@@ -7,7 +7,9 @@
 //
 // The class's methods are split by concern: spa.cpp builds the stage, spa_pages.cpp turns the tool
 // pages and runs the hints, spa_tools.cpp picks tools up and puts them back, spa_reveal.cpp works
-// soap and masks, spa_shower_towel.cpp the shower and towel, spa_completion.cpp the done button.
+// soap and masks, spa_shower_towel.cpp the shower and towel, spa_eye_pads.cpp the eye pads,
+// spa_tweezers_pimples.cpp the tweezers and pimple tool, spa_cucumbers.cpp the cucumber slices,
+// spa_steamer.cpp the steamer, spa_completion.cpp the done button.
 #include <array>
 
 #include "app/screen_factors.h"
@@ -139,6 +141,22 @@ private:
     void towel(eng::Vec2 point);
     eng::Sprite* pageDirt() const;
     void setDirtOpacity(uint8_t opacity);
+
+    // --- eye pads (spa_eye_pads.cpp) ---
+    void layEyePad(eng::Vec2 point);
+    // With both under-eye marks gone, the hints move on to the tweezers (or the pimples).
+    void testMarksCleared();
+
+    // --- tweezers and pimple tool (spa_tweezers_pimples.cpp) ---
+    void pluckHairs(eng::Vec2 point);
+    void squeezePimples(eng::Vec2 point);
+
+    // --- cucumber slices (spa_cucumbers.cpp) ---
+    void layCucumber(eng::Vec2 point, int slice);
+
+    // --- steamer (spa_steamer.cpp) ---
+    void steam(eng::Vec2 point);
+    void steamSlicesOff();
 
     // --- completion (spa_completion.cpp) ---
     bool tapDoneButton(eng::Vec2 point);

@@ -217,8 +217,10 @@ void Spa::StopTools() {
     tweezersThumb_->setScale(1);
     pimpleToolThumb_->setScale(1);
     cucumberPlate_->setScale(1);
+    // A slice steamed off may be on its way back to the panel: that return is stopped above, so it
+    // shows again now. Only a slice lying on an eye keeps its thumbnail hidden.
     for (eng::Sprite* thumb : cucumberThumbs_)
-        if (thumb->getTag() == 0) thumb->setScale(1);
+        if (thumb->getTag() != 1) thumb->setScale(1);
     steamerThumb_->setScale(1);
 }
 

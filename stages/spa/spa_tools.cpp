@@ -238,6 +238,13 @@ void Spa::onTouchMoved(eng::Touch* touch) {
         case kBrush3: rubMask(touch, selectedTool_ - kBrush1); break;
         case kShower: shower(touch); break;
         case kTowel: towel(strokeSegment(touch).first); break;
+        case kRightEyePad:
+        case kLeftEyePad: layEyePad(strokeSegment(touch).first); break;
+        case kTweezers: pluckHairs(strokeSegment(touch).first); break;
+        case kPimpleTool: squeezePimples(strokeSegment(touch).first); break;
+        case kCucumber1:
+        case kCucumber2: layCucumber(strokeSegment(touch).first, selectedTool_ - kCucumber1); break;
+        case kSteamer: steam(strokeSegment(touch).first); break;
         case kNoTool: break;
         default: followFinger(strokeSegment(touch).first); break;
     }

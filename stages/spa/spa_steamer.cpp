@@ -1,0 +1,77 @@
+// The steamer: passed over the face it fogs it with condensation (the water drops rise one step a
+// move) and lifts every cucumber slice off when it touches an eye. Once both slices are off and the
+// drops are full, the step is done; the towel dries the face afterwards.
+#include "engine/actions/actions.h"
+#include "engine/core/sprite.h"
+#include "engine/render/render_texture.h"
+#include "engine/services/audio.h"
+#include "stages/spa/spa.h"
+#include "stages/spa/spa_eye_layout.h"
+#include "stages/spa/spa_layout.h"
+
+using namespace spa_eye_layout;
+
+namespace {
+
+// The steam condenses while the drops are at most this opaque; at kDropsFull it has covered the face.
+constexpr int kSteamUpTo = 244;
+constexpr int kDropsFull = 240;
+// The drops' opacity once the step is done: one below full, so it is done only once.
+constexpr uint8_t kSteamDone = 254;
+constexpr float kSliceFall = 0.7f;
+constexpr float kSliceGone = 0.3f;
+constexpr int kSteamedSliceThumbZ = 10;
+
+}  // namespace
+
+void Spa::steam(eng::Vec2 point) {
+    followFinger(point);
+    canvas_->render();
+    const eng::Rect probe = brushProbe_->getBoundingBox();
+    auto& audio = eng::Audio::instance();
+
+    // The first mask layer covers the face.
+    if (probe.intersectsRect(masks_[0]->getBoundingBox()) && drops_[0]->getOpacity() <= kSteamUpTo) {
+        StopHand();
+        // The flag holds the steam sound's own id while it plays.
+        if (loopSoundFlag_ == 0) loopSoundFlag_ = audio.playEffect("p3_steam face.mp3", true);
+        setDropsOpacity(uint8_t(drops_[0]->getOpacity() + 1));
+        if (drops_[0]->getOpacity() >= kDropsFull) setDropsOpacity(255);
+    } else {
+        audio.stopEffect(loopSoundFlag_);
+        loopSoundFlag_ = 0;
+    }
+
+    if (probe.intersectsRect(onStage(kSteamRightEyeTarget, f_)) || probe.intersectsRect(onStage(kLeftEyeTarget, f_)))
+        steamSlicesOff();
+
+    if (coverSides_[0] == 0 && coverSides_[1] == 0 && drops_[0]->getOpacity() == 255) {
+        starBurst(spa_layout::kStarBurstSpot);
+        audio.playEffect("object_tap_sparkle.mp3");
+        drops_[0]->setOpacity(kSteamDone);
+        if (stepPhase_ == 2) {
+            hintStep_ = 18;
+            stepPhase_ = 3;
+        }
+    }
+}
+
+// Every slice still on the face leaves: the left one drops straight down, the right one falls
+// towards its thumbnail. Its thumbnail grows back on the panel, ready to be laid again.
+void Spa::steamSlicesOff() {
+    for (int side = 1; side <= 2; ++side) {
+        const int slice = coverSides_[0] == side ? 0 : coverSides_[1] == side ? 1 : -1;
+        if (slice < 0) continue;
+        eng::Sprite* sprite = cucumbers_[slice];
+        eng::Sprite* thumb = cucumberThumbs_[slice];
+        coverSides_[slice] = 0;
+        thumb->setTag(2);
+        thumb->setLocalZOrder(kSteamedSliceThumbZ);
+        // The thumbnail's panel x serves as the stage x.
+        const float x = side == 1 ? sprite->getPositionX() : thumb->getPositionX();
+        sprite->runAction(eng::Sequence::create({eng::MoveTo::create(kSliceFall, {x, kFallenY * f_.sy}),
+                                                 eng::DelayTime::create(kSliceGone), eng::ScaleTo::create(0, 0)}));
+        thumb->runAction(eng::Sequence::create({eng::DelayTime::create(1), eng::ScaleTo::create(0.2, 1)}));
+        eng::Audio::instance().playEffect("cucumber.mp3");
+    }
+}
