@@ -117,6 +117,12 @@ Texture* Label::getTexture() {
     return texture_.get();
 }
 
+void Label::visit(RenderQueue& queue, const Affine& parentToTarget, uint8_t parentOpacity) {
+    // A text changed since the last frame would otherwise be placed by its old box for one frame.
+    if (isVisible()) updateContent();
+    Node::visit(queue, parentToTarget, parentOpacity);
+}
+
 void Label::draw(RenderQueue& queue, const Affine& toTarget, uint8_t opacity) {
     updateContent();
     if (!texture_) return;

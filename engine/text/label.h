@@ -62,6 +62,8 @@ public:
     // How many times the text has been drawn into a picture (changes that were really made).
     int getRenderCount() const { return renderCount_; }
 
+    // Brings the box up to date before the transform is taken: the anchor offset depends on it.
+    void visit(RenderQueue& queue, const Affine& parentToTarget, uint8_t parentOpacity = 255) override;
     void draw(RenderQueue& queue, const Affine& toTarget, uint8_t opacity) override;
 
 private:

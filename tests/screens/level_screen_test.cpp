@@ -83,6 +83,8 @@ TEST(LevelScreen, HomeSpinsThenResetsTheLookAndOpensTheTitle) {
     EXPECT_TRUE(r.inOrder({"store set Earring 11", "store flush", "store set Latakan 11", "store flush",
                            "analytics screen Mainscreen", "scene MainScreen"}));
     EXPECT_LT(*reset, *title);
+    // The title then resets the look again as it builds, as on every visit.
+    EXPECT_TRUE(r.find("store set Earring 11", *title));
     // Touch went off with the home tap: the arrow tap during the spin is silent.
     EXPECT_EQ(tapsFrom(r, "scene LevelScreen"), 1u);
 }
@@ -98,6 +100,8 @@ TEST(LevelScreen, BackKeyStopsEffectsTapsAndOpensTheTitleWithoutReset) {
     const auto title = r.find("analytics screen Mainscreen", *stop);
     ASSERT_TRUE(title);
     EXPECT_FALSE(r.findPrefix("store", *stop).value_or(r.lines.size()) < *title);
+    // The title itself still starts a fresh look.
+    EXPECT_TRUE(r.find("store set Earring 11", *title));
     EXPECT_EQ(r.texts("scene").back(), "scene MainScreen");
 }
 
@@ -129,3 +133,33 @@ TEST(LevelScreen, PickingAStageThatIsNotBuiltChangesNothing) {
     EXPECT_FALSE(r.find("ad interstitialAd"));
     EXPECT_EQ(r.texts("scene").back(), "scene LevelScreen");
 }
+
+// The centred picture takes a tap only once its slide has ended. No stage is built in this
+// simulator, so an accepted pick shows as its tap sound and nothing else.
+struct PictureTapCase {
+    const char* name;
+    std::string before;  // from the play tap on the title up to the tap on the picture
+    size_t sounds;       // tap sounds on the level screen: arrows' and an accepted pick's
+};
+
+void PrintTo(const PictureTapCase& c, std::ostream* os) { *os << c.name; }
+
+class LevelScreenPictureTap : public ::testing::TestWithParam<PictureTapCase> {};
+
+TEST_P(LevelScreenPictureTap, IsIgnoredWhileThePictureSlides) {
+    const SimResult r =
+        runSim(scriptToTitle() + "tap 147.89 587.88\n" + GetParam().before + kCentredPicture + "wait 0.7\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(tapsFrom(r, "scene LevelScreen"), GetParam().sounds);
+}
+
+// The level screen opens 1.0 s after play; its picture slides in over 0.5 s. After an arrow the
+// next picture starts 0.3 s later and also slides for 0.5 s.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelScreenPictureTap,
+    ::testing::Values(
+        PictureTapCase{"DuringTheFirstSlide", "wait 1.3\n", 0},
+        PictureTapCase{"AfterTheFirstSlide", "wait 1.7\n", 1},
+        PictureTapCase{"WhileTheNextPictureArrives", "wait 1.7\n" + std::string(kNextArrow) + "wait 0.6\n", 1},
+        PictureTapCase{"OnceTheNextPictureSettled", "wait 1.7\n" + std::string(kNextArrow) + "wait 0.9\n", 2}),
+    [](const auto& c) { return std::string(c.param.name); });

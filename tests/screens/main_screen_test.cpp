@@ -123,3 +123,20 @@ TEST(MainScreen, IconAdShowsOnlyWhenTheHostHasOne) {
     // Hiding sends an empty rectangle at the scene origin, the bottom-left corner.
     EXPECT_TRUE(without.find("ad showIconAd 1024 0 0 0"));
 }
+
+TEST(MainScreen, ChannelAndMoreButtons) {
+    const SimResult r = runSim(scriptToTitle() + "tap 653.69 84.39\nwait 0.2\ntap 690 990\nwait 0.2\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto title = r.find("scene MainScreen");
+    ASSERT_TRUE(title);
+    // The click is logged before the sponsor call it reports.
+    const auto click = r.find("analytics event MainScreenYoutubeClick", *title);
+    ASSERT_TRUE(click);
+    EXPECT_TRUE(r.lines[*click + 1].text().starts_with("sfx play chat.mp3"));
+    EXPECT_EQ(r.lines[*click + 2].text(), "ad showVideoSponsorAdsMethod");
+    const auto more = r.find("ad moreApps", *click);
+    ASSERT_TRUE(more);
+    EXPECT_TRUE(r.lines[*more - 1].text().starts_with("sfx play tap.mp3"));
+    EXPECT_EQ(r.count("ad moreApps"), 1u);
+    EXPECT_EQ(r.texts("scene").back(), "scene MainScreen");
+}
