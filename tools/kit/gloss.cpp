@@ -43,6 +43,14 @@ void set_fill_source(cairo_t* cr, const Fill& fill) {
     cairo_pattern_destroy(p);
 }
 
+void paint_radial(cairo_t* cr, double cx, double cy, double r, std::initializer_list<Stop> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    for (const Stop& s : stops) add_stop(p, s.at, s.color);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
 void drop_shadow(cairo_t* cr, const Shape& shape, double dx, double dy, double blur, Rgba color) {
     cairo_surface_t* target = cairo_get_target(cr);
     const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
