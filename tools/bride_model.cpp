@@ -87,16 +87,19 @@ void face_path(cairo_t* cr, const Pen& p) {
     cairo_close_path(cr);
 }
 
+void ear_path(cairo_t* cr, const Pen& p, double side) {
+    const double x = joints::kCentreX + side * 158;
+    cairo_new_sub_path(cr);
+    p.move(cr, x - side * 12, 680);
+    p.curve(cr, x + side * 30, 690, x + side * 32, 600, x + side * 5, 585);
+    p.curve(cr, x - side * 10, 578, x - side * 16, 600, x - side * 14, 620);
+    cairo_close_path(cr);
+}
+
 void ear(cairo_t* cr, const Pen& p, double side) {
     // side -1 left, +1 right; the lobe hangs near y 590.
     const double x = joints::kCentreX + side * 158;
-    filled(cr, p, kSkin, [&](cairo_t* c) {
-        cairo_new_sub_path(c);
-        p.move(c, x - side * 12, 680);
-        p.curve(c, x + side * 30, 690, x + side * 32, 600, x + side * 5, 585);
-        p.curve(c, x - side * 10, 578, x - side * 16, 600, x - side * 14, 620);
-        cairo_close_path(c);
-    });
+    filled(cr, p, kSkin, [&](cairo_t* c) { ear_path(c, p, side); });
     cairo_new_path(cr);
     p.move(cr, x + side * 2, 665);
     p.curve(cr, x + side * 18, 650, x + side * 14, 615, x + side * 2, 605);
@@ -160,13 +163,18 @@ void lips(cairo_t* cr, const Pen& p) {
     soft_spot(cr, p, x - 6, y - 13, 14, 5, kit::with_alpha(pal::white, 0.55));
 }
 
-void draw_head(cairo_t* cr, const Pen& p) {
+// Ears, face and the blush on the cheeks.
+void face_skin(cairo_t* cr, const Pen& p, double blush) {
     ear(cr, p, -1);
     ear(cr, p, 1);
     filled(cr, p, kSkin, [&](cairo_t* c) { face_path(c, p); });
-    soft_spot(cr, p, 290, 512, 40, 26, kit::with_alpha(pal::cheek, 0.55));
-    soft_spot(cr, p, 480, 512, 40, 26, kit::with_alpha(pal::cheek, 0.55));
+    soft_spot(cr, p, 290, 512, 40, 26, kit::with_alpha(pal::cheek, blush));
+    soft_spot(cr, p, 480, 512, 40, 26, kit::with_alpha(pal::cheek, blush));
     soft_spot(cr, p, 345, 740, 55, 30, kit::with_alpha(pal::white, 0.18));
+}
+
+void draw_head(cairo_t* cr, const Pen& p) {
+    face_skin(cr, p, 0.55);
     nose(cr, p);
     lips(cr, p);
     filled(cr, p, kit::radial(kit::lighter(pal::bridal_red, 0.3), pal::deep_red), [&](cairo_t* c) { p.ellipse(c, 386.5, 695.7, 8, 8); }, 2.5);
@@ -178,25 +186,46 @@ void draw_head(cairo_t* cr, const Pen& p) {
 
 constexpr const double (&kEyeX)[2] = kEyeCentreX;
 
+// The eye opening, grown outwards by `grow` model units.
+void almond_path(cairo_t* cr, const Pen& p, double ex, double grow) {
+    const double y = joints::kEyeY;
+    const double g = grow;
+    cairo_new_sub_path(cr);
+    p.move(cr, ex - 40 - g, y);
+    p.curve(cr, ex - 22 - g, y + 28 + g * 1.2, ex + 22 + g, y + 30 + g * 1.2, ex + 40 + g, y + 2);
+    p.curve(cr, ex + 22 + g, y - 20 - g * 1.2, ex - 22 - g, y - 22 - g * 1.2, ex - 40 - g, y);
+    cairo_close_path(cr);
+}
+
+// The pupil and its two catch-lights, over an iris centred in the eye.
+void pupil(cairo_t* cr, const Pen& p, double ex) {
+    const double y = joints::kEyeY;
+    filled(cr, p, kit::flat(kit::hex(0x1a0a04)), [&](cairo_t* c) { p.ellipse(c, ex, y + 2, 9.5, 9.5); }, 0);
+    filled(cr, p, kit::flat(pal::white), [&](cairo_t* c) { p.ellipse(c, ex - 7, y + 10, 6.5, 6.5); }, 0);
+    filled(cr, p, kit::flat(pal::white), [&](cairo_t* c) { p.ellipse(c, ex + 7, y - 6, 3, 3); }, 0);
+}
+
+// The thin shaded line of the lower lid.
+void lower_lid(cairo_t* cr, const Pen& p, double ex) {
+    const double y = joints::kEyeY;
+    cairo_new_path(cr);
+    p.move(cr, ex - 30, y - 10);
+    p.curve(cr, ex - 10, y - 20, ex + 10, y - 20, ex + 30, y - 10);
+    source(cr, kit::with_alpha(pal::skin_shade, 0.8));
+    cairo_set_line_width(cr, p.len(2.5));
+    cairo_stroke(cr);
+}
+
 void eye_open(cairo_t* cr, const Pen& p, double ex, double outward) {
     const double y = joints::kEyeY;
-    auto almond = [&](cairo_t* c) {
-        cairo_new_sub_path(c);
-        p.move(c, ex - 40, y);
-        p.curve(c, ex - 22, y + 28, ex + 22, y + 30, ex + 40, y + 2);
-        p.curve(c, ex + 22, y - 20, ex - 22, y - 22, ex - 40, y);
-        cairo_close_path(c);
-    };
     cairo_save(cr);
     cairo_new_path(cr);
-    almond(cr);
+    almond_path(cr, p, ex, 0);
     source(cr, pal::white);
     cairo_fill_preserve(cr);
     cairo_clip(cr);
     filled(cr, p, kit::radial(kit::hex(0x8a5228), kit::hex(0x3a1a08)), [&](cairo_t* c) { p.ellipse(c, ex, y + 2, 21, 21); }, 2.5);
-    filled(cr, p, kit::flat(kit::hex(0x1a0a04)), [&](cairo_t* c) { p.ellipse(c, ex, y + 2, 9.5, 9.5); }, 0);
-    filled(cr, p, kit::flat(pal::white), [&](cairo_t* c) { p.ellipse(c, ex - 7, y + 10, 6.5, 6.5); }, 0);
-    filled(cr, p, kit::flat(pal::white), [&](cairo_t* c) { p.ellipse(c, ex + 7, y - 6, 3, 3); }, 0);
+    pupil(cr, p, ex);
     cairo_restore(cr);
     // Lid line, a small wing of liner at the outer corner and three lashes.
     cairo_save(cr);
@@ -217,12 +246,7 @@ void eye_open(cairo_t* cr, const Pen& p, double ex, double outward) {
         cairo_set_line_width(cr, p.len(4));
         cairo_stroke(cr);
     }
-    cairo_new_path(cr);
-    p.move(cr, ex - 30, y - 10);
-    p.curve(cr, ex - 10, y - 20, ex + 10, y - 20, ex + 30, y - 10);
-    source(cr, kit::with_alpha(pal::skin_shade, 0.8));
-    cairo_set_line_width(cr, p.len(2.5));
-    cairo_stroke(cr);
+    lower_lid(cr, p, ex);
     cairo_restore(cr);
 }
 
@@ -295,17 +319,19 @@ void draw_hair_back(cairo_t* cr, const Pen& p) {
     }
 }
 
+void hair_front_path(cairo_t* cr, const Pen& p) {
+    cairo_new_sub_path(cr);
+    p.move(cr, 230, 650);
+    p.curve(cr, 238, 762, 320, 808, 385, 790);
+    p.curve(cr, 450, 808, 532, 762, 540, 650);
+    p.curve(cr, 572, 690, 578, 810, 500, 868);
+    p.curve(cr, 450, 900, 320, 900, 270, 868);
+    p.curve(cr, 192, 810, 198, 690, 230, 650);
+    cairo_close_path(cr);
+}
+
 void draw_hair_front(cairo_t* cr, const Pen& p) {
-    filled(cr, p, kHair, [&](cairo_t* c) {
-        cairo_new_sub_path(c);
-        p.move(c, 230, 650);
-        p.curve(c, 238, 762, 320, 808, 385, 790);
-        p.curve(c, 450, 808, 532, 762, 540, 650);
-        p.curve(c, 572, 690, 578, 810, 500, 868);
-        p.curve(c, 450, 900, 320, 900, 270, 868);
-        p.curve(c, 192, 810, 198, 690, 230, 650);
-        cairo_close_path(c);
-    });
+    filled(cr, p, kHair, [&](cairo_t* c) { hair_front_path(c, p); });
     hair_sheen(cr, p, 300, 850, 345, 878, 380, 872);
     hair_sheen(cr, p, 470, 856, 500, 840, 525, 800);
     // Parting and the tikka hanging to the forehead.
@@ -508,40 +534,7 @@ void draw_arm(cairo_t* cr, const Pen& p, double side) {
     cairo_stroke(cr);
     cairo_restore(cr);
 }
-
-
 // ---- close-up parts --------------------------------------------------------
-
-// The eye opening, grown outwards by `grow` model units.
-void almond_path(cairo_t* cr, const Pen& p, double ex, double grow) {
-    const double y = joints::kEyeY;
-    const double g = grow;
-    cairo_new_sub_path(cr);
-    p.move(cr, ex - 40 - g, y);
-    p.curve(cr, ex - 22 - g, y + 28 + g * 1.2, ex + 22 + g, y + 30 + g * 1.2, ex + 40 + g, y + 2);
-    p.curve(cr, ex + 22 + g, y - 20 - g * 1.2, ex - 22 - g, y - 22 - g * 1.2, ex - 40 - g, y);
-    cairo_close_path(cr);
-}
-
-void ear_path(cairo_t* cr, const Pen& p, double side) {
-    const double x = joints::kCentreX + side * 158;
-    cairo_new_sub_path(cr);
-    p.move(cr, x - side * 12, 680);
-    p.curve(cr, x + side * 30, 690, x + side * 32, 600, x + side * 5, 585);
-    p.curve(cr, x - side * 10, 578, x - side * 16, 600, x - side * 14, 620);
-    cairo_close_path(cr);
-}
-
-void hair_front_path(cairo_t* cr, const Pen& p) {
-    cairo_new_sub_path(cr);
-    p.move(cr, 230, 650);
-    p.curve(cr, 238, 762, 320, 808, 385, 790);
-    p.curve(cr, 450, 808, 532, 762, 540, 650);
-    p.curve(cr, 572, 690, 578, 810, 500, 868);
-    p.curve(cr, 450, 900, 320, 900, 270, 868);
-    p.curve(cr, 192, 810, 198, 690, 230, 650);
-    cairo_close_path(cr);
-}
 
 void lips_path(cairo_t* cr, const Pen& p) {
     const double x = 385.5, y = 462;
@@ -573,21 +566,14 @@ void draw_irises(cairo_t* cr, const Pen& p) {
         cairo_clip(cr);
         filled(cr, p, kit::radial(kit::hex(0x9a6030), kit::hex(0x3a1a08)), [&](cairo_t* c) { p.ellipse(c, ex, y + 2, 21, 21); }, 2.5);
         soft_spot(cr, p, ex + 4, y - 8, 14, 8, kit::hex(0xd8a060, 0.6));
-        filled(cr, p, kit::flat(kit::hex(0x1a0a04)), [&](cairo_t* c) { p.ellipse(c, ex, y + 2, 9.5, 9.5); }, 0);
-        filled(cr, p, kit::flat(pal::white), [&](cairo_t* c) { p.ellipse(c, ex - 7, y + 10, 6.5, 6.5); }, 0);
-        filled(cr, p, kit::flat(pal::white), [&](cairo_t* c) { p.ellipse(c, ex + 7, y - 6, 3, 3); }, 0);
+        pupil(cr, p, ex);
         cairo_restore(cr);
     }
 }
 
 // Face skin, ears, nose and cheeks: the head without lips, eyes or jewellery.
 void draw_bare_head(cairo_t* cr, const Pen& p) {
-    ear(cr, p, -1);
-    ear(cr, p, 1);
-    filled(cr, p, kSkin, [&](cairo_t* c) { face_path(c, p); });
-    soft_spot(cr, p, 290, 512, 40, 26, kit::with_alpha(pal::cheek, 0.5));
-    soft_spot(cr, p, 480, 512, 40, 26, kit::with_alpha(pal::cheek, 0.5));
-    soft_spot(cr, p, 345, 740, 55, 30, kit::with_alpha(pal::white, 0.18));
+    face_skin(cr, p, 0.5);
     for (double ex : kEyeX) soft_spot(cr, p, ex, joints::kEyeY + 4, 52, 34, kit::with_alpha(pal::skin_shade, 0.25));
     nose(cr, p);
     // A faint line where the lips meet the skin, so the face reads without the lip layer.
@@ -630,13 +616,7 @@ void draw_liner(cairo_t* cr, const Pen& p) {
         source(cr, kit::with_alpha(pal::skin_shade, 0.9));
         cairo_set_line_width(cr, p.len(3));
         cairo_stroke(cr);
-        // The lower lid.
-        cairo_new_path(cr);
-        p.move(cr, ex - 30, y - 10);
-        p.curve(cr, ex - 10, y - 20, ex + 10, y - 20, ex + 30, y - 10);
-        source(cr, kit::with_alpha(pal::skin_shade, 0.8));
-        cairo_set_line_width(cr, p.len(2.5));
-        cairo_stroke(cr);
+        lower_lid(cr, p, ex);
     }
     cairo_restore(cr);
 }

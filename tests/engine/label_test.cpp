@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,9 +7,9 @@
 #include "engine/core/scene.h"
 #include "engine/director/director.h"
 #include "engine/render/render_queue.h"
-#include "engine/services/event_log.h"
-#include "engine/services/file_lookup.h"
 #include "engine/text/label.h"
+
+#include "asset_folder_test.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -66,23 +64,17 @@ std::pair<int, int> fillSpan(const Texture& t, int y) {
     return {first, last};
 }
 
-class LabelTest : public ::testing::Test {
+class LabelTest : public eng::testing::AssetFolderTest {
 protected:
+    LabelTest() : AssetFolderTest("label-test-") {}
     void SetUp() override {
-        static int serial = 0;
-        folder_ = fs::temp_directory_path() /
-                  ("label-test-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        fs::create_directories(folder_);
+        AssetFolderTest::SetUp();
         ASSERT_TRUE(fs::exists(kSystemFont)) << "fonts-dejavu-core is needed for the label tests";
         fs::copy_file(kSystemFont, folder_ / kFont, fs::copy_options::overwrite_existing);
-        FileLookup::instance().setSearchPaths({folder_.string()});
-        EventLog::instance().setSink([this](const std::string& line) { log_.push_back(line); });
     }
     void TearDown() override {
         Director::reset();
-        EventLog::instance().setSink(nullptr);
-        FileLookup::instance().setSearchPaths({});
-        fs::remove_all(folder_);
+        AssetFolderTest::TearDown();
     }
     int linesContaining(const std::string& words) const {
         int n = 0;
@@ -91,8 +83,6 @@ protected:
         return n;
     }
 
-    fs::path folder_;
-    std::vector<std::string> log_;
 };
 
 TEST_F(LabelTest, RendersGlyphsInsideItsBoxAndDrawsOneQuadCentredOnItsPosition) {

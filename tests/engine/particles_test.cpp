@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,8 +12,8 @@
 #include "engine/particles/plist_reader.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/texture_cache.h"
-#include "engine/services/event_log.h"
-#include "engine/services/file_lookup.h"
+
+#include "asset_folder_test.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -53,15 +51,11 @@ ParticleConfig parse(const Keys& keys) {
     return config.value_or(ParticleConfig{});
 }
 
-class ParticlesTest : public ::testing::Test {
+class ParticlesTest : public eng::testing::AssetFolderTest {
 protected:
+    ParticlesTest() : AssetFolderTest("particles-test-") {}
     void SetUp() override {
-        static int serial = 0;
-        folder_ = fs::temp_directory_path() /
-                  ("particles-test-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        fs::create_directories(folder_);
-        FileLookup::instance().setSearchPaths({folder_.string()});
-        EventLog::instance().setSink([this](const std::string& line) { log_.push_back(line); });
+        AssetFolderTest::SetUp();
         Random::instance().seed(7);
         scene_ = Scene::create();
         Director::instance().runWithScene(scene_);
@@ -69,12 +63,7 @@ protected:
     void TearDown() override {
         Director::reset();
         TextureCache::instance().clear();
-        EventLog::instance().setSink(nullptr);
-        FileLookup::instance().setSearchPaths({});
-        fs::remove_all(folder_);
-    }
-    void writeFile(const std::string& name, const std::string& text) {
-        std::ofstream(folder_ / name, std::ios::binary) << text;
+        AssetFolderTest::TearDown();
     }
     ParticleSystem* addSystem(const std::string& name, const Keys& keys) {
         writeFile(name, plistText(keys));
@@ -91,8 +80,6 @@ protected:
         return queue.quads();
     }
 
-    fs::path folder_;
-    std::vector<std::string> log_;
     Scene* scene_ = nullptr;
 };
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,9 +8,9 @@
 #include "engine/director/director.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/texture_cache.h"
-#include "engine/services/event_log.h"
-#include "engine/services/file_lookup.h"
 #include "engine/skeleton/skeleton_animation.h"
+
+#include "asset_folder_test.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -59,15 +57,11 @@ const char* const kJson = R"({
   }
 })";
 
-class SkeletonTest : public ::testing::Test {
+class SkeletonTest : public eng::testing::AssetFolderTest {
 protected:
+    SkeletonTest() : AssetFolderTest("skeleton-test-") {}
     void SetUp() override {
-        static int serial = 0;
-        folder_ = fs::temp_directory_path() /
-                  ("skeleton-test-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        fs::create_directories(folder_);
-        FileLookup::instance().setSearchPaths({folder_.string()});
-        EventLog::instance().setSink([this](const std::string& line) { log_.push_back(line); });
+        AssetFolderTest::SetUp();
         page_ = Ptr<Texture>::adopt(new Texture(64, 100));
         TextureCache::instance().put("puppet.png", page_.get());
         scene_ = Scene::create();
@@ -76,12 +70,7 @@ protected:
     void TearDown() override {
         Director::reset();
         TextureCache::instance().clear();
-        EventLog::instance().setSink(nullptr);
-        FileLookup::instance().setSearchPaths({});
-        fs::remove_all(folder_);
-    }
-    void writeFile(const std::string& name, const std::string& text) {
-        std::ofstream(folder_ / name, std::ios::binary) << text;
+        AssetFolderTest::TearDown();
     }
     SkeletonAnimation* puppet(float scale = 1) {
         writeFile("puppet.json", kJson);
@@ -101,8 +90,6 @@ protected:
     }
     static Vec2 centre(const DrawQuad& q) { return q.transform.apply({q.size.width / 2, q.size.height / 2}); }
 
-    fs::path folder_;
-    std::vector<std::string> log_;
     Ptr<Texture> page_;
     Scene* scene_ = nullptr;
 };

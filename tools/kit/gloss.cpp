@@ -43,6 +43,28 @@ void set_fill_source(cairo_t* cr, const Fill& fill) {
     cairo_pattern_destroy(p);
 }
 
+void outlined_line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, double outer_width, Rgba color) {
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_set_source_rgba(cr, palette::outline.r, palette::outline.g, palette::outline.b, palette::outline.a);
+    cairo_set_line_width(cr, outer_width);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void paint_radial(cairo_t* cr, double cx, double cy, double r, std::initializer_list<Stop> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    for (const Stop& s : stops) add_stop(p, s.at, s.color);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
 void drop_shadow(cairo_t* cr, const Shape& shape, double dx, double dy, double blur, Rgba color) {
     cairo_surface_t* target = cairo_get_target(cr);
     const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);

@@ -4,6 +4,8 @@
 #include "tools/kit/color.h"
 #include "tools/kit/shapes.h"
 
+#include <initializer_list>
+
 namespace kit {
 
 struct Fill {
@@ -35,5 +37,15 @@ void drop_shadow(cairo_t* cr, const Shape& shape, double dx, double dy, double b
 void highlight(cairo_t* cr, const Shape& shape, double strength);
 // Fill then outline, without shadow or highlight.
 void fill_outline(cairo_t* cr, const Shape& shape, const Fill& fill, double outline, Rgba outline_color = palette::outline);
+// A round-capped straight line in `color`, inside a house-outline line `outer_width` wide.
+void outlined_line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, double outer_width, Rgba color);
+
+// One colour of a gradient, at `at` from 0 (centre) to 1 (edge).
+struct Stop {
+    double at;
+    Rgba color;
+};
+// Paints the whole clip with a round gradient from (cx, cy) out to `r`: glows, puffs, soft dabs.
+void paint_radial(cairo_t* cr, double cx, double cy, double r, std::initializer_list<Stop> stops);
 
 }  // namespace kit

@@ -11,14 +11,10 @@ namespace particles {
 namespace {
 constexpr double kPi = std::numbers::pi;
 
+constexpr kit::Rgba white(double alpha) { return {1, 1, 1, alpha}; }
+
 void radial_glow(cairo_t* cr, double c, double r, double a_mid) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 0, c, c, r);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.35, 1, 1, 1, a_mid);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
+    kit::paint_radial(cr, c, c, r, {{0, white(1)}, {0.35, white(a_mid)}, {1, white(0)}});
 }
 }  // namespace
 
@@ -36,12 +32,7 @@ kit::Picture puff_texture(int size) {
     const double blobs[][3] = {{0, 0, 0.42}, {-0.16, 0.08, 0.3}, {0.17, 0.06, 0.3}, {0.02, -0.15, 0.28}};
     for (const auto& b : blobs) {
         const double x = c + b[0] * size, y = c + b[1] * size, r = b[2] * size;
-        cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.55);
-        cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-        cairo_set_source(cr, p);
-        cairo_paint(cr);
-        cairo_pattern_destroy(p);
+        kit::paint_radial(cr, x, y, r, {{0, white(0.55)}, {1, white(0)}});
     }
     return pic;
 }
@@ -50,12 +41,7 @@ kit::Picture star_texture(int size) {
     kit::Picture pic(size, size);
     cairo_t* cr = pic.cr();
     const double c = size / 2.0;
-    cairo_pattern_t* glow = cairo_pattern_create_radial(c, c, 0, c, c, c);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 0.5);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, glow);
-    cairo_paint(cr);
-    cairo_pattern_destroy(glow);
+    kit::paint_radial(cr, c, c, c, {{0, white(0.5)}, {1, white(0)}});
     kit::soft_star(cr, c, c * 1.04, c * 0.8, 5, 0.48);
     cairo_pattern_t* body = cairo_pattern_create_radial(c * 0.9, c * 0.8, 0, c, c, c * 0.8);
     cairo_pattern_add_color_stop_rgba(body, 0, 1, 1, 1, 1);

@@ -16,15 +16,6 @@ namespace {
 constexpr int kW = 768, kH = 1024;
 constexpr double kPi = std::numbers::pi;
 
-void paint_radial(cairo_t* cr, double cx, double cy, double r, Rgba inner, Rgba outer) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, inner.a);
-    cairo_pattern_add_color_stop_rgba(p, 1, outer.r, outer.g, outer.b, outer.a);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
-}
-
 // Soft light rays from a point, alternating faint wedges.
 void rays(cairo_t* cr, double cx, double cy, int count, Rgba c) {
     cairo_save(cr);
@@ -49,7 +40,7 @@ void corner_paisleys(cairo_t* cr, Rgba body, Rgba detail) {
 void load_background(AssetWriter& out) {
     Picture pic(kW, kH);
     cairo_t* cr = pic.cr();
-    paint_radial(cr, 381, 451, 800, hex(0xfff0f4), hex(0xffc2d6));
+    paint_radial(cr, 381, 451, 800, {{0, hex(0xfff0f4)}, {1, hex(0xffc2d6)}});
     rays(cr, 381, 451, 28, hex(0xffffff, 0.16));
     mandala(cr, 381, 451, 330, hex(0xffd6e4), hex(0xf39ab8), 0.8);
     corner_paisleys(cr, hex(0xffe0ea, 0.9), hex(0xf08aae));
@@ -123,7 +114,7 @@ void main_background(AssetWriter& out) {
 void level_background(AssetWriter& out) {
     Picture pic(kW, kH);
     cairo_t* cr = pic.cr();
-    paint_radial(cr, 384, 420, 820, hex(0xf2fff8), hex(0xb8ecd8));
+    paint_radial(cr, 384, 420, 820, {{0, hex(0xf2fff8)}, {1, hex(0xb8ecd8)}});
     rays(cr, 384, 420, 32, hex(0xffffff, 0.2));
     // A faint lattice of small mandalas.
     for (int row = 0; row < 7; ++row)

@@ -14,17 +14,7 @@ using namespace kit;
 
 namespace {
 void finger(cairo_t* cr, double x0, double y0, double x1, double y1, double w) {
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-    cairo_set_source_rgb(cr, palette::outline.r, palette::outline.g, palette::outline.b);
-    cairo_set_line_width(cr, w + 10);
-    cairo_stroke_preserve(cr);
-    cairo_set_source_rgb(cr, 1, 0.97, 0.93);
-    cairo_set_line_width(cr, w);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    outlined_line(cr, x0, y0, x1, y1, w, w + 10, {1, 0.97, 0.93, 1});
 }
 
 // A white-gloved cartoon hand whose index fingertip is the picture's top-left

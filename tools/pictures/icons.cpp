@@ -18,17 +18,7 @@ void white(cairo_t* cr, const Shape& s, double outline) { fill_outline(cr, s, kW
 
 // A red bar across an icon that is switched off.
 void strike(cairo_t* cr, double cx, double cy, double s) {
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, cx - s * 0.45, cy - s * 0.45);
-    cairo_line_to(cr, cx + s * 0.45, cy + s * 0.45);
-    cairo_set_source_rgba(cr, palette::outline.r, palette::outline.g, palette::outline.b, 1);
-    cairo_set_line_width(cr, s * 0.2);
-    cairo_stroke_preserve(cr);
-    cairo_set_source_rgb(cr, 0.93, 0.16, 0.2);
-    cairo_set_line_width(cr, s * 0.12);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    outlined_line(cr, cx - s * 0.45, cy - s * 0.45, cx + s * 0.45, cy + s * 0.45, s * 0.12, s * 0.2, {0.93, 0.16, 0.2, 1});
 }
 }  // namespace
 

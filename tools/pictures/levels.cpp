@@ -117,17 +117,7 @@ void dressup_scene(cairo_t* cr) {
 void mehndi_scene(cairo_t* cr) {
     // An open palm with a henna mandala and vines up the fingers.
     auto finger = [&](double x0, double y0, double x1, double y1, double w) {
-        cairo_save(cr);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_move_to(cr, x0, y0);
-        cairo_line_to(cr, x1, y1);
-        cairo_set_source_rgb(cr, palette::outline.r, palette::outline.g, palette::outline.b);
-        cairo_set_line_width(cr, w + 11);
-        cairo_stroke_preserve(cr);
-        cairo_set_source_rgb(cr, palette::skin.r, palette::skin.g, palette::skin.b);
-        cairo_set_line_width(cr, w);
-        cairo_stroke(cr);
-        cairo_restore(cr);
+        outlined_line(cr, x0, y0, x1, y1, w, w + 11, palette::skin);
     };
     finger(250, 560, 250, 420, 130);  // wrist
     finger(170, 260, 120, 150, 52);

@@ -152,14 +152,7 @@ void eraser_dab(AssetWriter& out) {
     Picture pic(kSize, kSize);
     cairo_t* cr = pic.cr();
     const double c = kSize / 2.0;
-    cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 0, c, c, c);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.4, 1, 1, 1, 0.85);
-    cairo_pattern_add_color_stop_rgba(p, 0.75, 1, 1, 1, 0.3);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
+    paint_radial(cr, c, c, c, {{0, hex(0xffffff)}, {0.4, hex(0xffffff, 0.85)}, {0.75, hex(0xffffff, 0.3)}, {1, hex(0xffffff, 0)}});
     pic.save(out, "brush.png");
 }
 
