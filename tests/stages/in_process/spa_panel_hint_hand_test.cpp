@@ -1,0 +1,196 @@
+// The panel hint hand, followed frame by frame in process: for each hint step it travels from the
+// next tool's thumbnail (its panel position taken as a stage point, so 43 below the thumbnail) to
+// the spot on the face where that tool goes, rests there 0.2 s, and starts over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/routing.h"
+#include "engine/backends/headless/headless_runner.h"
+#include "engine/core/scene.h"
+#include "engine/core/sprite.h"
+#include "engine/director/director.h"
+#include "stages/spa/spa.h"
+#include "tests/stages/support/spa_face_scripts.h"
+
+namespace {
+
+using namespace spa_scripts;
+using namespace spa_face_scripts;
+
+constexpr eng::Vec2 kFaceSpot{402.47f, 604.85f};
+constexpr eng::Vec2 kPimpleZero{475.35f, 553.43f};
+
+class SpaPanelHintHand;
+
+struct HandCase {
+    const char* name;
+    std::function<void(SpaPanelHintHand&)> setUp;
+    int hintStep;
+    eng::Vec2 from;  // thumbnail position in the panel's space
+    // Where the hand rests; for the pimple step, the pimple, which the fingertip (the picture's
+    // top-left corner) rests on. Nothing when no hand may show.
+    std::optional<eng::Vec2> to;
+    bool toPimple = false;
+};
+
+void PrintTo(const HandCase& c, std::ostream* os) { *os << c.name; }
+
+class SpaPanelHintHand : public ::testing::TestWithParam<HandCase> {
+public:
+    void SetUp() override {
+        runner_.createView();
+        auto& director = eng::Director::instance();
+        director.setDesignResolutionSize(768, 1024, eng::ResolutionPolicy::ExactFit);
+        eng::Scene* scene = createRouteScene(Route::Spa);
+        ASSERT_TRUE(scene);
+        director.runWithScene(scene);
+        spa_ = dynamic_cast<Spa*>(scene->getChildren().front());
+        ASSERT_TRUE(spa_);
+        wait(0.5f);
+    }
+    void TearDown() override { eng::Director::reset(); }
+
+    void wait(float seconds) { runner_.runFrames(int64_t(std::lround(seconds * 60))); }
+    void toPage(int page) {
+        while (spa_->toolPage() < page) {
+            runner_.touch(eng::TouchPhase::Began, kNext);
+            runner_.touch(eng::TouchPhase::Ended, kNext);
+            wait(0.8f);
+        }
+    }
+    void strokeFrom(eng::Vec2 from, const std::vector<eng::Vec2>& points) {
+        runner_.touch(eng::TouchPhase::Began, from);
+        for (eng::Vec2 p : points) runner_.touch(eng::TouchPhase::Moved, p);
+        runner_.touch(eng::TouchPhase::Ended, points.back());
+        wait(0.5f);
+    }
+    void carryTo(eng::Vec2 thumb, eng::Vec2 to) { strokeFrom(thumb, {to}); }
+
+    // With no tool in the finger only the panel hint hand can show.
+    const eng::Sprite* visibleHand() const {
+        for (eng::Node* child : spa_->getChildren())
+            if (auto* sprite = dynamic_cast<eng::Sprite*>(child);
+                sprite && sprite->getFileName() == "Inidication_hand.png" && sprite->isVisible())
+                return sprite;
+        return nullptr;
+    }
+
+    eng::HeadlessRunner runner_{{768, 1024}};
+    Spa* spa_ = nullptr;
+};
+
+float distance(eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Distance of p from the segment a-b.
+float offSegment(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.f, 1.f);
+    return distance(p, {a.x + t * dx, a.y + t * dy});
+}
+
+}  // namespace
+
+TEST_P(SpaPanelHintHand, TravelsFromTheThumbnailToTheFace) {
+    const HandCase& c = GetParam();
+    c.setUp(*this);
+    ASSERT_EQ(spa_->hintStep(), c.hintStep);
+    ASSERT_EQ(spa_->selectedTool(), Spa::kNoTool);
+
+    // Two whole trips and more, one sample a frame.
+    std::vector<std::optional<eng::Vec2>> samples;
+    eng::Size handSize;
+    for (int frame = 0; frame < 220; ++frame) {
+        runner_.runFrames(1);
+        const eng::Sprite* hand = visibleHand();
+        if (hand) handSize = hand->getContentSize();
+        samples.push_back(hand ? std::optional(hand->getPosition()) : std::nullopt);
+    }
+    if (!c.to) {
+        for (const auto& s : samples) EXPECT_FALSE(s) << "a hand shows at " << s->x << ", " << s->y;
+        return;
+    }
+
+    const eng::Vec2 to =
+        c.toPimple ? eng::Vec2{c.to->x + handSize.width / 2, c.to->y - handSize.height / 2} : *c.to;
+    const double seconds = c.toPimple ? 0.3 * distance(c.from, *c.to) / 100 : 1.1;
+    const float step = distance(c.from, to) / float(seconds * 60);
+
+    // A trip starts where the hand jumps back from its rest to the thumbnail.
+    std::optional<size_t> start;
+    for (size_t i = 1; i < samples.size() && !start; ++i)
+        if (samples[i] && samples[i - 1] && distance(*samples[i - 1], to) < 0.01f && distance(*samples[i], to) >= 0.01f)
+            start = i;
+    ASSERT_TRUE(start) << "no trip starts";
+    ASSERT_LT(distance(*samples[*start], c.from), step + 0.5f)
+        << "starts at " << samples[*start]->x << ", " << samples[*start]->y;
+
+    std::optional<size_t> arrival;
+    for (size_t i = *start; i < samples.size() && !arrival; ++i) {
+        ASSERT_TRUE(samples[i]) << "hidden on the way";
+        EXPECT_LT(offSegment(*samples[i], c.from, to), 0.5f) << "off the path at frame " << i - *start;
+        if (distance(*samples[i], to) < 0.01f) arrival = i;
+    }
+    ASSERT_TRUE(arrival) << "never arrives";
+    EXPECT_NEAR(double(*arrival - *start), seconds * 60, 1.5);
+    // It rests 0.2 s on the face, then starts over from the thumbnail.
+    size_t rest = *arrival;
+    while (rest + 1 < samples.size() && samples[rest + 1] && distance(*samples[rest + 1], to) < 0.01f) ++rest;
+    EXPECT_NEAR(double(rest - *arrival + 1), 12, 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SpaPanelHintHand,
+    ::testing::Values(
+        HandCase{"Soap", [](SpaPanelHintHand&) {}, 1, {172.9f, 142.21f}, kFaceSpot},
+        HandCase{"FirstMask", [](SpaPanelHintHand& stage) { stage.toPage(2); }, 4, {165.88f, 152.15f}, kFaceSpot},
+        HandCase{"ThirdMask", [](SpaPanelHintHand& stage) { stage.toPage(4); }, 10, {165.88f, 152.15f}, kFaceSpot},
+        HandCase{"EyePads", [](SpaPanelHintHand& stage) { stage.toPage(5); }, 13, {197.32f, 133.13f},
+                 eng::Vec2{279.17f, 518.51f}},
+        HandCase{"Tweezers",
+                 [](SpaPanelHintHand& stage) {
+                     stage.toPage(5);
+                     stage.carryTo(kLeftEyePad, kLeftMark);
+                     stage.carryTo(kRightEyePad, kRightMark);
+                 },
+                 14, {428.47f, 137.67f}, eng::Vec2{218.31f, 651.88f}},
+        HandCase{"PimpleTool",
+                 [](SpaPanelHintHand& stage) {
+                     stage.toPage(5);
+                     stage.carryTo(kLeftEyePad, kLeftMark);
+                     stage.carryTo(kRightEyePad, kRightMark);
+                     stage.strokeFrom(kTweezers, tweezersAlongBrows());
+                 },
+                 15, {602.66f, 140.7f}, kPimpleZero, true},
+        // Plucked first, the pads send the hints to the pimples; squeezed without the tweezers'
+        // phase, the pimples leave the step there with nothing left to point at.
+        HandCase{"NoPimpleLeft",
+                 [](SpaPanelHintHand& stage) {
+                     stage.toPage(5);
+                     stage.strokeFrom(kTweezers, tweezersAlongBrows());
+                     stage.carryTo(kRightEyePad, kRightMark);
+                     stage.carryTo(kLeftEyePad, kLeftMark);
+                     stage.strokeFrom(kPimpleTool, pimpleToolOverPimples());
+                 },
+                 15, {}, std::nullopt},
+        HandCase{"Slices", [](SpaPanelHintHand& stage) { stage.toPage(6); }, 16, {197.86f, 132.7f},
+                 eng::Vec2{259.17f, 518.51f}},
+        HandCase{"SecondSliceAfterTheLeftEye",
+                 [](SpaPanelHintHand& stage) {
+                     stage.toPage(6);
+                     stage.carryTo(kCucumber1, kLeftEye);
+                 },
+                 16, {197.86f, 132.7f}, eng::Vec2{504.3f, 518.51f}},
+        HandCase{"Steamer",
+                 [](SpaPanelHintHand& stage) {
+                     stage.toPage(6);
+                     stage.carryTo(kCucumber1, kLeftEye);
+                     stage.carryTo(kCucumber2, kRightEye);
+                 },
+                 17, {413, 186.95f}, kFaceSpot}),
+    [](const auto& c) { return std::string(c.param.name); });
