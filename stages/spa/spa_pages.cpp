@@ -235,8 +235,10 @@ void Spa::ToolAction() {
         case 7: pulse(brushThumbs_[1]); break;
         case 10: pulse(brushThumbs_[2]); break;
         case 13:
-            pulse(leftEyePadThumb_);
-            pulse(rightEyePadThumb_);
+            // A thumbnail whose pad lies on the eye waits out of sight until the pad is back; a
+            // pulse would bring it back early and let the same pad be picked twice.
+            for (eng::Sprite* thumb : {leftEyePadThumb_, rightEyePadThumb_})
+                if (thumb->getOpacity() == 255) pulse(thumb);
             break;
         case 14:
             if (pluckedCount_ != 11) pulse(tweezersThumb_);

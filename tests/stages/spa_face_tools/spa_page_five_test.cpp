@@ -64,6 +64,15 @@ TEST(SpaEyePadAgain, ComesBackAndLiesAgainWithoutSparkle) {
     EXPECT_EQ(countOf(late, spa_log::kSparkle), 1u);
 }
 
+// The other pad put back restarts the hints; the laid pad's thumbnail must not come back with them.
+TEST(SpaEyePadAgain, ThumbnailOfALaidPadStaysAwayWhenTheHintsRestart) {
+    const SimResult r = runSim(kToPageFive + carry(kLeftEyePad, kLeftMark) + carry(kRightEyePad, kCheek) +
+                               kToolReturns + carry(kLeftEyePad, kLeftMark) + kToolReturns);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(countOf(r, "sfx play cucumber.mp3"), 1u);
+    EXPECT_EQ(countOf(r, spa_log::kSparkle), 1u);
+}
+
 TEST(SpaTweezers, OneMoveOverTwoHairsPlucksBoth) {
     // Hairs 1 and 4 stand 5 units apart on the left brow; the tip covers both at once.
     const eng::Vec2 tip{302, 701};
