@@ -37,7 +37,9 @@ kit::Picture puff_texture(int size) {
     for (const auto& b : blobs) {
         const double x = c + b[0] * size, y = c + b[1] * size, r = b[2] * size;
         cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.55);
+        // A dense white core that thins out smoothly: white vapour, even where a puff lies alone.
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.9);
+        cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 0.5);
         cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
         cairo_set_source(cr, p);
         cairo_paint(cr);
