@@ -72,17 +72,20 @@ Emitter shower_spray() {
 Emitter steam() {
     Emitter e;
     e.duration = -1;
-    e.max_particles = 60;
-    e.emission_rate = 36;
-    e.lifespan = 1.6, e.lifespan_var = 0.4;
-    e.angle = 90, e.angle_var = 15;
-    e.speed = 75, e.speed_var = 20;
-    e.gravity_y = 20;
-    e.start_size = 60, e.start_size_var = 20;
-    e.finish_size = 150, e.finish_size_var = 30;
-    e.start_color = {1, 1, 1, 0.4};
+    e.max_particles = 80;
+    e.emission_rate = 38;
+    // Short-lived, dense puffs: a steamer swept over the face leaves a brief white trail, not a
+    // row of faint blobs that grey the skin.
+    e.lifespan = 1.3, e.lifespan_var = 0.4;
+    e.angle = 90, e.angle_var = 20;
+    e.speed = 110, e.speed_var = 30;
+    e.gravity_y = 30;
+    e.start_size = 70, e.start_size_var = 20;
+    e.finish_size = 190, e.finish_size_var = 40;
+    e.start_color = {1, 1, 1, 0.65};
+    e.start_color_var = {0, 0, 0, 0.1};
     e.finish_color = {1, 1, 1, 0};
-    e.source_var_x = 25, e.source_var_y = 6;
+    e.source_var_x = 20, e.source_var_y = 8;
     e.rotation_start = 0, e.rotation_start_var = 180;
     e.rotation_end = 0, e.rotation_end_var = 90;
     e.texture = "particle_puff.png";

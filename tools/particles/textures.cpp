@@ -32,7 +32,8 @@ kit::Picture puff_texture(int size) {
     const double blobs[][3] = {{0, 0, 0.42}, {-0.16, 0.08, 0.3}, {0.17, 0.06, 0.3}, {0.02, -0.15, 0.28}};
     for (const auto& b : blobs) {
         const double x = c + b[0] * size, y = c + b[1] * size, r = b[2] * size;
-        kit::paint_radial(cr, x, y, r, {{0, white(0.55)}, {1, white(0)}});
+        // A dense white core that thins out smoothly: white vapour, even where a puff lies alone.
+        kit::paint_radial(cr, x, y, r, {{0, white(0.9)}, {0.5, white(0.5)}, {1, white(0)}});
     }
     return pic;
 }

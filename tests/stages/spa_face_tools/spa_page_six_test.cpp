@@ -2,10 +2,13 @@
 // slices off, and the steam sound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/math/rect.h"
 #include "tests/stages/spa_face_tools/spa_log_helpers.h"
+#include "tests/stages/support/shot_pixels.h"
 #include "tests/stages/support/spa_face_scripts.h"
 
 using namespace spa_scripts;
@@ -178,4 +181,48 @@ TEST(SpaSlice, SteamedOffSlicesSurviveTheNextPick) {
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     // Laid twice, steamed off, laid twice again.
     EXPECT_EQ(countOf(r, "sfx play cucumber.mp3"), 6u);
+}
+
+namespace {
+
+// How far each pixel of the design rectangle has gone from `bare` to white in `steamed`, the
+// least over the three channels (white vapour lightens all three alike): the share of pixels
+// covered at least half-way.
+double shareWhitened(const eng::Texture& steamed, const eng::Texture& bare, eng::Rect area) {
+    int covered = 0, n = 0;
+    for (int y = int(area.minY()); y < int(area.maxY()); ++y)
+        for (int x = int(area.minX()); x < int(area.maxX()); ++x) {
+            const int px = x, py = bare.height() - 1 - y;
+            double least = 1;
+            for (int c = 0; c < 3; ++c) {
+                const int b = bare.pixels()[bare.offset(px, py) + c];
+                const int s = steamed.pixels()[steamed.offset(px, py) + c];
+                least = std::min(least, b >= 250 ? 1.0 : double(s - b) / (255 - b));
+            }
+            covered += least >= 0.5;
+            ++n;
+        }
+    return n ? double(covered) / n : 0;
+}
+
+}  // namespace
+
+// The steamer swept along the cheeks leaves white vapour on the skin, not faint grey blobs: a good
+// part of the trail is at least half-way to white.
+TEST(SpaSteamer, SteamShowsWhiteOnTheSkin) {
+    std::vector<eng::Vec2> sweep;
+    for (float x = 300; x <= 470; x += 5) sweep.push_back({x, 430});
+    std::string held = "down" + point(kSteamer) + "\n";
+    for (eng::Vec2 p : sweep) held += "move" + point(p) + "\n";
+    // The steam hides at once when the finger lifts; the frame after shows the bare face.
+    held += "shot steamed.png\nup" + point(sweep.back()) + "\nshot bare.png\n";
+    const auto dir = shot_pixels::shotFolder("SteamShowsWhiteOnTheSkin");
+    const SimResult r = runSim(kToPageSix + held, {"--shots", dir.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto steamed = shot_pixels::load(dir / "steamed.png");
+    const auto bare = shot_pixels::load(dir / "bare.png");
+    ASSERT_TRUE(steamed && bare);
+    // The trail, above the steamer's nozzle and below the eyes.
+    const double share = shareWhitened(*steamed, *bare, eng::Rect{300, 505, 170, 70});
+    EXPECT_GT(share, 0.15);
 }
