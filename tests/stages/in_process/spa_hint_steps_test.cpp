@@ -9,42 +9,17 @@
 #include "engine/core/scene.h"
 #include "engine/director/director.h"
 #include "stages/spa/spa.h"
+#include "tests/stages/support/spa_in_process.h"
 #include "tests/stages/support/spa_scripts.h"
 
 namespace {
 
 using namespace spa_scripts;
 
-class SpaHintSteps : public ::testing::Test {
+class SpaHintSteps : public ::testing::Test, protected SpaInProcess {
 protected:
-    void SetUp() override {
-        runner_.createView();
-        auto& director = eng::Director::instance();
-        director.setDesignResolutionSize(768, 1024, eng::ResolutionPolicy::ExactFit);
-        eng::Scene* scene = createRouteScene(Route::Spa);
-        ASSERT_TRUE(scene);
-        director.runWithScene(scene);
-        spa_ = dynamic_cast<Spa*>(scene->getChildren().front());
-        ASSERT_TRUE(spa_);
-        wait(0.5f);
-    }
-    void TearDown() override { eng::Director::reset(); }
-
-    void wait(float seconds) { runner_.runFrames(int64_t(seconds * 60)); }
-    void strokeFrom(eng::Vec2 from, const std::vector<eng::Vec2>& points) {
-        runner_.touch(eng::TouchPhase::Began, from);
-        for (eng::Vec2 p : points) runner_.touch(eng::TouchPhase::Moved, p);
-        runner_.touch(eng::TouchPhase::Ended, points.back());
-        wait(0.5f);
-    }
-    void tapAt(eng::Vec2 p) {
-        runner_.touch(eng::TouchPhase::Began, p);
-        runner_.touch(eng::TouchPhase::Ended, p);
-    }
-    std::pair<int, int> step() const { return {spa_->hintStep(), spa_->stepPhase()}; }
-
-    eng::HeadlessRunner runner_{{768, 1024}};
-    Spa* spa_ = nullptr;
+    void SetUp() override { openSpa(); }
+    void TearDown() override { closeSpa(); }
 };
 
 }  // namespace

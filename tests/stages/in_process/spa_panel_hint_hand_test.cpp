@@ -17,6 +17,7 @@
 #include "engine/director/director.h"
 #include "stages/spa/spa.h"
 #include "tests/stages/support/spa_face_scripts.h"
+#include "tests/stages/support/spa_in_process.h"
 
 namespace {
 
@@ -41,36 +42,14 @@ struct HandCase {
 
 void PrintTo(const HandCase& c, std::ostream* os) { *os << c.name; }
 
-class SpaPanelHintHand : public ::testing::TestWithParam<HandCase> {
+class SpaPanelHintHand : public ::testing::TestWithParam<HandCase>, public SpaInProcess {
 public:
-    void SetUp() override {
-        runner_.createView();
-        auto& director = eng::Director::instance();
-        director.setDesignResolutionSize(768, 1024, eng::ResolutionPolicy::ExactFit);
-        eng::Scene* scene = createRouteScene(Route::Spa);
-        ASSERT_TRUE(scene);
-        director.runWithScene(scene);
-        spa_ = dynamic_cast<Spa*>(scene->getChildren().front());
-        ASSERT_TRUE(spa_);
-        wait(0.5f);
-    }
-    void TearDown() override { eng::Director::reset(); }
-
-    void wait(float seconds) { runner_.runFrames(int64_t(std::lround(seconds * 60))); }
-    void toPage(int page) {
-        while (spa_->toolPage() < page) {
-            runner_.touch(eng::TouchPhase::Began, kNext);
-            runner_.touch(eng::TouchPhase::Ended, kNext);
-            wait(0.8f);
-        }
-    }
-    void strokeFrom(eng::Vec2 from, const std::vector<eng::Vec2>& points) {
-        runner_.touch(eng::TouchPhase::Began, from);
-        for (eng::Vec2 p : points) runner_.touch(eng::TouchPhase::Moved, p);
-        runner_.touch(eng::TouchPhase::Ended, points.back());
-        wait(0.5f);
-    }
-    void carryTo(eng::Vec2 thumb, eng::Vec2 to) { strokeFrom(thumb, {to}); }
+    void SetUp() override { openSpa(); }
+    void TearDown() override { closeSpa(); }
+    using SpaInProcess::carryTo;
+    using SpaInProcess::strokeFrom;
+    using SpaInProcess::toPage;
+    using SpaInProcess::wait;
 
     // With no tool in the finger only the panel hint hand can show.
     const eng::Sprite* visibleHand() const {
@@ -80,9 +59,6 @@ public:
                 return sprite;
         return nullptr;
     }
-
-    eng::HeadlessRunner runner_{{768, 1024}};
-    Spa* spa_ = nullptr;
 };
 
 float distance(eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
