@@ -78,6 +78,7 @@ void Spa::shower(eng::Touch* touch) {
             stepPhase_ = 3;
         }
         canvas_->clear(0, 0, 0, 0);
+        canvas_->setVisible(false);
         eng::Audio::instance().playEffect("object_tap_sparkle.mp3");
         starBurst(kStarBurstSpot);
     }
