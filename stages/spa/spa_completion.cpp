@@ -44,6 +44,12 @@ void Spa::level_complite() {
 bool Spa::tapDoneButton(eng::Vec2 point) {
     if (!isHit(doneButton_, point) || doneButton_->getNumberOfRunningActions() != 1) return false;
     doneButton_->stopAllActions();
+    // A tool let go on the button is not put back, but the sound it runs (the shower's water plays
+    // until release) must end with the touch, not play on over the screens after the spa.
+    if (selectedTool_ != kNoTool) {
+        stopLoopSound();
+        loopSoundFlag_ = 0;
+    }
     eng::Audio::instance().playEffect("tap.mp3");
     doneButton_->runAction(eng::Sequence::create({eng::ScaleTo::create(0.2, 0.6f), eng::ScaleTo::create(0.2, 0.8f)}));
     // A second tap restarts the press but keeps the hand-over already on its way.

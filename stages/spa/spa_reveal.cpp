@@ -42,6 +42,9 @@ eng::Sprite* Spa::rubLayer(int tool) const {
 void Spa::Photo_Init() {
     rubCounter_ = 0;
     canvas_->setLocalZOrder(1);
+    // Hidden while it holds nothing (the shower's finish empties it), so an empty window-sized
+    // picture is not drawn every frame.
+    canvas_->setVisible(true);
     canvas_->begin();
     std::vector<eng::Sprite*> snapshot = {bodyCopy_,      eyebrowsCopy_,  leftMarkCopy_,  rightMarkCopy_,
                                           dirtCopies_[0], dirtCopies_[1], dirtCopies_[2], dirtCopies_[3]};

@@ -1,5 +1,7 @@
 // The shower rinses the reveal canvas under its spray, fades the page's dirt once its soap or mask is
 // done and brings the water drops out; the towel then wipes the drops off one by one.
+#include <algorithm>
+
 #include "engine/core/sprite.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/render_texture.h"
@@ -63,7 +65,9 @@ void Spa::shower(eng::Touch* touch) {
     if (dirt && dirt->getOpacity() >= kDirtFaintest && rubCounter_ == kRubDone)
         setDirtOpacity(uint8_t(dirt->getOpacity() - kDirtFadeStep));
 
-    if (drops_[0]->getOpacity() < kDropsRiseTo) setDropsOpacity(uint8_t(drops_[0]->getOpacity() + 1));
+    // Each drop from its own wetness: those the towel has not dried yet stay as wet as they are.
+    if (drops_[0]->getOpacity() < kDropsRiseTo)
+        for (eng::Sprite* drop : drops_) drop->setOpacity(uint8_t(std::min(255, drop->getOpacity() + 1)));
 
     const int wet = drops_[0]->getOpacity();
     if (showerCounter_ >= kShowerPointsToFinish && wet >= kShowerWet && wet != 255) {
@@ -74,6 +78,7 @@ void Spa::shower(eng::Touch* touch) {
             stepPhase_ = 3;
         }
         canvas_->clear(0, 0, 0, 0);
+        canvas_->setVisible(false);
         eng::Audio::instance().playEffect("object_tap_sparkle.mp3");
         starBurst(kStarBurstSpot);
     }

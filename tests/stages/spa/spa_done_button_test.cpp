@@ -77,3 +77,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpaProgress,
                                            ProgressCase{"AlreadyTwo", "{\"LevelComplet\": 2}", false},
                                            ProgressCase{"Three", "{\"LevelComplet\": 3}", false}),
                          [](const auto& c) { return std::string(c.param.name); });
+
+// A tool let go on the pulsing done button is not put back; the shower's running water must still
+// stop with the touch rather than play on over the screens after the spa.
+TEST(SpaDoneButtonHandOver, ShowerLetGoOnTheButtonStopsItsWater) {
+    const std::string backToPageFour = "wait 1.0\n" + tap(kPrevious) + kPageTurns + tap(kPrevious) + kPageTurns;
+    const SimResult r = runSim(toSpa() + pickEveryTool() + backToPageFour + stroke(kShower, {kDoneButton}) + "wait 1.0\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto done = r.find("log teeemp 20");
+    ASSERT_TRUE(done);
+    const auto water = r.findPrefix("sfx play p1_p2_p4_shower.mp3", *done);
+    ASSERT_TRUE(water);
+    const std::string& words = r.lines[*water].words;
+    const auto id = words.find("id=");
+    ASSERT_NE(id, std::string::npos) << words;
+    const std::string stop = "sfx stop " + words.substr(id, words.find(' ', id) - id);
+    const auto end = r.find("analytics event SpaViewEnd", *water);
+    ASSERT_TRUE(end);
+    const auto stopped = r.find(stop, *water);
+    ASSERT_TRUE(stopped) << stop;
+    EXPECT_LT(*stopped, *end);
+}
