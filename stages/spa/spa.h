@@ -129,8 +129,7 @@ private:
     // --- soap and masks (spa_reveal.cpp) ---
     void rubSoap(eng::Touch* touch);
     void rubMask(eng::Touch* touch, int mask);
-    eng::Vec2 stampAlong(eng::Vec2 c, eng::Vec2 p, eng::Vec2 offset, eng::Rect& dabbed);
-    void paintLayerInto(eng::Sprite* layer, const eng::Rect& dabbed, bool whole);
+    eng::Vec2 stampAlong(eng::Vec2 c, eng::Vec2 p, eng::Vec2 offset);
     void countRubPoint(const eng::Node* probe, int mark, int& counter);
     void updateRubSound(eng::Node* tool, const char* sound);
     void finishRubStep(eng::Sprite* layer);

@@ -15,15 +15,6 @@ using namespace spa_layout;
 
 namespace {
 
-// The smallest rectangle holding both; an empty one holds nothing.
-eng::Rect unite(const eng::Rect& a, const eng::Rect& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    const float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
-    const float x1 = std::max(a.maxX(), b.maxX()), y1 = std::max(a.maxY(), b.maxY());
-    return {{x0, y0}, {x1 - x0, y1 - y0}};
-}
-
 // How far above the finger a mask brush's tip works.
 constexpr float kBrushTipLift = 100;
 
@@ -65,9 +56,8 @@ void Spa::Photo_Init() {
 }
 
 // Erasing dabs from the current point C back to the previous one P, one a design unit (one at C when
-// they coincide), each lifted by `offset`. Returns the last point on the segment; `dabbed` grows to
-// cover every dab.
-eng::Vec2 Spa::stampAlong(eng::Vec2 c, eng::Vec2 p, eng::Vec2 offset, eng::Rect& dabbed) {
+// they coincide), each lifted by `offset`. Returns the last point on the segment.
+eng::Vec2 Spa::stampAlong(eng::Vec2 c, eng::Vec2 p, eng::Vec2 offset) {
     eng::Sprite* stamp = eng::Sprite::create("brush.png");
     stamp->setBlendFunc(eng::BlendFunc::erase());
     const float d = c.distance(p);
@@ -77,35 +67,7 @@ eng::Vec2 Spa::stampAlong(eng::Vec2 c, eng::Vec2 p, eng::Vec2 offset, eng::Rect&
         stamp->setPosition(last + offset);
         canvas_->visitNode(stamp);
     }
-    const eng::Rect atEnd = stamp->getBoundingBox();
-    stamp->setPosition(c + offset);
-    dabbed = unite(unite(dabbed, atEnd), stamp->getBoundingBox());
     return last;
-}
-
-// Paints the layer into the canvas's holes. The first move of a stroke paints it whole (the snapshot
-// has holes of its own, such as the eyes); later moves only make new holes under their dabs, so the
-// part of the layer over those is enough, and keeps a move's cost to the size of its dabs.
-void Spa::paintLayerInto(eng::Sprite* layer, const eng::Rect& dabbed, bool whole) {
-    if (whole) {
-        canvas_->visitNode(layer);
-        return;
-    }
-    const eng::Rect box = layer->getBoundingBox();
-    // Whole texels of the layer, so the patch samples its picture exactly as the whole layer would.
-    const float left = std::max(0.0f, std::floor(dabbed.minX() - box.minX()) - 1);
-    const float right = std::min(box.size.width, std::ceil(dabbed.maxX() - box.minX()) + 1);
-    const float bottom = std::max(0.0f, std::floor(dabbed.minY() - box.minY()) - 1);
-    const float top = std::min(box.size.height, std::ceil(dabbed.maxY() - box.minY()) + 1);
-    if (right <= left || top <= bottom) return;
-    eng::Sprite* patch = eng::Sprite::createWithTexture(layer->getTexture());
-    const eng::Rect texels = layer->getTextureRect();
-    patch->setTextureRect({{texels.origin.x + left, texels.origin.y + box.size.height - top}, {right - left, top - bottom}});
-    patch->setAnchorPoint({0, 0});
-    patch->setPosition(box.minX() + left, box.minY() + bottom);
-    patch->setOpacity(layer->getOpacity());
-    patch->setBlendFunc(layer->getBlendFunc());
-    canvas_->visitNode(patch);
 }
 
 // At most one rub point a move: the first not yet marked that the probe overlaps.
@@ -163,12 +125,12 @@ void Spa::rubSoap(eng::Touch* touch) {
     }
     const auto [c, p] = strokeSegment(touch);
     canvas_->begin();
-    eng::Rect dabbed;
-    const eng::Vec2 last = stampAlong(c, p, {0, 0}, dabbed);
+    const eng::Vec2 last = stampAlong(c, p, {0, 0});
     brushProbe_->setPosition(last);
     soap_->setPosition(last);
     rubProbe_->setPosition(last);
-    paintLayerInto(foam_, dabbed, firstMove);
+    // The whole layer, every move: its fill-behind blend adds colour only where the canvas is clear.
+    canvas_->visitNode(foam_);
     canvas_->end();
     canvas_->render();
 
@@ -192,13 +154,12 @@ void Spa::rubMask(eng::Touch* touch, int mask) {
     }
     const auto [c, p] = strokeSegment(touch);
     canvas_->begin();
-    eng::Rect dabbed;
-    const eng::Vec2 last = stampAlong(c, p, {0, kBrushTipLift}, dabbed);
+    const eng::Vec2 last = stampAlong(c, p, {0, kBrushTipLift});
     const eng::Vec2 tip{last.x, last.y + kBrushTipLift};
     brushProbe_->setPosition(tip);
     brushes_[mask]->setPosition(last);
     rubProbe_->setPosition(tip);
-    paintLayerInto(layer, dabbed, firstMove);
+    canvas_->visitNode(layer);
     canvas_->end();
     canvas_->render();
 
