@@ -111,6 +111,7 @@ private:
     void showPage(float enterX);
     void slidePageOut(float toX);
     void setDropsOpacity(uint8_t opacity);
+    void raiseDrops();
     void clearRubTags();
 
     // --- tools (spa_tools.cpp) ---

@@ -1,4 +1,5 @@
 // The spa's six tool pages, the page buttons, the per-page reset, and the two hint hands.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -150,6 +151,11 @@ void Spa::showPage(float enterX) {
 
 void Spa::setDropsOpacity(uint8_t opacity) {
     for (eng::Sprite* drop : drops_) drop->setOpacity(opacity);
+}
+
+// Each drop one step wetter from its own wetness: after a partial towel wipe they differ.
+void Spa::raiseDrops() {
+    for (eng::Sprite* drop : drops_) drop->setOpacity(uint8_t(std::min(255, drop->getOpacity() + 1)));
 }
 
 void Spa::clearRubTags() {

@@ -67,7 +67,7 @@ void Spa::shower(eng::Touch* touch) {
 
     // Each drop from its own wetness: those the towel has not dried yet stay as wet as they are.
     if (drops_[0]->getOpacity() < kDropsRiseTo)
-        for (eng::Sprite* drop : drops_) drop->setOpacity(uint8_t(std::min(255, drop->getOpacity() + 1)));
+        raiseDrops();
 
     const int wet = drops_[0]->getOpacity();
     if (showerCounter_ >= kShowerPointsToFinish && wet >= kShowerWet && wet != 255) {

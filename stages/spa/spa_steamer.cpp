@@ -35,7 +35,7 @@ void Spa::steam(eng::Vec2 point) {
         StopHand();
         // The flag holds the steam sound's own id while it plays.
         if (loopSoundFlag_ == 0) loopSoundFlag_ = audio.playEffect("p3_steam face.mp3", true);
-        setDropsOpacity(uint8_t(drops_[0]->getOpacity() + 1));
+        raiseDrops();
         if (drops_[0]->getOpacity() >= kDropsFull) setDropsOpacity(255);
     } else {
         audio.stopEffect(loopSoundFlag_);

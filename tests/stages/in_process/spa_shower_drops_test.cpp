@@ -7,39 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "app/routing.h"
-#include "engine/backends/headless/headless_runner.h"
-#include "engine/core/scene.h"
 #include "engine/core/sprite.h"
-#include "engine/director/director.h"
 #include "stages/spa/spa.h"
+#include "tests/stages/support/spa_face_scripts.h"
+#include "tests/stages/support/spa_in_process.h"
 #include "tests/stages/support/spa_scripts.h"
 
 namespace {
 
 using namespace spa_scripts;
 
-class SpaShowerDrops : public ::testing::Test {
+class SpaShowerDrops : public ::testing::Test, protected SpaInProcess {
 protected:
-    void SetUp() override {
-        runner_.createView();
-        auto& director = eng::Director::instance();
-        director.setDesignResolutionSize(768, 1024, eng::ResolutionPolicy::ExactFit);
-        eng::Scene* scene = createRouteScene(Route::Spa);
-        ASSERT_TRUE(scene);
-        director.runWithScene(scene);
-        spa_ = dynamic_cast<Spa*>(scene->getChildren().front());
-        ASSERT_TRUE(spa_);
-        runner_.runFrames(30);
-    }
-    void TearDown() override { eng::Director::reset(); }
+    void SetUp() override { openSpa(); }
+    void TearDown() override { closeSpa(); }
 
-    void strokeFrom(eng::Vec2 from, const std::vector<eng::Vec2>& points) {
-        runner_.touch(eng::TouchPhase::Began, from);
-        for (eng::Vec2 p : points) runner_.touch(eng::TouchPhase::Moved, p);
-        runner_.touch(eng::TouchPhase::Ended, points.back());
-        runner_.runFrames(30);
-    }
     // The drops' opacities, drop 0 first (they are the stage's only sprites of that picture).
     std::vector<int> drops() const {
         std::vector<int> out;
@@ -48,9 +30,12 @@ protected:
                 out.push_back(s->getOpacity());
         return out;
     }
-
-    eng::HeadlessRunner runner_{{768, 1024}};
-    Spa* spa_ = nullptr;
+    // The towel over drop 0 alone, a few moves: it dries that drop a little and leaves the rest.
+    void dryDropZeroALittle(eng::Vec2 towel) {
+        std::vector<eng::Vec2> overDropZero;
+        for (int i = 0; i < 20; ++i) overDropZero.push_back({360.7f + float(i % 2) * 4, 548.44f});
+        strokeFrom(towel, overDropZero);
+    }
 };
 
 }  // namespace
@@ -60,10 +45,7 @@ protected:
 TEST_F(SpaShowerDrops, RaisesEachDropFromItsOwnWetness) {
     strokeFrom(kShower, zigzag(kShowerLift, 2));
     ASSERT_EQ(drops(), std::vector<int>(Spa::kDropCount, 255));
-    // The towel over drop 0 alone, a few moves: it dries that drop a little.
-    std::vector<eng::Vec2> overDropZero;
-    for (int i = 0; i < 20; ++i) overDropZero.push_back({360.7f + float(i % 2) * 4, 548.44f});
-    strokeFrom(kTowel, overDropZero);
+    dryDropZeroALittle(kTowel);
     const std::vector<int> before = drops();
     ASSERT_EQ(before.size(), size_t(Spa::kDropCount));
     ASSERT_LT(before[0], 240);
@@ -71,6 +53,26 @@ TEST_F(SpaShowerDrops, RaisesEachDropFromItsOwnWetness) {
 
     constexpr int kMoves = 5;
     strokeFrom(kShower, std::vector<eng::Vec2>(kMoves, eng::Vec2{640, 300}));
+    const std::vector<int> after = drops();
+    for (int i = 0; i < Spa::kDropCount; ++i)
+        EXPECT_EQ(after[size_t(i)], std::min(255, before[size_t(i)] + kMoves)) << "drop " << i;
+}
+
+// The steam condenses the same way: each drop one step a move from its own wetness.
+TEST_F(SpaShowerDrops, SteamRaisesEachDropFromItsOwnWetness) {
+    toPage(6);
+    strokeFrom(kSteamer, spa_face_scripts::steamOverFace(250));
+    // All wet; drop 0 one below full marks the finished step.
+    const std::vector<int> wet = drops();
+    ASSERT_EQ(wet.size(), size_t(Spa::kDropCount));
+    ASSERT_GE(*std::min_element(wet.begin(), wet.end()), 254);
+    dryDropZeroALittle(kPageSixTowel);
+    const std::vector<int> before = drops();
+    ASSERT_LT(before[0], 240);
+    ASSERT_EQ(*std::max_element(before.begin(), before.end()), 255);
+
+    constexpr int kMoves = 5;
+    strokeFrom(kSteamer, spa_face_scripts::steamOverFace(kMoves));
     const std::vector<int> after = drops();
     for (int i = 0; i < Spa::kDropCount; ++i)
         EXPECT_EQ(after[size_t(i)], std::min(255, before[size_t(i)] + kMoves)) << "drop " << i;
