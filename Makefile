@@ -1,6 +1,6 @@
 # make play   installs what is missing, builds and starts the game
 # make test   installs what is missing, builds and runs every test (and once more under sanitizers)
-# make bench  builds and runs the renderer benchmark
+# make bench  builds and runs the frame-time benchmarks
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
@@ -37,7 +37,8 @@ sim: build
 	@$(BUILD)/bin/bride-sim $(ARGS)
 
 bench: build
-	@ninja -C $(BUILD) bench_render && $(BUILD)/bin/bench_render
+	@$(BUILD)/bin/bench_render
+	@$(BUILD)/bin/bench_spa
 
 -include tools/gallery.mk
 
