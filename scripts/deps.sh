@@ -25,6 +25,8 @@ PACKAGES=(
   fonts-comfortaa
   fonts-liberation
   xvfb
+  xauth
+  xfonts-base
   xdotool
   imagemagick
   sox
