@@ -168,8 +168,8 @@ void fetchAlongLine(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, uint
 
 // The turned-span loop eight samples at a time on AVX2 machines. Each 128-bit half does what the SSE2
 // kernel does for four samples (every step stays within its half), so the bits are the same; it
-// halves the shuffles a sample, which limit the four-wide kernel. Takes whole groups of eight and
-// returns how many samples it drew.
+// halves the shuffles a sample, which limit the four-wide kernel. The last group may reach past the
+// span, which wideSpanFits allows for.
 #define WIDE_AVX2 __attribute__((target("avx2")))
 
 WIDE_AVX2 inline __m256i lerp16x2(__m256i a, __m256i b, __m256i w) {
@@ -206,8 +206,8 @@ WIDE_AVX2 inline __m256i lanes(Fixed32 p, Fixed32 d, int k) {
     return _mm256_set_epi64x(p + (k + 5) * d, p + (k + 4) * d, p + (k + 1) * d, p + k * d);
 }
 
-WIDE_AVX2 int fetchTurnedAvx2(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* out,
-                              int count) {
+WIDE_AVX2 void fetchTurnedAvx2(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* out,
+                               int count) {
     // Positions of samples 0, 1 | 4, 5 in the first and 2, 3 | 6, 7 in the second, so the halves come out in order.
     const Fixed32 s0 = s - kHalf, t0 = t - kHalf;
     __m256i sLoP = lanes(s0, ds, 0), sHiP = lanes(s0, ds, 2), tLoP = lanes(t0, dt, 0), tHiP = lanes(t0, dt, 2);
@@ -220,7 +220,7 @@ WIDE_AVX2 int fetchTurnedAvx2(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed3
     const std::ptrdiff_t stride = w.stride;
     alignas(32) int o[8];
     int i = 0;
-    for (; i + 8 <= count; i += 8) {
+    for (; i < count; i += 8) {
         const PairsX2 x = pairsOfX2(fixed8x2(sLoP, sHiP), sLo, sHi, lastX);
         const PairsX2 y = pairsOfX2(fixed8x2(tLoP, tHiP), tLo, tHi, lastY);
         sLoP = _mm256_add_epi64(sLoP, sStep), sHiP = _mm256_add_epi64(sHiP, sStep);
@@ -245,9 +245,15 @@ WIDE_AVX2 int fetchTurnedAvx2(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed3
                                      _mm256_shuffle_epi32(wxPairs, _MM_SHUFFLE(1, 1, 0, 0)));
         const __m256i h23 = lerp16x2(_mm256_unpacklo_epi64(v2, v3), _mm256_unpackhi_epi64(v2, v3),
                                      _mm256_shuffle_epi32(wxPairs, _MM_SHUFFLE(3, 3, 2, 2)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(h01, h23));
+        const __m256i eight = _mm256_packus_epi16(h01, h23);
+        if (count - i >= 8) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), eight);
+        } else {
+            alignas(32) uint32_t last[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(last), eight);
+            std::memcpy(out + i, last, sizeof(uint32_t) * size_t(count - i));
+        }
     }
-    return i;
 }
 
 bool hasAvx2() {
@@ -260,7 +266,7 @@ bool hasAvx2() {
 bool wideSpanFits(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, int count) {
     if (w.right <= w.left || w.bottom <= w.top || w.top < 0 || w.left < 0) return false;
     if (w.bottom > kMaxRows || w.stride > kMaxRows) return false;
-    const double steps = double((count + 3) & ~3);
+    const double steps = double((count + 7) & ~7);
     return std::abs(double(s)) + steps * std::abs(double(ds)) < kWideLimit &&
            std::abs(double(t)) + steps * std::abs(double(dt)) < kWideLimit;
 }
@@ -272,10 +278,9 @@ void fetchBilinearWide(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, F
         fetchAlongLine(w, s, t, ds, out, count, lerped);
         return;
     }
-    if (hasAvx2() && count >= 8) {
-        const int done = fetchTurnedAvx2(w, s, t, ds, dt, out, count);
-        if (done == count) return;
-        s += Fixed32(done) * ds, t += Fixed32(done) * dt, out += done, count -= done;
+    if (hasAvx2()) {
+        fetchTurnedAvx2(w, s, t, ds, dt, out, count);
+        return;
     }
     Walk sx(s - kHalf, ds), ty(t - kHalf, dt);
     const __m128 sLo = _mm_set1_ps(float(w.left * 256)), sHi = _mm_set1_ps(float(w.right * 256));

@@ -11,7 +11,7 @@ namespace eng::raster {
 
 // True when fetchBilinearWide can take the span: the window is at least 2 x 2 texels and small
 // enough for 16-bit row indices, and every position of the span (rounded up to whole groups of
-// four) stays within the 24.8 range the kernel computes in.
+// eight) stays within the 24.8 range the kernel computes in.
 bool wideSpanFits(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, int count);
 
 // As fetchBilinear; requires wideSpanFits.
