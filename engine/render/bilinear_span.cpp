@@ -134,6 +134,9 @@ inline void storeUpTo(uint32_t* out, int n, __m128i four) {
     }
 }
 
+bool hasAvx2();
+void sampleLerpedAvx2(const TexelWindow& w, const uint32_t* lerped, Fixed32 s, Fixed32 ds, uint32_t* out, int count);
+
 // A span along one texel line (no vertical step) whose samples are about a texel apart or closer:
 // the pair of rows is lerped once into `lerped`, then each sample reads two neighbours of it.
 void fetchAlongLine(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, uint32_t* out, int count,
@@ -149,9 +152,13 @@ void fetchAlongLine(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, uint
         const Fixed32 c = std::clamp(p - kHalf, Fixed32(w.left) << 32, Fixed32(w.right) << 32);
         return std::min(static_cast<int>(c >> 32), w.right - 1);
     };
-    const Fixed32 end = s + Fixed32((count + 3) & ~3) * ds - ds;
+    const Fixed32 end = s + Fixed32((count + 7) & ~7) * ds - ds;  // to the end of the last group of eight
     const int k0 = std::min(pairStart(s), pairStart(end)), k1 = std::max(pairStart(s), pairStart(end)) + 1;
     lerpRows(row0 + k0, row0 + w.stride + k0, k1 - k0 + 1, wy, lerped.data() + (k0 - first));
+    if (hasAvx2()) {
+        sampleLerpedAvx2(w, lerped.data(), s, ds, out, count);
+        return;
+    }
     const __m128i firstLanes = _mm_set1_epi32(first);
 
     Walk sx(s - kHalf, ds);
@@ -182,6 +189,16 @@ WIDE_AVX2 inline __m256i loadPairs(const uint32_t* p, int a, int b, int c, int d
     const __m128i lo = _mm_unpacklo_epi64(loadPair(p + a), loadPair(p + b));
     const __m128i hi = _mm_unpacklo_epi64(loadPair(p + c), loadPair(p + d));
     return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+}
+
+WIDE_AVX2 inline void storeUpToEight(uint32_t* out, int n, __m256i eight) {
+    if (n >= 8) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), eight);
+    } else {
+        alignas(32) uint32_t last[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(last), eight);
+        std::memcpy(out, last, sizeof(uint32_t) * size_t(n));
+    }
 }
 
 WIDE_AVX2 inline __m256i fixed8x2(__m256i lo, __m256i hi) {
@@ -245,14 +262,35 @@ WIDE_AVX2 void fetchTurnedAvx2(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed
                                      _mm256_shuffle_epi32(wxPairs, _MM_SHUFFLE(1, 1, 0, 0)));
         const __m256i h23 = lerp16x2(_mm256_unpacklo_epi64(v2, v3), _mm256_unpackhi_epi64(v2, v3),
                                      _mm256_shuffle_epi32(wxPairs, _MM_SHUFFLE(3, 3, 2, 2)));
-        const __m256i eight = _mm256_packus_epi16(h01, h23);
-        if (count - i >= 8) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), eight);
-        } else {
-            alignas(32) uint32_t last[8];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(last), eight);
-            std::memcpy(out + i, last, sizeof(uint32_t) * size_t(count - i));
-        }
+        storeUpToEight(out + i, count - i, _mm256_packus_epi16(h01, h23));
+    }
+}
+
+// fetchAlongLine's loop over the lerped row, eight samples at a time.
+WIDE_AVX2 void sampleLerpedAvx2(const TexelWindow& w, const uint32_t* lerped, Fixed32 s, Fixed32 ds, uint32_t* out,
+                                int count) {
+    const Fixed32 s0 = s - kHalf;
+    __m256i sLoP = lanes(s0, ds, 0), sHiP = lanes(s0, ds, 2);
+    const __m256i sStep = _mm256_set1_epi64x(8 * ds);
+    const __m256 sLo = _mm256_set1_ps(float(w.left * 256)), sHi = _mm256_set1_ps(float(w.right * 256));
+    const __m256i lastX = _mm256_set1_epi32(w.right), firstLanes = _mm256_set1_epi32(w.left);
+    const __m256i zero = _mm256_setzero_si256();
+    alignas(32) int o[8];
+    for (int i = 0; i < count; i += 8) {
+        const PairsX2 x = pairsOfX2(fixed8x2(sLoP, sHiP), sLo, sHi, lastX);
+        sLoP = _mm256_add_epi64(sLoP, sStep), sHiP = _mm256_add_epi64(sHiP, sStep);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o), _mm256_sub_epi32(x.first, firstLanes));
+        const __m256i p01 = loadPairs(lerped, o[0], o[1], o[4], o[5]);
+        const __m256i p23 = loadPairs(lerped, o[2], o[3], o[6], o[7]);
+        const __m256i w16 = _mm256_packs_epi32(x.weight, x.weight);
+        const __m256i wxPairs = _mm256_unpacklo_epi16(w16, w16);
+        const __m256i v0 = _mm256_unpacklo_epi8(p01, zero), v1 = _mm256_unpackhi_epi8(p01, zero);
+        const __m256i v2 = _mm256_unpacklo_epi8(p23, zero), v3 = _mm256_unpackhi_epi8(p23, zero);
+        const __m256i h01 = lerp16x2(_mm256_unpacklo_epi64(v0, v1), _mm256_unpackhi_epi64(v0, v1),
+                                     _mm256_shuffle_epi32(wxPairs, _MM_SHUFFLE(1, 1, 0, 0)));
+        const __m256i h23 = lerp16x2(_mm256_unpacklo_epi64(v2, v3), _mm256_unpackhi_epi64(v2, v3),
+                                     _mm256_shuffle_epi32(wxPairs, _MM_SHUFFLE(3, 3, 2, 2)));
+        storeUpToEight(out + i, count - i, _mm256_packus_epi16(h01, h23));
     }
 }
 
