@@ -1,5 +1,5 @@
 #pragma once
-// Bilinear samples four pixels at a time (SSE2; turned spans eight at a time where the CPU has AVX2),
+// Bilinear samples four pixels at a time (SSE2), or eight where the CPU has AVX2 (chosen at run time),
 // for spans of the sampled path. Gives the same bits
 // as the per-pixel sampler in texel_fetch.cpp: positions advance exactly in 32.32 fixed point,
 // clamping and 1/256 weights round the same way.
