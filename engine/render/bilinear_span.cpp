@@ -3,6 +3,7 @@
 #if defined(__SSE2__)
 
 #include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <cmath>
@@ -133,6 +134,9 @@ inline void storeUpTo(uint32_t* out, int n, __m128i four) {
     }
 }
 
+bool hasAvx2();
+void sampleLerpedAvx2(const TexelWindow& w, const uint32_t* lerped, Fixed32 s, Fixed32 ds, uint32_t* out, int count);
+
 // A span along one texel line (no vertical step) whose samples are about a texel apart or closer:
 // the pair of rows is lerped once into `lerped`, then each sample reads two neighbours of it.
 void fetchAlongLine(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, uint32_t* out, int count,
@@ -148,9 +152,13 @@ void fetchAlongLine(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, uint
         const Fixed32 c = std::clamp(p - kHalf, Fixed32(w.left) << 32, Fixed32(w.right) << 32);
         return std::min(static_cast<int>(c >> 32), w.right - 1);
     };
-    const Fixed32 end = s + Fixed32((count + 3) & ~3) * ds - ds;
+    const Fixed32 end = s + Fixed32((count + 7) & ~7) * ds - ds;  // to the end of the last group of eight
     const int k0 = std::min(pairStart(s), pairStart(end)), k1 = std::max(pairStart(s), pairStart(end)) + 1;
     lerpRows(row0 + k0, row0 + w.stride + k0, k1 - k0 + 1, wy, lerped.data() + (k0 - first));
+    if (hasAvx2()) {
+        sampleLerpedAvx2(w, lerped.data(), s, ds, out, count);
+        return;
+    }
     const __m128i firstLanes = _mm_set1_epi32(first);
 
     Walk sx(s - kHalf, ds);
@@ -165,12 +173,138 @@ void fetchAlongLine(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, uint
     }
 }
 
+// The turned-span loop eight samples at a time on AVX2 machines. Each 128-bit half does what the SSE2
+// kernel does for four samples (every step stays within its half), so the bits are the same; it
+// halves the shuffles a sample, which limit the four-wide kernel. The last group may reach past the
+// span, which wideSpanFits allows for.
+#define WIDE_AVX2 __attribute__((target("avx2")))
+
+WIDE_AVX2 inline __m256i lerp16x2(__m256i a, __m256i b, __m256i w) {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_slli_epi16(a, 8), _mm256_mullo_epi16(_mm256_sub_epi16(b, a), w)), 8);
+}
+
+// Texel pairs at p[a], p[b] in the low half and p[c], p[d] in the high half.
+WIDE_AVX2 inline __m256i loadPairs(const uint32_t* p, int a, int b, int c, int d) {
+    const __m128i lo = _mm_unpacklo_epi64(loadPair(p + a), loadPair(p + b));
+    const __m128i hi = _mm_unpacklo_epi64(loadPair(p + c), loadPair(p + d));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+}
+
+WIDE_AVX2 inline void storeUpToEight(uint32_t* out, int n, __m256i eight) {
+    if (n >= 8) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), eight);
+    } else {
+        alignas(32) uint32_t last[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(last), eight);
+        std::memcpy(out, last, sizeof(uint32_t) * size_t(n));
+    }
+}
+
+WIDE_AVX2 inline __m256i fixed8x2(__m256i lo, __m256i hi) {
+    const __m256 a = _mm256_castsi256_ps(_mm256_srli_epi64(lo, 24)), b = _mm256_castsi256_ps(_mm256_srli_epi64(hi, 24));
+    return _mm256_castps_si256(_mm256_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+}
+
+struct PairsX2 {
+    __m256i first, weight;
+};
+WIDE_AVX2 inline PairsX2 pairsOfX2(__m256i q, __m256 lo, __m256 hi, __m256i last) {
+    const __m256i c = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(_mm256_cvtepi32_ps(q), lo), hi));
+    __m256i i = _mm256_srai_epi32(c, 8);
+    __m256i w = _mm256_sub_epi32(c, _mm256_slli_epi32(i, 8));
+    const __m256i onLast = _mm256_cmpeq_epi32(i, last);
+    i = _mm256_add_epi32(i, onLast);
+    w = _mm256_add_epi32(w, _mm256_and_si256(onLast, _mm256_set1_epi32(256)));
+    return {i, w};
+}
+
+WIDE_AVX2 inline __m256i lanes(Fixed32 p, Fixed32 d, int k) {
+    return _mm256_set_epi64x(p + (k + 5) * d, p + (k + 4) * d, p + (k + 1) * d, p + k * d);
+}
+
+WIDE_AVX2 void fetchTurnedAvx2(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* out,
+                               int count) {
+    // Positions of samples 0, 1 | 4, 5 in the first and 2, 3 | 6, 7 in the second, so the halves come out in order.
+    const Fixed32 s0 = s - kHalf, t0 = t - kHalf;
+    __m256i sLoP = lanes(s0, ds, 0), sHiP = lanes(s0, ds, 2), tLoP = lanes(t0, dt, 0), tHiP = lanes(t0, dt, 2);
+    const __m256i sStep = _mm256_set1_epi64x(8 * ds), tStep = _mm256_set1_epi64x(8 * dt);
+    const __m256 sLo = _mm256_set1_ps(float(w.left * 256)), sHi = _mm256_set1_ps(float(w.right * 256));
+    const __m256 tLo = _mm256_set1_ps(float(w.top * 256)), tHi = _mm256_set1_ps(float(w.bottom * 256));
+    const __m256i lastX = _mm256_set1_epi32(w.right), lastY = _mm256_set1_epi32(w.bottom);
+    const __m256i strideLanes = _mm256_set1_epi32(w.stride), zero = _mm256_setzero_si256();
+    const uint32_t* pixels = w.pixels;
+    const std::ptrdiff_t stride = w.stride;
+    alignas(32) int o[8];
+    int i = 0;
+    for (; i < count; i += 8) {
+        const PairsX2 x = pairsOfX2(fixed8x2(sLoP, sHiP), sLo, sHi, lastX);
+        const PairsX2 y = pairsOfX2(fixed8x2(tLoP, tHiP), tLo, tHi, lastY);
+        sLoP = _mm256_add_epi64(sLoP, sStep), sHiP = _mm256_add_epi64(sHiP, sStep);
+        tLoP = _mm256_add_epi64(tLoP, tStep), tHiP = _mm256_add_epi64(tHiP, tStep);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o),
+                           _mm256_add_epi32(_mm256_madd_epi16(y.first, strideLanes), x.first));
+        const __m256i top01 = loadPairs(pixels, o[0], o[1], o[4], o[5]);
+        const __m256i top23 = loadPairs(pixels, o[2], o[3], o[6], o[7]);
+        const __m256i bot01 = loadPairs(pixels + stride, o[0], o[1], o[4], o[5]);
+        const __m256i bot23 = loadPairs(pixels + stride, o[2], o[3], o[6], o[7]);
+        const __m256i w16 = _mm256_packs_epi32(y.weight, x.weight);
+        const __m256i wyPairs = _mm256_unpacklo_epi16(w16, w16), wxPairs = _mm256_unpackhi_epi16(w16, w16);
+        const __m256i v0 = lerp16x2(_mm256_unpacklo_epi8(top01, zero), _mm256_unpacklo_epi8(bot01, zero),
+                                    _mm256_shuffle_epi32(wyPairs, _MM_SHUFFLE(0, 0, 0, 0)));
+        const __m256i v1 = lerp16x2(_mm256_unpackhi_epi8(top01, zero), _mm256_unpackhi_epi8(bot01, zero),
+                                    _mm256_shuffle_epi32(wyPairs, _MM_SHUFFLE(1, 1, 1, 1)));
+        const __m256i v2 = lerp16x2(_mm256_unpacklo_epi8(top23, zero), _mm256_unpacklo_epi8(bot23, zero),
+                                    _mm256_shuffle_epi32(wyPairs, _MM_SHUFFLE(2, 2, 2, 2)));
+        const __m256i v3 = lerp16x2(_mm256_unpackhi_epi8(top23, zero), _mm256_unpackhi_epi8(bot23, zero),
+                                    _mm256_shuffle_epi32(wyPairs, _MM_SHUFFLE(3, 3, 3, 3)));
+        const __m256i h01 = lerp16x2(_mm256_unpacklo_epi64(v0, v1), _mm256_unpackhi_epi64(v0, v1),
+                                     _mm256_shuffle_epi32(wxPairs, _MM_SHUFFLE(1, 1, 0, 0)));
+        const __m256i h23 = lerp16x2(_mm256_unpacklo_epi64(v2, v3), _mm256_unpackhi_epi64(v2, v3),
+                                     _mm256_shuffle_epi32(wxPairs, _MM_SHUFFLE(3, 3, 2, 2)));
+        storeUpToEight(out + i, count - i, _mm256_packus_epi16(h01, h23));
+    }
+}
+
+// fetchAlongLine's loop over the lerped row, eight samples at a time.
+WIDE_AVX2 void sampleLerpedAvx2(const TexelWindow& w, const uint32_t* lerped, Fixed32 s, Fixed32 ds, uint32_t* out,
+                                int count) {
+    const Fixed32 s0 = s - kHalf;
+    __m256i sLoP = lanes(s0, ds, 0), sHiP = lanes(s0, ds, 2);
+    const __m256i sStep = _mm256_set1_epi64x(8 * ds);
+    const __m256 sLo = _mm256_set1_ps(float(w.left * 256)), sHi = _mm256_set1_ps(float(w.right * 256));
+    const __m256i lastX = _mm256_set1_epi32(w.right), firstLanes = _mm256_set1_epi32(w.left);
+    const __m256i zero = _mm256_setzero_si256();
+    alignas(32) int o[8];
+    for (int i = 0; i < count; i += 8) {
+        const PairsX2 x = pairsOfX2(fixed8x2(sLoP, sHiP), sLo, sHi, lastX);
+        sLoP = _mm256_add_epi64(sLoP, sStep), sHiP = _mm256_add_epi64(sHiP, sStep);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(o), _mm256_sub_epi32(x.first, firstLanes));
+        const __m256i p01 = loadPairs(lerped, o[0], o[1], o[4], o[5]);
+        const __m256i p23 = loadPairs(lerped, o[2], o[3], o[6], o[7]);
+        const __m256i w16 = _mm256_packs_epi32(x.weight, x.weight);
+        const __m256i wxPairs = _mm256_unpacklo_epi16(w16, w16);
+        const __m256i v0 = _mm256_unpacklo_epi8(p01, zero), v1 = _mm256_unpackhi_epi8(p01, zero);
+        const __m256i v2 = _mm256_unpacklo_epi8(p23, zero), v3 = _mm256_unpackhi_epi8(p23, zero);
+        const __m256i h01 = lerp16x2(_mm256_unpacklo_epi64(v0, v1), _mm256_unpackhi_epi64(v0, v1),
+                                     _mm256_shuffle_epi32(wxPairs, _MM_SHUFFLE(1, 1, 0, 0)));
+        const __m256i h23 = lerp16x2(_mm256_unpacklo_epi64(v2, v3), _mm256_unpackhi_epi64(v2, v3),
+                                     _mm256_shuffle_epi32(wxPairs, _MM_SHUFFLE(3, 3, 2, 2)));
+        storeUpToEight(out + i, count - i, _mm256_packus_epi16(h01, h23));
+    }
+}
+
+bool hasAvx2() {
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
 }  // namespace
 
 bool wideSpanFits(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, int count) {
     if (w.right <= w.left || w.bottom <= w.top || w.top < 0 || w.left < 0) return false;
     if (w.bottom > kMaxRows || w.stride > kMaxRows) return false;
-    const double steps = double((count + 3) & ~3);
+    const double steps = double((count + 7) & ~7);
     return std::abs(double(s)) + steps * std::abs(double(ds)) < kWideLimit &&
            std::abs(double(t)) + steps * std::abs(double(dt)) < kWideLimit;
 }
@@ -180,6 +314,10 @@ void fetchBilinearWide(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, F
     if (dt == 0 && std::abs(ds) <= 2 * kFixedOne) {
         static thread_local std::vector<uint32_t> lerped;
         fetchAlongLine(w, s, t, ds, out, count, lerped);
+        return;
+    }
+    if (hasAvx2()) {
+        fetchTurnedAvx2(w, s, t, ds, dt, out, count);
         return;
     }
     Walk sx(s - kHalf, ds), ty(t - kHalf, dt);

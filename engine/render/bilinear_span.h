@@ -1,5 +1,6 @@
 #pragma once
-// Bilinear samples four pixels at a time (SSE2), for spans of the sampled path. Gives the same bits
+// Bilinear samples four pixels at a time (SSE2), or eight where the CPU has AVX2 (chosen at run time),
+// for spans of the sampled path. Gives the same bits
 // as the per-pixel sampler in texel_fetch.cpp: positions advance exactly in 32.32 fixed point,
 // clamping and 1/256 weights round the same way.
 #include <cstdint>
@@ -10,7 +11,7 @@ namespace eng::raster {
 
 // True when fetchBilinearWide can take the span: the window is at least 2 x 2 texels and small
 // enough for 16-bit row indices, and every position of the span (rounded up to whole groups of
-// four) stays within the 24.8 range the kernel computes in.
+// eight) stays within the 24.8 range the kernel computes in.
 bool wideSpanFits(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, int count);
 
 // As fetchBilinear; requires wideSpanFits.

@@ -45,10 +45,12 @@ uint32_t pixel(uint32_t& seed, int kind) {
     return px::pack(c(0), c(8), c(16), a);
 }
 
-// Rows mixing runs of transparent, opaque and mixed pixels, so that groups of four of each occur.
+// Rows mixing runs of transparent, opaque and mixed pixels, four or eight long, so that whole groups
+// of each occur for both the four- and the eight-wide loops.
 std::vector<uint32_t> row(uint32_t seed, int n) {
     std::vector<uint32_t> r(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) r[size_t(i)] = pixel(seed, (i / 4 + int(seed % 3)) % 3);
+    const int run = seed % 2 ? 8 : 4;
+    for (int i = 0; i < n; ++i) r[size_t(i)] = pixel(seed, (i / run + int(seed % 3)) % 3);
     return r;
 }
 
@@ -58,7 +60,7 @@ TEST(BlendRow, EveryFunctionMatchesItsDefinitionOnRowsOfAnyLength) {
     for (F sf : kFactors)
         for (F df : kFactors) {
             const BlendFunc b{sf, df};
-            for (int n : {1, 3, 4, 7, 16, 29}) {
+            for (int n : {1, 3, 4, 7, 16, 29, 45, 64}) {
                 const auto src = row(uint32_t(n) * 7 + 1, n), dst = row(uint32_t(n) * 13 + 5, n);
                 auto out = dst;
                 raster::blendRow(b, src.data(), out.data(), n);
