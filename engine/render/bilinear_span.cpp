@@ -1,5 +1,7 @@
 #include "engine/render/bilinear_span.h"
 
+#include "engine/render/cpu_features.h"
+
 #if defined(__SSE2__)
 
 #include <emmintrin.h>
@@ -134,7 +136,6 @@ inline void storeUpTo(uint32_t* out, int n, __m128i four) {
     }
 }
 
-bool hasAvx2();
 void sampleLerpedAvx2(const TexelWindow& w, const uint32_t* lerped, Fixed32 s, Fixed32 ds, uint32_t* out, int count);
 
 // A span along one texel line (no vertical step) whose samples are about a texel apart or closer:
@@ -155,7 +156,7 @@ void fetchAlongLine(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, uint
     const Fixed32 end = s + Fixed32((count + 7) & ~7) * ds - ds;  // to the end of the last group of eight
     const int k0 = std::min(pairStart(s), pairStart(end)), k1 = std::max(pairStart(s), pairStart(end)) + 1;
     lerpRows(row0 + k0, row0 + w.stride + k0, k1 - k0 + 1, wy, lerped.data() + (k0 - first));
-    if (hasAvx2()) {
+    if (px::hasAvx2()) {
         sampleLerpedAvx2(w, lerped.data(), s, ds, out, count);
         return;
     }
@@ -294,11 +295,6 @@ WIDE_AVX2 void sampleLerpedAvx2(const TexelWindow& w, const uint32_t* lerped, Fi
     }
 }
 
-bool hasAvx2() {
-    static const bool yes = __builtin_cpu_supports("avx2");
-    return yes;
-}
-
 }  // namespace
 
 bool wideSpanFits(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, int count) {
@@ -316,7 +312,7 @@ void fetchBilinearWide(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, F
         fetchAlongLine(w, s, t, ds, out, count, lerped);
         return;
     }
-    if (hasAvx2()) {
+    if (px::hasAvx2()) {
         fetchTurnedAvx2(w, s, t, ds, dt, out, count);
         return;
     }

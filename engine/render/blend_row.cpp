@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/render/cpu_features.h"
 #include "engine/render/pixel_math.h"
 
 #if defined(__SSE2__)
@@ -195,14 +196,9 @@ BLEND_AVX2 int blendRowAvx2(const uint32_t* src, uint32_t* dst, int n) {
     return i;
 }
 
-bool hasAvx2() {
-    static const bool yes = __builtin_cpu_supports("avx2");
-    return yes;
-}
-
 template <F S, F D>
 void blendRowT(const uint32_t* src, uint32_t* dst, int n) {
-    const int done = n >= 8 && hasAvx2() ? blendRowAvx2<S, D>(src, dst, n) : 0;
+    const int done = n >= 8 && px::hasAvx2() ? blendRowAvx2<S, D>(src, dst, n) : 0;
     blendRowSse2<S, D>(src + done, dst + done, n - done);
 }
 
