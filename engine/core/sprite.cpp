@@ -24,9 +24,8 @@ bool Sprite::init(Size size) {
 }
 
 void Sprite::setTexture(const std::string& fileName) {
-    fileName_ = fileName;
     setTexture(TextureCache::instance().get(fileName));
-    fileName_ = fileName;
+    fileName_ = fileName;  // the name asked for, also when a placeholder stands in
 }
 
 void Sprite::setTexture(Texture* texture) {
