@@ -9,6 +9,7 @@
 #include "screens/loading_screen_complete.h"
 #include "screens/loding_screen_zeltrix.h"
 #include "screens/main_screen.h"
+#include "stages/mehndi/hand_mahendi.h"
 #include "stages/spa/spa.h"
 
 namespace {
@@ -25,6 +26,8 @@ constexpr RouteEntry kRoutes[] = {
     {Route::Level, &LevelScreen::createScene},
     {Route::StageLoading, &loading_screen_complete::createScene},
     {Route::Spa, &Spa::createScene},
+    {Route::HandMahendi, &HandMahendi::createScene},
+    {Route::Lag_Mahendi, &Lag_Mahendi::createScene},
 };
 
 std::map<Route, SceneFactory>& overrides() {

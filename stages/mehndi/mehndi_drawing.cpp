@@ -1,0 +1,139 @@
+// Picking a design, taking the cone and drawing with it; the cone's rest and the hint hand that shows
+// how to take it.
+#include "engine/actions/actions.h"
+#include "engine/core/sprite.h"
+#include "engine/director/director.h"
+#include "engine/render/render_texture.h"
+#include "engine/services/audio.h"
+#include "engine/services/event_log.h"
+#include "engine/services/random.h"
+#include "stages/mehndi/mehndi_half.h"
+
+using namespace mehndi_layout;
+
+bool MehndiHalf::onTouchBegan(eng::Touch* touch) {
+    const eng::Vec2 point = takeTouchPoint(touch);
+    panelPoint_ = panel_->convertToNodeSpace(eng::Director::instance().convertToGL(touch->getLocationInView()));
+
+    if (cone_->isVisible() && isHit(cone_, point)) {
+        stopHint();
+        coneHeld_ = 1;
+    }
+    for (int k = 1; k <= kDesignCount && !panelHidden_; ++k) {
+        eng::Sprite* t = thumb(k);
+        if (isHit(t, panelPoint_) && t->getNumberOfRunningActions() == 0) pickDesign(k, point);
+    }
+    return true;
+}
+
+void MehndiHalf::pickDesign(int design, eng::Vec2 at) {
+    stopHint();
+    eng::Audio::instance().playEffect("tap.mp3");
+    if (design != pickedDesign_ && pickedDesign_ >= 1) {
+        thumb(pickedDesign_)->getChildByTag(kMarkerTag)->setVisible(true);
+        cone_->setVisible(false);
+        design_->setTag(0);
+        coneHeld_ = 0;
+    }
+    for (int k = 1; k <= kDesignCount; ++k) stillMarker(k);
+    coneHeld_ = 1;
+    pickedDesign_ = design;
+    thumb(design)->runAction(eng::Sequence::create(
+        {eng::ScaleTo::create(0.2, 0.8f * f_.sx, 0.8f * f_.sy), eng::ScaleTo::create(0.2, f_.sx, f_.sy)}));
+    cone_->setPosition(at);
+    cone_->setVisible(true);
+    // The cone has left the thumbnail.
+    thumb(design)->getChildByTag(kMarkerTag)->setVisible(false);
+}
+
+void MehndiHalf::onTouchMoved(eng::Touch* touch) {
+    takeTouchPoint(touch);
+    if (coneHeld_ != 1) return;
+    const auto& director = eng::Director::instance();
+    const eng::Vec2 current = convertToNodeSpace(director.convertToGL(touch->locationInView));
+    const eng::Vec2 previous = convertToNodeSpace(director.convertToGL(touch->previousLocationInView));
+    drawAlong(current, previous);
+    if (design_->getTag() != 1 && brush_->getBoundingBox().intersectsRect(design_->getBoundingBox())) {
+        design_->setTag(1);
+        Photo_Inti();
+    }
+}
+
+// One dab a design unit from the current point back to the previous one, each at the cone's tip;
+// the cone follows the dabs.
+void MehndiHalf::drawAlong(eng::Vec2 current, eng::Vec2 previous) {
+    const eng::Vec2 tip = scaled(half_.brushOffset);
+    canvas_->begin();
+    const float d = current.distance(previous);
+    for (int i = 0; float(i) <= d; ++i) {
+        const eng::Vec2 q = d > 0 ? current + (previous - current) * (float(i) / d) : current;
+        brush_->setPosition(q + tip);
+        cone_->setPosition(q);
+        canvas_->visitNode(brush_);
+    }
+    canvas_->end();
+    canvas_->render();
+}
+
+void MehndiHalf::Photo_Inti() {
+    canvas_->setLocalZOrder(kCanvasZ);
+    limbCopy_->setVisible(true);
+    canvas_->begin();
+    canvas_->visitNode(limbCopy_);
+    canvas_->end();
+    limbCopy_->setVisible(false);
+    *half_.savedDesign = pickedDesign_;
+    design_->setTexture(numbered(half_.design, pickedDesign_));
+    design_->setVisible(true);
+}
+
+void MehndiHalf::onTouchEnded(eng::Touch* touch) {
+    const eng::Vec2 point = takeTouchPoint(touch);
+    panelPoint_ = panel_->convertToNodeSpace(eng::Director::instance().convertToGL(touch->getLocationInView()));
+    if (half_.logsTouchEnded) {
+        const eng::Vec2 world = convertToWorldSpace(point);
+        eng::debugLog("Vec2(%0.2f,%0.2f)", double(world.x), double(world.y));
+    }
+
+    if (isHit(toggle_, point) && toggle_->getNumberOfRunningActions() == 0) toggleFold();
+    else if (isHit(swapButton_, point) && swapButton_->getNumberOfRunningActions() == 0 &&
+             swapButton_->getOpacity() == kEnabled)
+        pressSwapButton();
+
+    if (tapNextArrow() || tapBackArrow()) return;
+    if (coneHeld_ == 1) {
+        restCone();
+        startHint();
+        coneHeld_ = 0;
+    }
+}
+
+void MehndiHalf::restCone() { cone_->setPosition(scaled(half_.coneRest)); }
+
+void MehndiHalf::stopHint() {
+    hintHand_->stopAllActions();
+    hintHand_->setVisible(false);
+}
+
+// The hint hand takes the cone from its rest and strokes over the limb, over and over.
+void MehndiHalf::startHint() {
+    const HintDemo& demo = half_.hint;
+    const HintSide side = demo.sides[demo.sideCount > 1 && eng::Random::instance().bit() ? 1 : 0];
+    hintHand_->runAction(eng::RepeatForever::create(eng::Sequence::create({
+        eng::MoveTo::create(0, demo.start),
+        eng::Show::create(),
+        eng::MoveTo::create(0.6, {side.x, demo.strokeTopY}),
+        eng::MoveTo::create(0.8, {side.x, demo.strokeEndY}),
+        eng::Hide::create(),
+    })));
+    hintHand_->runAction(eng::RepeatForever::create(eng::Sequence::create({
+        eng::RotateTo::create(0, 0),
+        eng::Show::create(),
+        eng::RotateTo::create(0.6, side.angle),
+        eng::RotateTo::create(0.2, 0),
+        eng::RotateTo::create(0.2, -5),
+        eng::RotateTo::create(0.2, 0),
+        eng::RotateTo::create(0.2, 5),
+        eng::Hide::create(),
+    })));
+}

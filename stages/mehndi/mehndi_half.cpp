@@ -1,0 +1,159 @@
+// The mehndi half's build: frame, limb with its design layer and reveal canvas, cone, panel.
+#include "stages/mehndi/mehndi_half.h"
+
+#include <string>
+
+#include "app/stage_back_key.h"
+#include "app/view_scale.h"
+#include "engine/actions/actions.h"
+#include "engine/core/sprite.h"
+#include "engine/director/director.h"
+#include "engine/render/render_texture.h"
+#include "engine/services/random.h"
+#include "platform/analytics.h"
+#include "platform/vantora.h"
+#include "screens/setting_panel.h"
+#include "stages/mehndi/hand_mahendi.h"
+
+using namespace mehndi_layout;
+
+eng::Scene* HandMahendi::createScene() { return createSceneWithLayer<HandMahendi>(); }
+eng::Scene* Lag_Mahendi::createScene() { return createSceneWithLayer<Lag_Mahendi>(); }
+
+bool MehndiHalf::init() {
+    if (!eng::Layer::init()) return false;
+    win_ = eng::Director::instance().getWinSize();
+    f_ = ScreenFactors::forWindow(win_);
+
+    platform::analytics::setCurrentScreen(half_.screen, half_.screen);
+    platform::analytics::logEvent(half_.startEvent);
+    if (half_.level != 0) Current_level = half_.level;
+    viewScale(this);
+    Vantora::showBannerAdsTop();
+
+    settingPanel_ = Setting_panel::create();
+    if (settingPanel_) addChild(settingPanel_, kSettingPanelZ);
+
+    buildFrame();
+    buildLimb();
+    buildTools();
+    buildPanel();
+    nextPair_ = 1;
+    shownPair_ = 1;
+    SetThumb();
+
+    hintHand_ = eng::Sprite::create("Inidication_hand.png");
+    hintHand_->setScale(f_.sx, f_.sy);
+    hintHand_->setVisible(false);
+    addChild(hintHand_, kHintHandZ);
+
+    registerListeners(/*swallowTouches=*/true);
+    return true;
+}
+
+eng::Sprite* MehndiHalf::addSprite(const char* picture, eng::Vec2 at, int zOrder, eng::Node* parent) {
+    eng::Sprite* sprite = eng::Sprite::create(picture);
+    sprite->setPosition(scaled(at));
+    sprite->setScale(f_.sx, f_.sy);
+    (parent ? parent : this)->addChild(sprite, zOrder);
+    return sprite;
+}
+
+void MehndiHalf::buildFrame() {
+    iconAdPlaceholder_ = eng::Sprite::create("ad-icon_olvo.png");
+    iconAdPlaceholder_->setPosition(scaled(kFrameAway));
+    iconAdPlaceholder_->setScale(f_.m);
+    addChild(iconAdPlaceholder_, kFrameZ);
+    iconAdPlaceholder_->runAction(eng::RepeatForever::create(
+        eng::Sequence::create({eng::ScaleTo::create(0.5, f_.m), eng::ScaleTo::create(0.5, 0.9f * f_.m)})));
+    placeIconAd();
+
+    moreButton_ = addSprite("moreapp.png", kFrameAway, kFrameZ);
+    moreButton_->setAnchorPoint({0, 1});
+    const int pause = eng::Random::instance().intRange(1, 3);
+    moreButton_->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        {eng::ScaleTo::create(0.2, 1.1f), eng::ScaleTo::create(0.2, 1), eng::DelayTime::create(pause)})));
+
+    background_ = eng::Sprite::create("mahendi_bg.png");
+    background_->setPosition(win_.width / 2, win_.height / 2);
+    background_->setScale(f_.sx, f_.sy);
+    addChild(background_, 0);
+}
+
+void MehndiHalf::placeIconAd() {
+    const int banner = Vantora::getBannerHeight();
+    if (!Vantora::isIconADLoaded() || banner < half_.iconAd.minBanner) {
+        Vantora::hideIconAd();
+        return;
+    }
+    iconAdPlaceholder_->setPosition(scaled(half_.iconAd.placeholderAway));
+    StoreiconadX = kIconAdSpot.x;
+    StoreiconadY = kIconAdSpot.y;
+    // Lowered by the banner's share of the screen; a device height of 0 (not yet known) lowers nothing.
+    const float lowered = Device_Resosultion_Height > 0
+                              ? StoreiconadY - StoreiconadY * float(banner) / Device_Resosultion_Height
+                              : StoreiconadY;
+    Vantora::showIconAd(StoreiconadX * f_.sx, f_.sy * lowered, 100, 100);
+}
+
+void MehndiHalf::buildLimb() {
+    shadow_ = addSprite(half_.shadow, half_.limbAt, kShadowZ);
+    limb_ = addSprite(half_.limb, half_.limbAt, kLimbZ);
+    limbCopy_ = addSprite(half_.limb, half_.limbAt, kLimbZ);
+    limbCopy_->setVisible(false);
+
+    const int saved = *half_.savedDesign;
+    design_ = addSprite(numbered(half_.design, saved < 1 ? 1 : saved).c_str(), half_.designAt, kLimbZ);
+    design_->setVisible(saved >= 1);
+    design_->setTag(0);
+
+    canvas_ = eng::RenderTexture::create(int(win_.width), int(win_.height));
+    canvas_->setPosition(win_.width / 2, win_.height / 2);
+    addChild(canvas_, kCanvasZ);
+}
+
+void MehndiHalf::buildTools() {
+    cone_ = addSprite("mahendi_usecone.png", kConeAway, kConeZ);
+    cone_->setVisible(false);
+    cone_->setAnchorPoint(kConeAnchor);
+    cone_->setRotation(half_.coneTurn);
+
+    brush_ = eng::Sprite::create("brush.png");
+    brush_->setScale(kBrushScale * f_.m);
+    brush_->setPosition(scaled(kConeAway));
+    brush_->setBlendFunc(eng::BlendFunc::erase());
+    addChild(brush_, kBrushZ);
+
+    toggle_ = addSprite("Mackup_PanleDown.png", kToggle, kToggleZ);
+    toggle_->setTag(0);
+
+    swapButton_ = addSprite(half_.swapButton, kSwapButtonStart, kButtonZ);
+    swapButton_->runAction(eng::EaseBackOut::create(
+        eng::MoveTo::create(0.4, {kSwapButtonX * f_.sx, swapButton_->getPositionY()})));
+}
+
+void MehndiHalf::buildPanel() {
+    panel_ = eng::Layer::create();
+    panel_->setPositionY(kPanelY);
+    addChild(panel_, kPanelZ);
+    backdrop_ = addSprite("Spa_Panel.png", {kBackdrop.x, 0}, 0, panel_);
+    nextArrow_ = addSprite("Spa_Next.png", kNextArrow, kPanelZ, panel_);
+    backArrow_ = addSprite("Spa_Prev.png", kBackArrow, kPanelZ, panel_);
+    backArrow_->setOpacity(kDisabled);
+
+    for (int k = 1; k <= kDesignCount; ++k) {
+        eng::Sprite* t = addSprite(numbered(half_.thumbnail, k).c_str(), kThumbWaiting, 0, panel_);
+        eng::Sprite* marker = eng::Sprite::create("mahendi_Cone_Thumb.png");
+        marker->setPosition(kMarker);
+        marker->setTag(kMarkerTag);
+        t->addChild(marker);
+        thumbs_[k - 1] = t;
+    }
+}
+
+void MehndiHalf::onKeyReleased(eng::KeyCode key, int /*platformCode*/) { onStageKeyReleased(this, key); }
+
+void MehndiHalf::MoveToNext() {
+    platform::analytics::logEvent(half_.endEvent);
+    replaceSceneWith(half_.next);
+}

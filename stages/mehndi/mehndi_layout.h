@@ -1,0 +1,175 @@
+#pragma once
+// The mehndi stage in numbers: where its pictures stand, in design units, and the one table of what
+// differs between its two halves. The stage, the pictures' generators and the tests all read this
+// file, so a limb, its designs and the cone's tip stay in register wherever they are used.
+#include <cstdio>
+#include <string>
+
+#include "app/routing.h"
+#include "app/shared_state.h"
+#include "engine/math/vec2.h"
+
+namespace mehndi_layout {
+
+inline constexpr int kDesignCount = 10;
+
+// Draw orders on the stage layer.
+inline constexpr int kSettingPanelZ = 10000;
+inline constexpr int kFrameZ = 10;  // icon-ad placeholder and more-apps button
+inline constexpr int kLimbZ = 0;
+inline constexpr int kCanvasZ = 1;
+inline constexpr int kShadowZ = 3;
+inline constexpr int kConeZ = 10;
+inline constexpr int kBrushZ = -1;
+inline constexpr int kPanelZ = 15;
+inline constexpr int kToggleZ = 20;
+inline constexpr int kButtonZ = 20;
+inline constexpr int kHintHandZ = 30;
+
+// Buttons: 255 enabled, 150 disabled, 254 pressed (it leads on and cannot fire twice).
+inline constexpr unsigned char kEnabled = 255;
+inline constexpr unsigned char kDisabled = 150;
+inline constexpr unsigned char kPressed = 254;
+
+// Off-stage spots.
+inline constexpr eng::Vec2 kFrameAway{2000, 2000};  // icon-ad placeholder and more-apps button
+inline constexpr eng::Vec2 kConeAway{-100, -100};   // cone and brush before the first pick
+
+// The cone: where the finger holds it, as shares of its picture from the bottom left.
+inline constexpr eng::Vec2 kConeAnchor{0.6f, 0.6f};
+// The eraser dab is drawn at twice its picture's size.
+inline constexpr float kBrushScale = 2;
+
+// The panel toggle at the left edge, above the design panel.
+inline constexpr eng::Vec2 kToggle{33.72f, 260};
+// The button to the other half slides in from the right.
+inline constexpr eng::Vec2 kSwapButtonStart{900, 965.21f};
+inline constexpr float kSwapButtonX = 710;
+
+// The design panel: a layer along the bottom edge, folded away below it.
+inline constexpr float kPanelY = 25;
+inline constexpr float kPanelFoldedY = -400;
+// In the panel's space.
+inline constexpr eng::Vec2 kBackdrop{385, 0};
+inline constexpr eng::Vec2 kNextArrow{733.96f, 137.24f};
+inline constexpr eng::Vec2 kBackArrow{30.69f, 136.16f};
+inline constexpr eng::Vec2 kThumbWaiting{900, 179.17f};  // off to the right
+inline constexpr float kThumbLeftX = 234.82f;
+inline constexpr float kThumbRightX = 515.78f;
+inline constexpr float kThumbGoneLeftX = -200;
+inline constexpr float kThumbGoneRightX = 900;
+// Thumbnail pictures are this size; the cone marker stands near their lower right corner, in the
+// thumbnail's own space.
+inline constexpr eng::Size kThumbSize{170, 180};
+inline constexpr eng::Vec2 kMarker{131.93f, 20.47f};
+inline constexpr int kMarkerTag = 100;
+
+// The hint hand shows a pick-up of the cone from its rest and a stroke over the limb: a move from
+// `start` to (side x, strokeTopY) while turning to the side's angle, then down to strokeEndY.
+struct HintSide {
+    float x;
+    float angle;
+};
+struct HintDemo {
+    eng::Vec2 start;
+    float strokeTopY;
+    float strokeEndY;
+    HintSide sides[2];
+    int sideCount;  // 2: a random bit picks the side; 1: always the first
+};
+
+// When the icon ad shows: once loaded, and only under a banner of at least `minBanner` pixels.
+// Its placeholder then moves to `placeholderAway` (times the screen factors).
+struct IconAdRule {
+    int minBanner;
+    eng::Vec2 placeholderAway;
+};
+
+// One half of the stage: everything in which the hand and the leg differ.
+struct Half {
+    // Analytics: the screen (name and class), the events on entry and on leaving.
+    const char* screen;
+    const char* startEvent;
+    const char* endEvent;
+    // The stage number set on entry; 0 leaves Current_level as it is.
+    int level;
+
+    const char* limb;          // the limb, and its hidden copy for the snapshot
+    const char* shadow;        // shading drawn over the limb and its henna
+    const char* design;        // the designs, printf format with the design number
+    const char* thumbnail;     // the designs' thumbnails, printf format
+    const char* swapButton;    // leads to the other half
+    eng::Size limbSize;        // the limb picture, and each design picture
+    eng::Vec2 limbAt;          // the limb, its copy and its shadow
+    eng::Vec2 designAt;        // the design layer
+
+    // The cone's tip, where a dab lands, from the finger; the cone's turn; where it rests.
+    eng::Vec2 brushOffset;
+    float coneTurn;
+    eng::Vec2 coneRest;
+    HintDemo hint;
+    IconAdRule iconAd;
+    // Whether touch ended writes the touch point to the debug log.
+    bool logsTouchEnded;
+
+    int* savedDesign;  // the design last applied, shown in full on entry
+    Route next;        // the half the button leads to
+};
+
+inline constexpr Half kHand{
+    "HandMahendiView",
+    "HandMahendiViewStart",
+    "HandMahendiViewEnd",
+    4,
+    "mahendi_Hand.png",
+    "mahendi_Hand_shadow.png",
+    "hand_mahendi%d.png",
+    "mahend_Hand_Thumb%d.png",
+    "mahendi_LegButton.png",
+    {460, 780},
+    {382, 460.13f},
+    {382, 459.59f},
+    {-50, -150},
+    0,
+    {408.04f, 397.67f},
+    {{408.04f, 467.67f}, 587.67f, 437.67f, {{248.04f, -30}, {548.04f, 30}}, 2},
+    {21, {-2000, -2000}},
+    true,
+    &Mahendd_handNo,
+    Route::Lag_Mahendi,
+};
+
+inline constexpr Half kLeg{
+    "LagMahendiView",
+    "LagMahendiViewStart",
+    "LagMahendiViewEnd",
+    0,
+    "MahendiLeg.png",
+    "Leg_Shadow.png",
+    "Leg_mahendi%d.png",
+    "Leg_mahendiThumb%d.png",
+    "mahendi_HandButton.png",
+    {768, 420},
+    {385.57f, 760.98f},
+    {385.57f, 772.98f},
+    {70, 150},
+    180,
+    {25.18f, 620.71f},
+    {{25.18f, 690.71f}, 810.71f, 660.71f, {{205.18f, 30}, {0, 0}}, 1},
+    {0, {-20000, -20000}},
+    false,
+    &Mahendd_legNo,
+    Route::HandMahendi,
+};
+
+// A design's or a thumbnail's file name: the half's format with design number n.
+inline std::string numbered(const char* format, int n) {
+    char name[64];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+
+// Where StoreiconadX and StoreiconadY put the icon ad, in both halves.
+inline constexpr eng::Vec2 kIconAdSpot{-2000, -1989};
+
+}  // namespace mehndi_layout
