@@ -62,7 +62,7 @@ void MehndiHalf::onTouchMoved(eng::Touch* touch) {
 // One dab a design unit from the current point back to the previous one, each at the cone's tip;
 // the cone follows the dabs.
 void MehndiHalf::drawAlong(eng::Vec2 current, eng::Vec2 previous) {
-    const eng::Vec2 tip = scaled(half_.brushOffset);
+    const eng::Vec2 tip = scaled(half_.look.brushOffset);
     canvas_->begin();
     const float d = current.distance(previous);
     for (int i = 0; float(i) <= d; ++i) {
@@ -83,7 +83,7 @@ void MehndiHalf::Photo_Inti() {
     canvas_->end();
     limbCopy_->setVisible(false);
     *half_.savedDesign = pickedDesign_;
-    design_->setTexture(numbered(half_.design, pickedDesign_));
+    design_->setTexture(numbered(half_.look.design, pickedDesign_));
     design_->setVisible(true);
 }
 
@@ -108,7 +108,7 @@ void MehndiHalf::onTouchEnded(eng::Touch* touch) {
     }
 }
 
-void MehndiHalf::restCone() { cone_->setPosition(scaled(half_.coneRest)); }
+void MehndiHalf::restCone() { cone_->setPosition(scaled(half_.look.coneRest)); }
 
 void MehndiHalf::stopHint() {
     hintHand_->stopAllActions();

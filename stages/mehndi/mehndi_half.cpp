@@ -81,8 +81,8 @@ void MehndiHalf::buildFrame() {
 }
 
 void MehndiHalf::placeIconAd() {
-    const int banner = Vantora::getBannerHeight();
-    if (!Vantora::isIconADLoaded() || banner < half_.iconAd.minBanner) {
+    const int banner = Vantora::isIconADLoaded() ? Vantora::getBannerHeight() : -1;
+    if (banner < half_.iconAd.minBanner) {
         Vantora::hideIconAd();
         return;
     }
@@ -97,13 +97,13 @@ void MehndiHalf::placeIconAd() {
 }
 
 void MehndiHalf::buildLimb() {
-    shadow_ = addSprite(half_.shadow, half_.limbAt, kShadowZ);
-    limb_ = addSprite(half_.limb, half_.limbAt, kLimbZ);
-    limbCopy_ = addSprite(half_.limb, half_.limbAt, kLimbZ);
+    shadow_ = addSprite(half_.look.shadow, half_.look.limbAt, kShadowZ);
+    limb_ = addSprite(half_.look.limb, half_.look.limbAt, kLimbZ);
+    limbCopy_ = addSprite(half_.look.limb, half_.look.limbAt, kLimbZ);
     limbCopy_->setVisible(false);
 
     const int saved = *half_.savedDesign;
-    design_ = addSprite(numbered(half_.design, saved < 1 ? 1 : saved).c_str(), half_.designAt, kLimbZ);
+    design_ = addSprite(numbered(half_.look.design, saved < 1 ? 1 : saved).c_str(), half_.look.designAt, kLimbZ);
     design_->setVisible(saved >= 1);
     design_->setTag(0);
 
@@ -116,7 +116,7 @@ void MehndiHalf::buildTools() {
     cone_ = addSprite("mahendi_usecone.png", kConeAway, kConeZ);
     cone_->setVisible(false);
     cone_->setAnchorPoint(kConeAnchor);
-    cone_->setRotation(half_.coneTurn);
+    cone_->setRotation(half_.look.coneTurn);
 
     brush_ = eng::Sprite::create("brush.png");
     brush_->setScale(kBrushScale * f_.m);
@@ -127,7 +127,7 @@ void MehndiHalf::buildTools() {
     toggle_ = addSprite("Mackup_PanleDown.png", kToggle, kToggleZ);
     toggle_->setTag(0);
 
-    swapButton_ = addSprite(half_.swapButton, kSwapButtonStart, kButtonZ);
+    swapButton_ = addSprite(half_.look.swapButton, kSwapButtonStart, kButtonZ);
     swapButton_->runAction(eng::EaseBackOut::create(
         eng::MoveTo::create(0.4, {kSwapButtonX * f_.sx, swapButton_->getPositionY()})));
 }
@@ -142,7 +142,7 @@ void MehndiHalf::buildPanel() {
     backArrow_->setOpacity(kDisabled);
 
     for (int k = 1; k <= kDesignCount; ++k) {
-        eng::Sprite* t = addSprite(numbered(half_.thumbnail, k).c_str(), kThumbWaiting, 0, panel_);
+        eng::Sprite* t = addSprite(numbered(half_.look.thumbnail, k).c_str(), kThumbWaiting, 0, panel_);
         eng::Sprite* marker = eng::Sprite::create("mahendi_Cone_Thumb.png");
         marker->setPosition(kMarker);
         marker->setTag(kMarkerTag);

@@ -85,15 +85,9 @@ struct IconAdRule {
     eng::Vec2 placeholderAway;
 };
 
-// One half of the stage: everything in which the hand and the leg differ.
-struct Half {
-    // Analytics: the screen (name and class), the events on entry and on leaving.
-    const char* screen;
-    const char* startEvent;
-    const char* endEvent;
-    // The stage number set on entry; 0 leaves Current_level as it is.
-    int level;
-
+// How one half looks: its pictures, where they stand, and the cone's tip and turn. The pictures'
+// generators draw from these rows alone.
+struct Look {
     const char* limb;          // the limb, and its hidden copy for the snapshot
     const char* shadow;        // shading drawn over the limb and its henna
     const char* design;        // the designs, printf format with the design number
@@ -102,25 +96,13 @@ struct Half {
     eng::Size limbSize;        // the limb picture, and each design picture
     eng::Vec2 limbAt;          // the limb, its copy and its shadow
     eng::Vec2 designAt;        // the design layer
-
     // The cone's tip, where a dab lands, from the finger; the cone's turn; where it rests.
     eng::Vec2 brushOffset;
     float coneTurn;
     eng::Vec2 coneRest;
-    HintDemo hint;
-    IconAdRule iconAd;
-    // Whether touch ended writes the touch point to the debug log.
-    bool logsTouchEnded;
-
-    int* savedDesign;  // the design last applied, shown in full on entry
-    Route next;        // the half the button leads to
 };
 
-inline constexpr Half kHand{
-    "HandMahendiView",
-    "HandMahendiViewStart",
-    "HandMahendiViewEnd",
-    4,
+inline constexpr Look kHandLook{
     "mahendi_Hand.png",
     "mahendi_Hand_shadow.png",
     "hand_mahendi%d.png",
@@ -132,18 +114,9 @@ inline constexpr Half kHand{
     {-50, -150},
     0,
     {408.04f, 397.67f},
-    {{408.04f, 467.67f}, 587.67f, 437.67f, {{248.04f, -30}, {548.04f, 30}}, 2},
-    {21, {-2000, -2000}},
-    true,
-    &Mahendd_handNo,
-    Route::Lag_Mahendi,
 };
 
-inline constexpr Half kLeg{
-    "LagMahendiView",
-    "LagMahendiViewStart",
-    "LagMahendiViewEnd",
-    0,
+inline constexpr Look kLegLook{
     "MahendiLeg.png",
     "Leg_Shadow.png",
     "Leg_mahendi%d.png",
@@ -155,6 +128,44 @@ inline constexpr Half kLeg{
     {70, 150},
     180,
     {25.18f, 620.71f},
+};
+
+// One half of the stage: everything in which the hand and the leg differ.
+struct Half {
+    Look look;
+    // Analytics: the screen (name and class), the events on entry and on leaving.
+    const char* screen;
+    const char* startEvent;
+    const char* endEvent;
+    // The stage number set on entry; 0 leaves Current_level as it is.
+    int level;
+    HintDemo hint;
+    IconAdRule iconAd;
+    // Whether touch ended writes the touch point to the debug log.
+    bool logsTouchEnded;
+    int* savedDesign;  // the design last applied, shown in full on entry
+    Route next;        // the half the button leads to
+};
+
+inline constexpr Half kHand{
+    kHandLook,
+    "HandMahendiView",
+    "HandMahendiViewStart",
+    "HandMahendiViewEnd",
+    4,
+    {{408.04f, 467.67f}, 587.67f, 437.67f, {{248.04f, -30}, {548.04f, 30}}, 2},
+    {21, {-2000, -2000}},
+    true,
+    &Mahendd_handNo,
+    Route::Lag_Mahendi,
+};
+
+inline constexpr Half kLeg{
+    kLegLook,
+    "LagMahendiView",
+    "LagMahendiViewStart",
+    "LagMahendiViewEnd",
+    0,
     {{25.18f, 690.71f}, 810.71f, 660.71f, {{205.18f, 30}, {0, 0}}, 1},
     {0, {-20000, -20000}},
     false,

@@ -1,5 +1,6 @@
 // Draws the pictures of the screens around the stages and of the spa stage.
 #include "tools/pictures/groups.h"
+#include "tools/pictures/mehndi_groups.h"
 #include "tools/pictures/spa_groups.h"
 
 int main(int argc, char** argv) {
@@ -8,5 +9,6 @@ int main(int argc, char** argv) {
                             {"titles", art::titles}, {"levels", art::levels}, {"popup", art::popup},
                             {"hints", art::hints}, {"spa_face", art::spa_face}, {"spa_blemishes", art::spa_blemishes},
                             {"spa_masks", art::spa_masks}, {"spa_tools", art::spa_tools}, {"spa_panel", art::spa_panel},
-                            {"spa_scene", art::spa_scene}});
+                            {"spa_scene", art::spa_scene}, {"mehndi_scene", art::mehndiScene},
+                            {"mehndi_hand", art::mehndiHand}, {"mehndi_leg", art::mehndiLeg}});
 }

@@ -1,0 +1,389 @@
+// The ten henna designs of each limb. Every design is its own composition of the cone's motifs,
+// drawn in stage coordinates over the limb model; the skin area keeps each on the skin.
+#include "tools/pictures/mehndi_designs.h"
+
+#include <cmath>
+
+#include "tools/kit/shapes.h"
+#include "tools/pictures/mehndi_henna.h"
+
+namespace mehndi {
+
+using kit::hex;
+
+namespace {
+
+const std::vector<Digit>& fingers() { return hand().digits; }
+const Digit& finger(int i) { return hand().digits[size_t(i)]; }
+const Digit& toe(int i) { return foot().digits[size_t(i)]; }
+
+void allCaps(cairo_t* cr, const Limb& limb, double from) {
+    for (const Digit& d : limb.digits) digitCap(cr, d, from);
+}
+
+void palmClip(cairo_t* cr) {
+    cairo_move_to(cr, 270, 286);
+    cairo_line_to(cr, 500, 286);
+    cairo_line_to(cr, 505, 560);
+    cairo_curve_to(cr, 440, 600, 340, 600, 270, 570);
+    cairo_close_path(cr);
+}
+
+// --- the hand ---
+
+// A great mandala on the palm, caps on every finger and dots up their middles.
+void handMandala(cairo_t* cr) {
+    mandala(cr, {384, 425}, 112, 0);
+    dotRing(cr, {384, 425}, 122, 30, 2.4);
+    allCaps(cr, hand(), 0.78);
+    for (int i = 1; i < 5; ++i) {
+        digitBand(cr, finger(i), 0.2, 0);
+        digitDots(cr, finger(i), 0.32, 0.66, 5);
+    }
+    digitDots(cr, finger(0), 0.2, 0.65, 5);
+}
+
+// A vine climbing from the wrist over the palm to the tip of the index finger, flowers on its way.
+void handVine(cairo_t* cr) {
+    vine(cr, {{470, 296}, {420, 340}, {352, 380}, {330, 450}, {356, 520}, {320, 600}, {306, 680}, {300, 748}}, 22);
+    flower(cr, {420, 430}, 30, 8);
+    flower(cr, {300, 350}, 22, 6, 15);
+    flower(cr, {452, 520}, 18, 6);
+    digitCap(cr, finger(1), 0.86);
+    for (int i : {2, 3, 4}) {
+        flower(cr, finger(i).at(0.88), finger(i).widthAt(0.88) * 0.32, 6);
+        digitBand(cr, finger(i), 0.5, 2);
+    }
+    digitBand(cr, finger(0), 0.5, 1);
+    digitCap(cr, finger(0), 0.84);
+}
+
+// One large paisley across the palm, filled with a lattice; two bands on every finger.
+void handPaisley(cairo_t* cr) {
+    paisley(cr, {330, 360}, 190, 58, 1);
+    dotsAlong(cr, {300, 300}, {480, 320}, 9, 2.2);
+    flower(cr, {462, 395}, 24, 7);
+    spiral(cr, {472, 470}, 18, 1.4);
+    for (int i = 1; i < 5; ++i) {
+        digitBand(cr, finger(i), 0.25, 1);
+        digitBand(cr, finger(i), 0.55, 0);
+        digitCap(cr, finger(i), 0.84);
+    }
+    digitCap(cr, finger(0), 0.78);
+    digitBand(cr, finger(0), 0.45, 0);
+}
+
+// A lattice over the whole palm under a scalloped border at the finger bases; netted fingers.
+void handLattice(cairo_t* cr) {
+    lattice(cr, palmClip, 26, 45, true);
+    cairo_move_to(cr, 276, 300);
+    cairo_curve_to(cr, 340, 292, 420, 292, 500, 300);
+    cairo_set_line_width(cr, kBold);
+    cairo_stroke(cr);
+    for (double x = 286; x < 494; x += 18) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + 9, 302, 9, 0, M_PI);
+    }
+    cairo_set_line_width(cr, kLine);
+    cairo_stroke(cr);
+    for (int i = 1; i < 5; ++i) {
+        const Digit& d = finger(i);
+        lattice(cr, [&d](cairo_t* c) { d.addPath(c); }, 16, 45, false);
+        digitCap(cr, d, 0.8);
+        digitBand(cr, d, 0.16, 2);
+    }
+    digitCap(cr, finger(0), 0.8);
+    lattice(cr, [](cairo_t* c) { finger(0).addPath(c); }, 16, 45, false);
+}
+
+// A trail of shaded flowers and leaves from the thumb across the palm to its far corner.
+void handDiagonal(cairo_t* cr) {
+    const Digit& thumb = finger(0);
+    curve(cr, {thumb.at(0.9), thumb.at(0.5), {300, 420}, {380, 380}, {460, 330}, {490, 300}}, kLine);
+    flower(cr, thumb.at(0.72), 20, 6);
+    flower(cr, {322, 410}, 34, 8, 10);
+    flower(cr, {400, 370}, 26, 7);
+    flower(cr, {468, 318}, 20, 6);
+    for (const auto& [x, y, a] : {std::tuple{352.0, 448.0, 80.0}, {360.0, 360.0, -70.0}, {436.0, 394.0, 60.0},
+                                  {430.0, 330.0, -100.0}, {288.0, 456.0, 130.0}})
+        leaf(cr, {x, y}, a, 30, 13);
+    // A thin vine up the little finger.
+    vine(cr, {finger(4).at(0.05), finger(4).at(0.45), finger(4).at(0.85)}, 13, 1);
+    digitCap(cr, finger(1), 0.88);
+    digitCap(cr, finger(4), 0.9);
+}
+
+// A lotus in the middle of the palm under a row of arches; three bands on every finger.
+void handLotus(cairo_t* cr) {
+    lotus(cr, {384, 372}, 120);
+    arcs(cr, {384, 380}, 88, 12, 3, 20, 160);
+    dotsAlong(cr, {296, 330}, {474, 330}, 10, 2);
+    for (int i = 0; i < 3; ++i) mandala(cr, {316 + i * 68.0, 540}, 24, 2);
+    for (int i = 1; i < 5; ++i) {
+        for (double t : {0.22, 0.46, 0.68}) digitBand(cr, finger(i), t, int(t * 10));
+        digitCap(cr, finger(i), 0.84);
+    }
+    digitBand(cr, finger(0), 0.35, 2);
+    digitBand(cr, finger(0), 0.6, 0);
+    digitCap(cr, finger(0), 0.82);
+}
+
+// Dots only: a rosette with rings of dots round it, dotted fingers and rosette tips.
+void handDots(cairo_t* cr) {
+    flower(cr, {384, 425}, 32, 10);
+    for (int k = 0; k < 4; ++k) dotRing(cr, {384, 425}, 46 + k * 17, 14 + k * 6, 3.2 - k * 0.4, k * 7.0);
+    for (const Digit& d : fingers()) {
+        digitDots(cr, d, 0.15, 0.72, 7);
+        flower(cr, d.at(0.87), d.widthAt(0.87) * 0.3, 6);
+    }
+    dotsAlong(cr, {300, 300}, {468, 300}, 12, 2.6);
+}
+
+// A half mandala rising from the wrist with rays fanning over the palm; chevrons on the fingers.
+void handSun(cairo_t* cr) {
+    const Pt c{384, 292};
+    arcs(cr, c, 36, 13, 4, 0, 180);
+    rays(cr, c, 96, 190, 8, 172, 11);
+    petalRing(cr, c, 6, 30, 10, 10, true, 9);
+    for (int i = 1; i < 5; ++i) {
+        const Digit& d = finger(i);
+        for (double t : {0.3, 0.45, 0.6}) {
+            const Pt p = d.at(t), n = d.across(), a = d.along();
+            const double w = d.widthAt(t) / 2 + 6;
+            cairo_move_to(cr, p.x + n.x * w, p.y + n.y * w);
+            cairo_line_to(cr, p.x + a.x * 12, p.y + a.y * 12);
+            cairo_line_to(cr, p.x - n.x * w, p.y - n.y * w);
+        }
+        cairo_set_line_width(cr, kLine);
+        cairo_stroke(cr);
+        digitCap(cr, d, 0.82);
+    }
+    digitCap(cr, finger(0), 0.8);
+}
+
+// Bands of zigzags and scallops straight across the palm; fingers with bands and caps.
+void handBands(cairo_t* cr) {
+    for (double y : {330.0, 430.0, 520.0}) {
+        cairo_move_to(cr, 268, y - 14);
+        cairo_line_to(cr, 510, y - 14);
+        cairo_move_to(cr, 268, y + 14);
+        cairo_line_to(cr, 510, y + 14);
+        cairo_set_line_width(cr, kLine);
+        cairo_stroke(cr);
+        zigzagBand(cr, {268, y}, {510, y}, 22, 14);
+        dotsAlong(cr, {276, y + 26}, {500, y + 26}, 16, 1.8);
+    }
+    for (double y : {380.0, 475.0}) flower(cr, {384, y}, 22, 8);
+    for (double y : {380.0, 475.0})
+        for (double dx : {-70.0, 70.0}) dotRing(cr, {384 + dx, y}, 10, 8, 2);
+    for (const Digit& d : fingers()) {
+        digitBand(cr, d, 0.3, 1);
+        digitBand(cr, d, 0.6, 1);
+        digitCap(cr, d, 0.86);
+    }
+}
+
+// Small mandalas and flowers scattered over the palm, linked by curls.
+void handScatter(cairo_t* cr) {
+    mandala(cr, {344, 470}, 46, 1);
+    mandala(cr, {438, 372}, 40, 2);
+    flower(cr, {316, 350}, 22, 7);
+    flower(cr, {456, 486}, 20, 6);
+    flower(cr, {392, 540}, 16, 6);
+    spiral(cr, {392, 420}, 16, 1.5, 40);
+    spiral(cr, {470, 310}, 12, 1.3, 200);
+    spiral(cr, {300, 540}, 12, 1.3, 90);
+    curve(cr, {{316, 350}, {360, 330}, {400, 330}, {438, 372}}, kFine);
+    curve(cr, {{344, 470}, {392, 500}, {456, 486}}, kFine);
+    for (int i = 0; i < 5; ++i) {
+        const Digit& d = finger(i);
+        flower(cr, d.at(0.6), d.widthAt(0.6) * 0.3, 5, i * 20.0);
+        digitCap(cr, d, 0.9);
+    }
+}
+
+// --- the foot ---
+
+// The ankle's band of scallops and dots, common to many foot designs.
+void ankleBand(cairo_t* cr, double x, int style) {
+    const double top = 852, bottom = 696;
+    cairo_move_to(cr, x - 10, bottom);
+    cairo_curve_to(cr, x - 16, 740, x - 16, 810, x - 10, top);
+    cairo_move_to(cr, x + 10, bottom);
+    cairo_curve_to(cr, x + 4, 740, x + 4, 810, x + 10, top);
+    cairo_set_line_width(cr, kLine);
+    cairo_stroke(cr);
+    if (style == 0) {
+        for (double y = bottom + 8; y < top; y += 16) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x + 12, y, 8, -M_PI / 2, M_PI / 2);
+        }
+        cairo_set_line_width(cr, kFine);
+        cairo_stroke(cr);
+    } else {
+        for (double y = bottom + 6; y < top; y += 14) dot(cr, {x - 4, y}, 2.4);
+    }
+}
+
+void toeCaps(cairo_t* cr) { allCaps(cr, foot(), 0.62); }
+
+void footTop(cairo_t* cr) {
+    cairo_move_to(cr, 300, 720);
+    cairo_curve_to(cr, 400, 700, 500, 690, 580, 700);
+    cairo_line_to(cr, 590, 840);
+    cairo_curve_to(cr, 500, 856, 400, 850, 300, 830);
+    cairo_close_path(cr);
+}
+
+void legLattice(cairo_t* cr) {
+    ankleBand(cr, 286, 0);
+    lattice(cr, footTop, 24, 40, true);
+    curve(cr, {{300, 720}, {400, 700}, {500, 690}, {580, 700}}, kBold);
+    curve(cr, {{300, 830}, {400, 850}, {500, 856}, {590, 840}}, kBold);
+    toeCaps(cr);
+}
+
+void legVine(cairo_t* cr) {
+    vine(cr, {toe(0).at(0.5), {520, 800}, {440, 770}, {360, 790}, {280, 770}, {200, 780}, {110, 770}}, 22);
+    flower(cr, {470, 760}, 26, 8);
+    flower(cr, {250, 800}, 18, 6);
+    for (int i = 0; i < 5; ++i) digitBand(cr, toe(i), 0.55, 0);
+    digitCap(cr, toe(0), 0.75);
+}
+
+void legMandala(cairo_t* cr) {
+    mandala(cr, {450, 770}, 82, 1);
+    for (double x : {270.0, 300.0}) {
+        cairo_move_to(cr, x, 700);
+        cairo_curve_to(cr, x - 6, 750, x - 6, 800, x, 850);
+    }
+    cairo_set_line_width(cr, kLine);
+    cairo_stroke(cr);
+    for (double y = 708; y < 846; y += 14) dot(cr, {282, y}, 2.4);
+    dotsAlong(cr, {544, 770}, {590, 772}, 3, 2.6);
+    toeCaps(cr);
+}
+
+void legPaisley(cairo_t* cr) {
+    paisley(cr, {380, 780}, 150, 10, 0);
+    paisley(cr, {530, 730}, 70, 170, 1);
+    ankleBand(cr, 270, 1);
+    for (double y = 708; y < 850; y += 24) {
+        cairo_new_path(cr);
+        kit::teardrop(cr, 250, y, 4, 14, 180);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 5; ++i) digitBand(cr, toe(i), 0.5, 2);
+}
+
+// A henna anklet: a chain of drops round the ankle and a chain up to the middle toe.
+void legAnklet(cairo_t* cr) {
+    for (double y = 704; y < 850; y += 18) {
+        ring(cr, {268, y}, 6, kFine);
+        cairo_new_path(cr);
+        kit::teardrop(cr, 290, y + 9, 3.5, 12, 0);
+        cairo_fill(cr);
+    }
+    curve(cr, {{268, 776}, {360, 770}, {450, 760}, {540, 742}, toe(2).at(0.3)}, kLine);
+    for (const Pt p : {Pt{360, 770}, Pt{450, 760}, Pt{540, 742}}) flower(cr, p, 15, 6);
+    flower(cr, {450, 760}, 28, 8, 22);
+    for (int i = 0; i < 5; ++i) dotRing(cr, toe(i).at(0.5), toe(i).widthAt(0.5) * 0.22, 6, 1.8);
+    digitCap(cr, toe(0), 0.7);
+}
+
+void legJaal(cairo_t* cr) {
+    lattice(cr, [](cairo_t* c) { cairo_rectangle(c, 90, 640, 520, 260); }, 28, 35, true);
+    for (double x : {120.0, 580.0}) {
+        cairo_move_to(cr, x, 660);
+        cairo_line_to(cr, x, 880);
+    }
+    cairo_set_line_width(cr, kBold);
+    cairo_stroke(cr);
+    toeCaps(cr);
+}
+
+void legTrail(cairo_t* cr) {
+    curve(cr, {toe(1).at(0.2), {520, 760}, {450, 800}, {380, 760}, {300, 790}, {220, 760}}, kLine);
+    const Pt spots[] = {{520, 760}, {450, 800}, {380, 760}, {300, 790}, {220, 760}};
+    for (int i = 0; i < 5; ++i) flower(cr, spots[i], i % 2 ? 24 : 18, i % 2 ? 8 : 6, i * 12.0);
+    for (const auto& [x, y, a] : {std::tuple{484.0, 792.0, 110.0}, {412.0, 770.0, -60.0}, {340.0, 786.0, 120.0},
+                                  {262.0, 764.0, -80.0}, {560.0, 740.0, 30.0}})
+        leaf(cr, {x, y}, a, 26, 11);
+    for (int i = 0; i < 5; ++i) digitCap(cr, toe(i), 0.72);
+}
+
+void legChevrons(cairo_t* cr) {
+    for (double x = 110; x <= 230; x += 30) {
+        cairo_move_to(cr, x, 712);
+        cairo_line_to(cr, x + 18, 776);
+        cairo_line_to(cr, x, 840);
+    }
+    cairo_set_line_width(cr, kBold);
+    cairo_stroke(cr);
+    for (double x = 125; x <= 215; x += 30) dotsAlong(cr, {x + 6, 730}, {x + 6, 822}, 5, 2);
+    ankleBand(cr, 286, 0);
+    mandala(cr, {470, 770}, 52, 2);
+    toeCaps(cr);
+}
+
+void legLotus(cairo_t* cr) {
+    lotus(cr, {440, 716}, 100);
+    arcs(cr, {440, 736}, 80, 12, 2, 20, 160);
+    for (double x : {282.0, 302.0}) {
+        for (double y = 706; y < 850; y += 16) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, y + 8, 8, -M_PI / 2, M_PI / 2);
+        }
+    }
+    cairo_set_line_width(cr, kFine);
+    cairo_stroke(cr);
+    for (int i = 0; i < 5; ++i) digitBand(cr, toe(i), 0.4, 1);
+    toeCaps(cr);
+}
+
+void legSimple(cairo_t* cr) {
+    cairo_move_to(cr, 276, 700);
+    cairo_curve_to(cr, 268, 750, 268, 800, 276, 850);
+    cairo_set_line_width(cr, kBold);
+    cairo_stroke(cr);
+    for (double y = 712; y < 846; y += 20) dot(cr, {292, y}, 3);
+    flower(cr, {470, 770}, 34, 8);
+    dotRing(cr, {470, 770}, 48, 16, 2.4);
+    for (int i = 0; i < 5; ++i) digitCap(cr, toe(i), 0.78);
+}
+
+}  // namespace
+
+const std::array<Design, 10>& handDesigns() {
+    static const std::array<Design, 10> designs{{
+        {handMandala, {hex(0x5c1410), hex(0x9a3a16)}},
+        {handVine, {hex(0x7a2412), hex(0xb4521c)}},
+        {handPaisley, {hex(0x641812), hex(0xa2441a)}},
+        {handLattice, {hex(0x6e1c12), hex(0xa84818)}},
+        {handDiagonal, {hex(0x8a2c12), hex(0xbe5a1e)}},
+        {handLotus, {hex(0x58120e), hex(0x923414)}},
+        {handDots, {hex(0x80280f), hex(0xb8561c)}},
+        {handSun, {hex(0x601610), hex(0x9e3e18)}},
+        {handBands, {hex(0x74200f), hex(0xae4c1a)}},
+        {handScatter, {hex(0x6a1a12), hex(0xa64616)}},
+    }};
+    return designs;
+}
+
+const std::array<Design, 10>& legDesigns() {
+    static const std::array<Design, 10> designs{{
+        {legLattice, {hex(0x641812), hex(0xa2441a)}},
+        {legVine, {hex(0x7a2412), hex(0xb4521c)}},
+        {legMandala, {hex(0x5c1410), hex(0x9a3a16)}},
+        {legPaisley, {hex(0x6e1c12), hex(0xa84818)}},
+        {legAnklet, {hex(0x80280f), hex(0xb8561c)}},
+        {legJaal, {hex(0x601610), hex(0x9e3e18)}},
+        {legTrail, {hex(0x8a2c12), hex(0xbe5a1e)}},
+        {legChevrons, {hex(0x58120e), hex(0x923414)}},
+        {legLotus, {hex(0x6a1a12), hex(0xa64616)}},
+        {legSimple, {hex(0x74200f), hex(0xae4c1a)}},
+    }};
+    return designs;
+}
+
+}  // namespace mehndi

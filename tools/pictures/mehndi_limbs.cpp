@@ -1,0 +1,439 @@
+#include "tools/pictures/mehndi_limbs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/kit/color.h"
+
+namespace mehndi {
+
+using kit::hex;
+using kit::Rgba;
+
+namespace {
+
+constexpr Rgba kSkinLight = hex(0xe6b089);
+constexpr Rgba kSkin = hex(0xcf9166);
+constexpr Rgba kSkinEdge = hex(0xb0754d);
+constexpr Rgba kCrease = hex(0x7a4128);
+constexpr double kOutline = 5;
+
+void setColor(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+// The palm from the wrist to the finger bases; the thumb and fingers are digits over it.
+void palm(cairo_t* cr) {
+    cairo_move_to(cr, 312, 40);
+    cairo_curve_to(cr, 306, 170, 282, 250, 274, 330);
+    cairo_curve_to(cr, 266, 420, 276, 520, 292, 574);
+    cairo_curve_to(cr, 340, 596, 440, 594, 488, 548);
+    cairo_curve_to(cr, 510, 470, 502, 360, 474, 272);
+    cairo_curve_to(cr, 454, 200, 450, 120, 456, 40);
+    cairo_close_path(cr);
+}
+
+// The ball of the thumb, which fills the palm's lower left.
+void thenar(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 304, 392);
+    cairo_rotate(cr, 0.35);
+    cairo_scale(cr, 44, 82);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
+// The lower leg from the hem of the skirt to the ankle, and the top of the foot to the ball of the
+// toes; the toes are digits over it.
+void legAndFoot(cairo_t* cr) {
+    cairo_move_to(cr, -20, 700);
+    cairo_curve_to(cr, 80, 698, 170, 704, 232, 708);
+    cairo_curve_to(cr, 246, 694, 266, 692, 282, 700);  // the inner ankle bone
+    cairo_curve_to(cr, 360, 690, 460, 668, 560, 670);
+    cairo_curve_to(cr, 600, 670, 620, 690, 622, 720);
+    cairo_curve_to(cr, 626, 780, 612, 830, 588, 852);
+    cairo_curve_to(cr, 520, 872, 400, 866, 300, 846);
+    cairo_curve_to(cr, 284, 858, 258, 860, 244, 846);  // the outer ankle bone
+    cairo_curve_to(cr, 170, 846, 80, 850, -20, 852);
+    cairo_close_path(cr);
+}
+
+Limb makeHand() {
+    Limb h;
+    h.look = &mehndi_layout::kHandLook;
+    h.skin = {palm, thenar};
+    h.digits = {
+        {{292, 390}, {192, 556}, 62},  // thumb
+        {{313, 540}, {298, 768}, 52},
+        {{366, 552}, {367, 812}, 56},
+        {{420, 546}, {434, 784}, 52},
+        {{468, 520}, {494, 702}, 44},
+    };
+    h.centre = {384, 430};
+    h.wrist = {382, 300};
+    h.wristWidth = 190;
+    return h;
+}
+
+Limb makeFoot() {
+    Limb f;
+    f.look = &mehndi_layout::kLegLook;
+    f.skin = {legAndFoot};
+    f.digits = {
+        {{566, 818}, {664, 826}, 54},  // big toe
+        {{580, 772}, {660, 778}, 40},
+        {{582, 734}, {650, 736}, 36},
+        {{578, 702}, {634, 700}, 32},
+        {{568, 678}, {614, 672}, 28},
+    };
+    f.centre = {430, 772};
+    f.wrist = {262, 776};
+    f.wristWidth = 150;
+    return f;
+}
+
+// The skin's silhouette as an 8-bit mask of a picture placed at `at`.
+cairo_surface_t* skinMask(const Limb& limb, eng::Vec2 at, eng::Size size) {
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, int(size.width), int(size.height));
+    cairo_t* cr = cairo_create(mask);
+    toStage(cr, at, size);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    for (const auto& shape : limb.skin) {
+        cairo_new_path(cr);
+        shape(cr);
+        cairo_fill(cr);
+    }
+    for (const Digit& d : limb.digits) {
+        cairo_new_path(cr);
+        d.addPath(cr);
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    return mask;
+}
+
+template <class Fn>
+void eachShape(const Limb& limb, Fn fn, cairo_t* cr) {
+    for (const auto& shape : limb.skin) {
+        cairo_new_path(cr);
+        shape(cr);
+        fn();
+    }
+    for (const Digit& d : limb.digits) {
+        cairo_new_path(cr);
+        d.addPath(cr);
+        fn();
+    }
+}
+
+bool isHand(const Limb& limb) { return limb.look == &mehndi_layout::kHandLook; }
+
+// A stack of glass and gold bangles on the wrist.
+void bangles(cairo_t* cr) {
+    const Rgba colours[] = {kit::palette::gold, hex(0xd0203a), hex(0xc21a6a), kit::palette::gold, hex(0xd0203a), hex(0xc21a6a)};
+    for (int i = 0; i < 6; ++i) {
+        const double y = 150 + i * 21;
+        const double half = 106 - i * 2;
+        cairo_new_path(cr);
+        cairo_move_to(cr, 380 - half, y);
+        cairo_curve_to(cr, 380 - half, y - 12, 380 + half, y - 12, 380 + half, y);
+        cairo_curve_to(cr, 380 + half, y + 16, 380 - half, y + 16, 380 - half, y);
+        cairo_close_path(cr);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, y + 10, 0, y - 8);
+        const Rgba c = colours[i];
+        cairo_pattern_add_color_stop_rgba(g, 0, std::min(1.0, c.r + 0.35), std::min(1.0, c.g + 0.3), std::min(1.0, c.b + 0.3), 1);
+        cairo_pattern_add_color_stop_rgba(g, 1, c.r * 0.6, c.g * 0.6, c.b * 0.6, 1);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+        setColor(cr, kit::palette::outline);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        // A glint along the top and a row of beads on the gold ones.
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+        cairo_set_line_width(cr, 2.5);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, 380 - half * 0.6, y + 7);
+        cairo_curve_to(cr, 380 - half * 0.2, y + 10, 380 + half * 0.2, y + 10, 380 + half * 0.5, y + 7);
+        cairo_stroke(cr);
+        if (i % 3 == 0)
+            for (int k = -4; k <= 4; ++k) {
+                cairo_arc(cr, 380 + k * half * 0.22, y - 1 - std::abs(k) * 0.3, 2.2, 0, 2 * M_PI);
+                cairo_set_source_rgba(cr, 0.85, 0.1, 0.3, 1);
+                cairo_fill(cr);
+            }
+    }
+}
+
+// The hem of the lehenga over the top of the leg at the left edge.
+void hem(cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, -30, 600);
+    cairo_line_to(cr, 36, 600);
+    for (int i = 0; i < 6; ++i) {
+        const double y0 = 600 + i * 55;
+        cairo_curve_to(cr, 64, y0 + 12, 64, y0 + 43, 36, y0 + 55);
+    }
+    cairo_line_to(cr, -30, 930);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(-30, 0, 60, 0);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.55, 0.05, 0.14);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.85, 0.13, 0.24);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    setColor(cr, kit::palette::outline);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    // Gold border with beads.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const Rgba gold = kit::palette::gold;
+    cairo_set_source_rgba(cr, gold.r, gold.g, gold.b, 1);
+    cairo_set_line_width(cr, 7);
+    cairo_move_to(cr, 22, 606);
+    cairo_line_to(cr, 22, 925);
+    cairo_stroke(cr);
+    for (int i = 0; i < 12; ++i) {
+        cairo_arc(cr, 36, 620 + i * 26, 3.2, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace
+
+Pt Digit::along() const {
+    const double dx = tip.x - base.x, dy = tip.y - base.y, l = std::hypot(dx, dy);
+    return {dx / l, dy / l};
+}
+
+// Sides from base to tip, round over the tip, back, and round under the base (clockwise).
+void Digit::addPath(cairo_t* cr) const {
+    const Pt a = along();
+    const double angle = std::atan2(a.y, a.x);
+    const double rb = width / 2, rt = widthAt(1) / 2;
+    const Pt n = across();
+    cairo_move_to(cr, base.x + n.x * rb, base.y + n.y * rb);
+    cairo_line_to(cr, tip.x + n.x * rt, tip.y + n.y * rt);
+    cairo_arc_negative(cr, tip.x, tip.y, rt, angle + M_PI / 2, angle - M_PI / 2);
+    cairo_line_to(cr, base.x - n.x * rb, base.y - n.y * rb);
+    cairo_arc_negative(cr, base.x, base.y, rb, angle - M_PI / 2, angle - 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+const Limb& hand() {
+    static const Limb h = makeHand();
+    return h;
+}
+
+const Limb& foot() {
+    static const Limb f = makeFoot();
+    return f;
+}
+
+void toStage(cairo_t* cr, eng::Vec2 at, eng::Size size) {
+    cairo_identity_matrix(cr);
+    cairo_translate(cr, size.width / 2.0 - at.x, size.height / 2.0 + at.y);
+    cairo_scale(cr, 1, -1);
+}
+
+kit::Picture stagePicture(eng::Vec2 at, eng::Size size) {
+    kit::Picture pic(int(size.width), int(size.height));
+    toStage(pic.cr(), at, size);
+    return pic;
+}
+
+void addSkinPath(cairo_t* cr, const Limb& limb) {
+    for (const auto& shape : limb.skin) shape(cr);
+    for (const Digit& d : limb.digits) d.addPath(cr);
+}
+
+kit::Picture limbPicture(const Limb& limb) {
+    const auto& half = *limb.look;
+    kit::Picture pic = stagePicture(half.limbAt, half.limbSize);
+    cairo_t* cr = pic.cr();
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // Outline every shape first and fill them all over it: only the outer edge keeps its line.
+    setColor(cr, kit::palette::outline);
+    cairo_set_line_width(cr, kOutline * 2);
+    eachShape(limb, [cr] { cairo_stroke(cr); }, cr);
+    cairo_pattern_t* skin = cairo_pattern_create_radial(limb.centre.x - 30, limb.centre.y + 40, 10, limb.centre.x,
+                                                        limb.centre.y, isHand(limb) ? 420 : 460);
+    cairo_pattern_add_color_stop_rgb(skin, 0, kSkinLight.r, kSkinLight.g, kSkinLight.b);
+    cairo_pattern_add_color_stop_rgb(skin, 0.55, kSkin.r, kSkin.g, kSkin.b);
+    cairo_pattern_add_color_stop_rgb(skin, 1, kSkinEdge.r, kSkinEdge.g, kSkinEdge.b);
+    cairo_set_source(cr, skin);
+    eachShape(limb, [cr] { cairo_fill(cr); }, cr);
+    cairo_pattern_destroy(skin);
+    if (isHand(limb)) bangles(cr);
+    else hem(cr);
+    return pic;
+}
+
+namespace {
+
+// Darkens the skin towards its outer edge: the blurred silhouette tells how far inside a pixel is.
+void edgeShade(kit::Picture& pic, cairo_surface_t* mask, double strength) {
+    kit::Picture blurred(pic.width(), pic.height());
+    cairo_set_source_rgba(blurred.cr(), 0, 0, 0, 1);
+    cairo_mask_surface(blurred.cr(), mask, 0, 0);
+    kit::blur_surface(blurred.surface(), 26);
+    cairo_surface_flush(blurred.surface());
+    cairo_surface_flush(pic.surface());
+    const int w = pic.width(), h = pic.height();
+    const int bs = cairo_image_surface_get_stride(blurred.surface());
+    const int ps = cairo_image_surface_get_stride(pic.surface());
+    const int ms = cairo_image_surface_get_stride(mask);
+    const unsigned char* b = cairo_image_surface_get_data(blurred.surface());
+    const unsigned char* m = cairo_image_surface_get_data(mask);
+    unsigned char* p = cairo_image_surface_get_data(pic.surface());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double inside = b[y * bs + x * 4 + 3] / 255.0;
+            const double a = strength * (1 - inside) * (m[y * ms + x] / 255.0);
+            const int alpha = int(a * 255);
+            // Premultiplied dark warm brown.
+            uint32_t* px = reinterpret_cast<uint32_t*>(p + y * ps + x * 4);
+            *px = (uint32_t(alpha) << 24) | (uint32_t(0x5a * a) << 16) | (uint32_t(0x2a * a) << 8) | uint32_t(0x18 * a);
+        }
+    cairo_surface_mark_dirty(pic.surface());
+}
+
+void stroke(cairo_t* cr, Rgba c, double width) {
+    setColor(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+// A short curved crease across a digit, a share `t` of the way to its tip.
+void digitCrease(cairo_t* cr, const Digit& d, double t, double share, Rgba c, double width) {
+    const Pt p = d.at(t), n = d.across(), a = d.along();
+    const double half = d.widthAt(t) * share / 2;
+    cairo_move_to(cr, p.x + n.x * half, p.y + n.y * half);
+    cairo_curve_to(cr, p.x + n.x * half * 0.3 - a.x * 4, p.y + n.y * half * 0.3 - a.y * 4, p.x - n.x * half * 0.3 - a.x * 4,
+                   p.y - n.y * half * 0.3 - a.y * 4, p.x - n.x * half, p.y - n.y * half);
+    stroke(cr, c, width);
+}
+
+void handDetails(cairo_t* cr, const Limb& limb) {
+    const Rgba crease = kit::with_alpha(kCrease, 0.42);
+    for (size_t i = 0; i < limb.digits.size(); ++i) {
+        const Digit& d = limb.digits[i];
+        if (i == 0) {
+            digitCrease(cr, d, 0.55, 0.7, crease, 2.5);
+            continue;
+        }
+        digitCrease(cr, d, 0.2, 0.75, crease, 3);
+        digitCrease(cr, d, 0.5, 0.7, crease, 2.5);
+        digitCrease(cr, d, 0.76, 0.6, crease, 2.2);
+    }
+    // Heart, head and life lines.
+    const Rgba line = kit::with_alpha(kCrease, 0.34);
+    cairo_move_to(cr, 494, 512);
+    cairo_curve_to(cr, 440, 500, 380, 512, 330, 548);
+    stroke(cr, line, 3);
+    cairo_move_to(cr, 282, 470);
+    cairo_curve_to(cr, 350, 470, 420, 452, 474, 420);
+    stroke(cr, line, 3);
+    cairo_move_to(cr, 290, 500);
+    cairo_curve_to(cr, 330, 440, 350, 360, 330, 290);
+    stroke(cr, line, 3);
+    // The wrist's fold above the bangles.
+    cairo_move_to(cr, 320, 292);
+    cairo_curve_to(cr, 360, 282, 410, 282, 448, 292);
+    stroke(cr, kit::with_alpha(kCrease, 0.25), 3);
+}
+
+void footDetails(cairo_t* cr, const Limb& limb) {
+    const Rgba crease = kit::with_alpha(kCrease, 0.4);
+    for (const Digit& d : limb.digits) {
+        digitCrease(cr, d, 0.35, 0.7, crease, 2.5);
+        // The toenail, painted red.
+        const Pt a = d.along(), n = d.across();
+        const Pt c = d.at(0.86);
+        const double len = d.width * 0.42, half = d.widthAt(0.9) * 0.32;
+        cairo_save(cr);
+        cairo_translate(cr, c.x, c.y);
+        const cairo_matrix_t turn{a.x, a.y, n.x, n.y, 0, 0};
+        cairo_transform(cr, &turn);
+        cairo_new_path(cr);
+        cairo_move_to(cr, -len / 2, half);
+        cairo_curve_to(cr, len * 0.6, half * 1.15, len * 0.6, -half * 1.15, -len / 2, -half);
+        cairo_close_path(cr);
+        cairo_restore(cr);
+        cairo_set_source_rgba(cr, 0.82, 0.1, 0.22, 1);
+        cairo_fill_preserve(cr);
+        stroke(cr, kit::with_alpha(kit::palette::outline, 0.9), 1.8);
+        cairo_arc(cr, c.x + a.x * len * 0.05 + n.x * half * 0.35, c.y + a.y * len * 0.05 + n.y * half * 0.35, half * 0.28, 0,
+                  2 * M_PI);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+        cairo_fill(cr);
+    }
+    // The ankle bones and the tendons over the top of the foot.
+    const Rgba soft = kit::with_alpha(kCrease, 0.22);
+    cairo_move_to(cr, 252, 842);
+    cairo_curve_to(cr, 262, 826, 280, 824, 292, 836);
+    stroke(cr, soft, 3);
+    cairo_move_to(cr, 244, 710);
+    cairo_curve_to(cr, 256, 722, 274, 722, 282, 708);
+    stroke(cr, soft, 3);
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, 330, 790 - i * 30);
+        cairo_curve_to(cr, 420, 800 - i * 34, 500, 806 - i * 40, 560, 812 - i * 44);
+        stroke(cr, kit::with_alpha(kCrease, 0.1), 5);
+    }
+}
+
+}  // namespace
+
+kit::Picture shadowPicture(const Limb& limb) {
+    const auto& half = *limb.look;
+    kit::Picture pic(int(half.limbSize.width), int(half.limbSize.height));
+    cairo_surface_t* mask = skinMask(limb, half.limbAt, half.limbSize);
+    edgeShade(pic, mask, 0.42);
+    cairo_t* cr = pic.cr();
+    toStage(cr, half.limbAt, half.limbSize);
+    cairo_push_group(cr);
+    if (isHand(limb)) handDetails(cr, limb);
+    else footDetails(cr, limb);
+    cairo_pop_group_to_source(cr);
+    cairo_identity_matrix(cr);
+    cairo_mask_surface(cr, mask, 0, 0);
+    cairo_surface_destroy(mask);
+    return pic;
+}
+
+std::vector<unsigned char> hennaArea(const Limb& limb, eng::Vec2 at, eng::Size size, int inset) {
+    cairo_surface_t* mask = skinMask(limb, at, size);
+    cairo_t* cr = cairo_create(mask);
+    toStage(cr, at, size);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    // What the limb wears is not skin: the bangles on the wrist, the hem over the leg.
+    if (isHand(limb)) cairo_rectangle(cr, 0, 0, 1000, 286);
+    else cairo_rectangle(cr, -100, 0, 172, 1100);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+
+    const int w = int(size.width), h = int(size.height), stride = cairo_image_surface_get_stride(mask);
+    const unsigned char* data = cairo_image_surface_get_data(mask);
+    std::vector<unsigned char> area(size_t(w) * h), rows(size_t(w) * h);
+    // Erode: the least value within `inset` pixels, along rows then along columns.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned char least = 255;
+            for (int k = std::max(0, x - inset); k <= std::min(w - 1, x + inset) && least; ++k)
+                least = std::min(least, data[y * stride + k]);
+            rows[size_t(y) * w + x] = least;
+        }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned char least = 255;
+            for (int k = std::max(0, y - inset); k <= std::min(h - 1, y + inset) && least; ++k)
+                least = std::min(least, rows[size_t(k) * w + x]);
+            area[size_t(y) * w + x] = least;
+        }
+    cairo_surface_destroy(mask);
+    return area;
+}
+
+}  // namespace mehndi
