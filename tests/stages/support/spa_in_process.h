@@ -39,7 +39,7 @@ protected:
     // From the current page to `page` with the next button.
     void toPage(int page) {
         while (spa_->toolPage() < page) {
-            tapAt(spa_scripts::kNext);
+            tapAt(spaScripts::kNext);
             wait(0.8f);
         }
     }
