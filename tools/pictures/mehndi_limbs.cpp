@@ -275,7 +275,7 @@ void edgeShade(kit::Picture& pic, cairo_surface_t* mask, double strength) {
     kit::Picture blurred(pic.width(), pic.height());
     cairo_set_source_rgba(blurred.cr(), 0, 0, 0, 1);
     cairo_mask_surface(blurred.cr(), mask, 0, 0);
-    kit::blur_surface(blurred.surface(), 26);
+    kit::blurSurface(blurred.surface(), 26);
     cairo_surface_flush(blurred.surface());
     cairo_surface_flush(pic.surface());
     const int w = pic.width(), h = pic.height();
@@ -315,7 +315,7 @@ void digitCrease(cairo_t* cr, const Digit& d, double t, double share, Rgba c, do
 }
 
 void handDetails(cairo_t* cr, const Limb& limb) {
-    const Rgba crease = kit::with_alpha(kCrease, 0.42);
+    const Rgba crease = kit::withAlpha(kCrease, 0.42);
     for (size_t i = 0; i < limb.digits.size(); ++i) {
         const Digit& d = limb.digits[i];
         if (i == 0) {
@@ -327,7 +327,7 @@ void handDetails(cairo_t* cr, const Limb& limb) {
         digitCrease(cr, d, 0.76, 0.6, crease, 2.2);
     }
     // Heart, head and life lines.
-    const Rgba line = kit::with_alpha(kCrease, 0.34);
+    const Rgba line = kit::withAlpha(kCrease, 0.34);
     cairo_move_to(cr, 494, 512);
     cairo_curve_to(cr, 440, 500, 380, 512, 330, 548);
     stroke(cr, line, 3);
@@ -340,11 +340,11 @@ void handDetails(cairo_t* cr, const Limb& limb) {
     // The wrist's fold above the bangles.
     cairo_move_to(cr, 320, 292);
     cairo_curve_to(cr, 360, 282, 410, 282, 448, 292);
-    stroke(cr, kit::with_alpha(kCrease, 0.25), 3);
+    stroke(cr, kit::withAlpha(kCrease, 0.25), 3);
 }
 
 void footDetails(cairo_t* cr, const Limb& limb) {
-    const Rgba crease = kit::with_alpha(kCrease, 0.4);
+    const Rgba crease = kit::withAlpha(kCrease, 0.4);
     for (const Digit& d : limb.digits) {
         digitCrease(cr, d, 0.35, 0.7, crease, 2.5);
         // The toenail, painted red.
@@ -362,14 +362,14 @@ void footDetails(cairo_t* cr, const Limb& limb) {
         cairo_restore(cr);
         cairo_set_source_rgba(cr, 0.82, 0.1, 0.22, 1);
         cairo_fill_preserve(cr);
-        stroke(cr, kit::with_alpha(kit::palette::outline, 0.9), 1.8);
+        stroke(cr, kit::withAlpha(kit::palette::outline, 0.9), 1.8);
         cairo_arc(cr, c.x + a.x * len * 0.05 + n.x * half * 0.35, c.y + a.y * len * 0.05 + n.y * half * 0.35, half * 0.28, 0,
                   2 * M_PI);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
         cairo_fill(cr);
     }
     // The ankle bones and the tendons over the top of the foot.
-    const Rgba soft = kit::with_alpha(kCrease, 0.22);
+    const Rgba soft = kit::withAlpha(kCrease, 0.22);
     cairo_move_to(cr, 252, 842);
     cairo_curve_to(cr, 262, 826, 280, 824, 292, 836);
     stroke(cr, soft, 3);
@@ -379,7 +379,7 @@ void footDetails(cairo_t* cr, const Limb& limb) {
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, 330, 790 - i * 30);
         cairo_curve_to(cr, 420, 800 - i * 34, 500, 806 - i * 40, 560, 812 - i * 44);
-        stroke(cr, kit::with_alpha(kCrease, 0.1), 5);
+        stroke(cr, kit::withAlpha(kCrease, 0.1), 5);
     }
 }
 

@@ -134,7 +134,7 @@ void background(AssetWriter& out) {
             circle(cr, x, y, 11);
             setColor(cr, i % 2 ? palette::marigold : hex(0xffc93c));
             cairo_fill_preserve(cr);
-            setColor(cr, with_alpha(hex(0xc2571a), 0.9));
+            setColor(cr, withAlpha(hex(0xc2571a), 0.9));
             cairo_set_line_width(cr, 2);
             cairo_stroke(cr);
             circle(cr, x - 3, y - 3, 3.5);
@@ -153,7 +153,7 @@ void background(AssetWriter& out) {
 void swapButton(AssetWriter& out, const Limb& limb, Pt from, Pt to, const char* name, Rgba color) {
     const Picture shown = mehndi::limbPicture(limb);
     const auto& half = *limb.look;
-    round_button(104, color, [&](cairo_t* cr, double cx, double cy, double size) {
+    roundButton(104, color, [&](cairo_t* cr, double cx, double cy, double size) {
         const double s = size * 1.45 / std::max(to.x - from.x, to.y - from.y);
         const Pt mid{(from.x + to.x) / 2, (from.y + to.y) / 2};
         cairo_save(cr);
@@ -199,11 +199,11 @@ void designs(AssetWriter& out, const Limb& limb, const std::array<mehndi::Design
 
         Picture card(w, h);
         cairo_t* cr = card.cr();
-        const Shape frame = rounded_rect_shape(8, 6, w - 16, h - 16, 22);
+        const Shape frame = roundedRectShape(8, 6, w - 16, h - 16, 22);
         glossy(cr, frame, vertical(hex(0xfff6e6), hex(0xf6d9b8)), {5, palette::outline, 0, 4, 6, 0.3, 0.3});
         cairo_save(cr);
         cairo_new_path(cr);
-        rounded_rect(cr, 14, 12, w - 28, h - 28, 17);
+        roundedRect(cr, 14, 12, w - 28, h - 28, 17);
         cairo_clip(cr);
         const double s = std::min((w - 28) / (to.x - from.x), (h - 28) / (to.y - from.y));
         const Pt mid{(from.x + to.x) / 2, (from.y + to.y) / 2};
