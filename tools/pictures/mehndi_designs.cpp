@@ -225,21 +225,21 @@ void ankleBand(cairo_t* cr, double x, int style) {
     }
 }
 
-void toeCaps(cairo_t* cr) { allCaps(cr, foot(), 0.62); }
+void toeCaps(cairo_t* cr) { allCaps(cr, foot(), 0.5); }
 
 void footTop(cairo_t* cr) {
-    cairo_move_to(cr, 300, 720);
-    cairo_curve_to(cr, 400, 700, 500, 690, 580, 700);
-    cairo_line_to(cr, 590, 840);
-    cairo_curve_to(cr, 500, 856, 400, 850, 300, 830);
+    cairo_move_to(cr, 300, 716);
+    cairo_curve_to(cr, 400, 700, 500, 676, 590, 676);
+    cairo_line_to(cr, 600, 856);
+    cairo_curve_to(cr, 500, 872, 400, 862, 300, 836);
     cairo_close_path(cr);
 }
 
 void legLattice(cairo_t* cr) {
-    ankleBand(cr, 286, 0);
+    ankleBand(cr, 266, 0);
     lattice(cr, footTop, 24, 40, true);
-    curve(cr, {{300, 720}, {400, 700}, {500, 690}, {580, 700}}, kBold);
-    curve(cr, {{300, 830}, {400, 850}, {500, 856}, {590, 840}}, kBold);
+    curve(cr, {{300, 716}, {400, 700}, {500, 676}, {590, 676}}, kBold);
+    curve(cr, {{300, 836}, {400, 862}, {500, 872}, {600, 856}}, kBold);
     toeCaps(cr);
 }
 
@@ -253,13 +253,13 @@ void legVine(cairo_t* cr) {
 
 void legMandala(cairo_t* cr) {
     mandala(cr, {450, 770}, 82, 1);
-    for (double x : {270.0, 300.0}) {
+    for (double x : {252.0, 282.0}) {
         cairo_move_to(cr, x, 700);
         cairo_curve_to(cr, x - 6, 750, x - 6, 800, x, 850);
     }
     cairo_set_line_width(cr, kLine);
     cairo_stroke(cr);
-    for (double y = 708; y < 846; y += 14) dot(cr, {282, y}, 2.4);
+    for (double y = 712; y < 846; y += 14) dot(cr, {267, y}, 2.4);
     dotsAlong(cr, {544, 770}, {590, 772}, 3, 2.6);
     toeCaps(cr);
 }
@@ -267,10 +267,10 @@ void legMandala(cairo_t* cr) {
 void legPaisley(cairo_t* cr) {
     paisley(cr, {380, 780}, 150, 10, 0);
     paisley(cr, {530, 730}, 70, 170, 1);
-    ankleBand(cr, 270, 1);
+    ankleBand(cr, 262, 1);
     for (double y = 708; y < 850; y += 24) {
         cairo_new_path(cr);
-        kit::teardrop(cr, 250, y, 4, 14, 180);
+        kit::teardrop(cr, 236, y, 4, 14, 180);
         cairo_fill(cr);
     }
     for (int i = 0; i < 5; ++i) digitBand(cr, toe(i), 0.5, 2);
@@ -279,12 +279,12 @@ void legPaisley(cairo_t* cr) {
 // A henna anklet: a chain of drops round the ankle and a chain up to the middle toe.
 void legAnklet(cairo_t* cr) {
     for (double y = 704; y < 850; y += 18) {
-        ring(cr, {268, y}, 6, kFine);
+        ring(cr, {262, y}, 6, kFine);
         cairo_new_path(cr);
-        kit::teardrop(cr, 290, y + 9, 3.5, 12, 0);
+        kit::teardrop(cr, 284, y + 9, 3.5, 12, 0);
         cairo_fill(cr);
     }
-    curve(cr, {{268, 776}, {360, 770}, {450, 760}, {540, 742}, toe(2).at(0.3)}, kLine);
+    curve(cr, {{262, 776}, {360, 770}, {450, 760}, {540, 742}, toe(2).at(0.3)}, kLine);
     for (const Pt p : {Pt{360, 770}, Pt{450, 760}, Pt{540, 742}}) flower(cr, p, 15, 6);
     flower(cr, {450, 760}, 28, 8, 22);
     for (int i = 0; i < 5; ++i) dotRing(cr, toe(i).at(0.5), toe(i).widthAt(0.5) * 0.22, 6, 1.8);
@@ -321,7 +321,7 @@ void legChevrons(cairo_t* cr) {
     cairo_set_line_width(cr, kBold);
     cairo_stroke(cr);
     for (double x = 125; x <= 215; x += 30) dotsAlong(cr, {x + 6, 730}, {x + 6, 822}, 5, 2);
-    ankleBand(cr, 286, 0);
+    ankleBand(cr, 266, 0);
     mandala(cr, {470, 770}, 52, 2);
     toeCaps(cr);
 }
@@ -329,7 +329,7 @@ void legChevrons(cairo_t* cr) {
 void legLotus(cairo_t* cr) {
     lotus(cr, {440, 716}, 100);
     arcs(cr, {440, 736}, 80, 12, 2, 20, 160);
-    for (double x : {282.0, 302.0}) {
+    for (double x : {258.0, 278.0}) {
         for (double y = 706; y < 850; y += 16) {
             cairo_new_sub_path(cr);
             cairo_arc(cr, x, y + 8, 8, -M_PI / 2, M_PI / 2);
@@ -342,11 +342,11 @@ void legLotus(cairo_t* cr) {
 }
 
 void legSimple(cairo_t* cr) {
-    cairo_move_to(cr, 276, 700);
-    cairo_curve_to(cr, 268, 750, 268, 800, 276, 850);
+    cairo_move_to(cr, 262, 700);
+    cairo_curve_to(cr, 254, 750, 254, 800, 262, 850);
     cairo_set_line_width(cr, kBold);
     cairo_stroke(cr);
-    for (double y = 712; y < 846; y += 20) dot(cr, {292, y}, 3);
+    for (double y = 712; y < 846; y += 20) dot(cr, {278, y}, 3);
     flower(cr, {470, 770}, 34, 8);
     dotRing(cr, {470, 770}, 48, 16, 2.4);
     for (int i = 0; i < 5; ++i) digitCap(cr, toe(i), 0.78);

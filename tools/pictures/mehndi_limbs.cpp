@@ -22,21 +22,21 @@ void setColor(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.
 
 // The palm from the wrist to the finger bases; the thumb and fingers are digits over it.
 void palm(cairo_t* cr) {
-    cairo_move_to(cr, 312, 40);
-    cairo_curve_to(cr, 306, 170, 282, 250, 274, 330);
-    cairo_curve_to(cr, 266, 420, 276, 520, 292, 574);
-    cairo_curve_to(cr, 340, 596, 440, 594, 488, 548);
-    cairo_curve_to(cr, 510, 470, 502, 360, 474, 272);
-    cairo_curve_to(cr, 454, 200, 450, 120, 456, 40);
+    cairo_move_to(cr, 310, 40);
+    cairo_curve_to(cr, 304, 170, 276, 250, 266, 330);
+    cairo_curve_to(cr, 258, 420, 266, 520, 282, 578);
+    cairo_curve_to(cr, 340, 600, 450, 598, 500, 552);
+    cairo_curve_to(cr, 518, 470, 512, 360, 484, 272);
+    cairo_curve_to(cr, 462, 200, 456, 120, 460, 40);
     cairo_close_path(cr);
 }
 
 // The ball of the thumb, which fills the palm's lower left.
 void thenar(cairo_t* cr) {
     cairo_save(cr);
-    cairo_translate(cr, 304, 392);
+    cairo_translate(cr, 298, 392);
     cairo_rotate(cr, 0.35);
-    cairo_scale(cr, 44, 82);
+    cairo_scale(cr, 48, 86);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
 }
@@ -44,15 +44,16 @@ void thenar(cairo_t* cr) {
 // The lower leg from the hem of the skirt to the ankle, and the top of the foot to the ball of the
 // toes; the toes are digits over it.
 void legAndFoot(cairo_t* cr) {
-    cairo_move_to(cr, -20, 700);
-    cairo_curve_to(cr, 80, 698, 170, 704, 232, 708);
-    cairo_curve_to(cr, 246, 694, 266, 692, 282, 700);  // the inner ankle bone
-    cairo_curve_to(cr, 360, 690, 460, 668, 560, 670);
-    cairo_curve_to(cr, 600, 670, 620, 690, 622, 720);
-    cairo_curve_to(cr, 626, 780, 612, 830, 588, 852);
-    cairo_curve_to(cr, 520, 872, 400, 866, 300, 846);
-    cairo_curve_to(cr, 284, 858, 258, 860, 244, 846);  // the outer ankle bone
-    cairo_curve_to(cr, 170, 846, 80, 850, -20, 852);
+    cairo_move_to(cr, -20, 684);
+    cairo_curve_to(cr, 80, 690, 180, 708, 236, 716);
+    cairo_curve_to(cr, 250, 702, 272, 700, 286, 712);  // the outer ankle bone
+    cairo_curve_to(cr, 380, 700, 480, 672, 560, 660);
+    cairo_curve_to(cr, 590, 656, 606, 668, 606, 690);
+    cairo_line_to(cr, 624, 780);
+    cairo_curve_to(cr, 628, 820, 610, 860, 580, 872);
+    cairo_curve_to(cr, 480, 880, 370, 864, 300, 842);
+    cairo_curve_to(cr, 286, 856, 262, 858, 248, 844);  // the inner ankle bone
+    cairo_curve_to(cr, 180, 852, 80, 870, -20, 876);
     cairo_close_path(cr);
 }
 
@@ -61,11 +62,11 @@ Limb makeHand() {
     h.look = &mehndi_layout::kHandLook;
     h.skin = {palm, thenar};
     h.digits = {
-        {{292, 390}, {192, 556}, 62},  // thumb
-        {{313, 540}, {298, 768}, 52},
-        {{366, 552}, {367, 812}, 56},
-        {{420, 546}, {434, 784}, 52},
-        {{468, 520}, {494, 702}, 44},
+        {{288, 390}, {182, 548}, 68},  // thumb
+        {{300, 548}, {290, 748}, 56},
+        {{358, 560}, {360, 792}, 60},
+        {{416, 556}, {428, 766}, 56},
+        {{470, 530}, {496, 692}, 48},
     };
     h.centre = {384, 430};
     h.wrist = {382, 300};
@@ -78,14 +79,14 @@ Limb makeFoot() {
     f.look = &mehndi_layout::kLegLook;
     f.skin = {legAndFoot};
     f.digits = {
-        {{566, 818}, {664, 826}, 54},  // big toe
-        {{580, 772}, {660, 778}, 40},
-        {{582, 734}, {650, 736}, 36},
-        {{578, 702}, {634, 700}, 32},
-        {{568, 678}, {614, 672}, 28},
+        {{600, 826}, {676, 832}, 62},  // big toe
+        {{612, 776}, {664, 774}, 42},
+        {{610, 740}, {650, 734}, 37},
+        {{602, 708}, {632, 700}, 33},
+        {{590, 682}, {612, 672}, 29},
     };
-    f.centre = {430, 772};
-    f.wrist = {262, 776};
+    f.centre = {440, 772};
+    f.wrist = {264, 778};
     f.wristWidth = 150;
     return f;
 }
@@ -328,14 +329,14 @@ void handDetails(cairo_t* cr, const Limb& limb) {
     }
     // Heart, head and life lines.
     const Rgba line = kit::withAlpha(kCrease, 0.34);
-    cairo_move_to(cr, 494, 512);
-    cairo_curve_to(cr, 440, 500, 380, 512, 330, 548);
+    cairo_move_to(cr, 502, 512);
+    cairo_curve_to(cr, 440, 500, 380, 512, 326, 550);
     stroke(cr, line, 3);
-    cairo_move_to(cr, 282, 470);
-    cairo_curve_to(cr, 350, 470, 420, 452, 474, 420);
+    cairo_move_to(cr, 274, 470);
+    cairo_curve_to(cr, 350, 470, 420, 452, 480, 420);
     stroke(cr, line, 3);
-    cairo_move_to(cr, 290, 500);
-    cairo_curve_to(cr, 330, 440, 350, 360, 330, 290);
+    cairo_move_to(cr, 282, 504);
+    cairo_curve_to(cr, 326, 440, 350, 360, 330, 290);
     stroke(cr, line, 3);
     // The wrist's fold above the bangles.
     cairo_move_to(cr, 320, 292);
@@ -368,13 +369,28 @@ void footDetails(cairo_t* cr, const Limb& limb) {
         cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
         cairo_fill(cr);
     }
+    // A silver toe ring on the second toe.
+    {
+        const Digit& d = limb.digits[1];
+        const Pt p = d.at(0.3), n = d.across();
+        const double w = d.widthAt(0.3) / 2 + 2;
+        cairo_move_to(cr, p.x + n.x * w, p.y + n.y * w);
+        cairo_line_to(cr, p.x - n.x * w, p.y - n.y * w);
+        stroke(cr, kit::palette::outline, 9);
+        cairo_move_to(cr, p.x + n.x * w, p.y + n.y * w);
+        cairo_line_to(cr, p.x - n.x * w, p.y - n.y * w);
+        stroke(cr, hex(0xdfe6ee), 5);
+        cairo_arc(cr, p.x, p.y, 5, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 0.85, 0.1, 0.3);
+        cairo_fill(cr);
+    }
     // The ankle bones and the tendons over the top of the foot.
     const Rgba soft = kit::withAlpha(kCrease, 0.22);
-    cairo_move_to(cr, 252, 842);
-    cairo_curve_to(cr, 262, 826, 280, 824, 292, 836);
+    cairo_move_to(cr, 252, 840);
+    cairo_curve_to(cr, 262, 826, 280, 826, 294, 836);
     stroke(cr, soft, 3);
-    cairo_move_to(cr, 244, 710);
-    cairo_curve_to(cr, 256, 722, 274, 722, 282, 708);
+    cairo_move_to(cr, 242, 718);
+    cairo_curve_to(cr, 254, 730, 274, 730, 284, 716);
     stroke(cr, soft, 3);
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, 330, 790 - i * 30);

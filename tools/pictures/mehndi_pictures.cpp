@@ -106,8 +106,8 @@ void conePictures(AssetWriter& out) {
     drawCone(cone.cr(), kTipX, kTipY, 1);
     cone.save(out, "mahendi_usecone.png");
     // The marker on every thumbnail: the same cone, small.
-    Picture marker(90, 120);
-    drawCone(marker.cr(), 16, 112, 0.3);
+    Picture marker(80, 100);
+    drawCone(marker.cr(), 14, 94, 0.24);
     marker.trimmed(3).save(out, "mahendi_Cone_Thumb.png");
 }
 
@@ -173,7 +173,7 @@ void scene(AssetWriter& out) {
         mehndi::shadowPicture(*limb).save(out, limb->look->shadow);
     }
     conePictures(out);
-    swapButton(out, mehndi::foot(), {230, 660}, {690, 880}, layout::kHandLook.swapButton, palette::teal);
+    swapButton(out, mehndi::foot(), {300, 650}, {700, 880}, layout::kHandLook.swapButton, palette::teal);
     swapButton(out, mehndi::hand(), {170, 280}, {600, 830}, layout::kLegLook.swapButton, palette::magenta);
 }
 
