@@ -3,7 +3,6 @@
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
-#include "engine/render/render_texture.h"
 #include "engine/services/audio.h"
 #include "engine/services/event_log.h"
 #include "engine/services/random.h"
@@ -49,39 +48,25 @@ void MehndiHalf::pickDesign(int design, eng::Vec2 at) {
 void MehndiHalf::onTouchMoved(eng::Touch* touch) {
     takeTouchPoint(touch);
     if (coneHeld_ != 1) return;
-    const auto& director = eng::Director::instance();
-    const eng::Vec2 current = convertToNodeSpace(director.convertToGL(touch->locationInView));
-    const eng::Vec2 previous = convertToNodeSpace(director.convertToGL(touch->previousLocationInView));
-    drawAlong(current, previous);
-    if (design_->getTag() != 1 && brush_->getBoundingBox().intersectsRect(design_->getBoundingBox())) {
+    drawAlong(stageKit::touchSegment(this, touch));
+    if (design_->getTag() != 1 && coneDrag_.probe()->getBoundingBox().intersectsRect(design_->getBoundingBox())) {
         design_->setTag(1);
         Photo_Inti();
     }
 }
 
-// One dab a design unit from the current point back to the previous one, each at the cone's tip;
-// the cone follows the dabs.
-void MehndiHalf::drawAlong(eng::Vec2 current, eng::Vec2 previous) {
-    const eng::Vec2 tip = scaled(half_.look.brushOffset);
-    canvas_->begin();
-    const float d = current.distance(previous);
-    for (int i = 0; float(i) <= d; ++i) {
-        const eng::Vec2 q = d > 0 ? current + (previous - current) * (float(i) / d) : current;
-        brush_->setPosition(q + tip);
-        cone_->setPosition(q);
-        canvas_->visitNode(brush_);
-    }
-    canvas_->end();
-    canvas_->render();
+// The dab stroke at the cone's tip; the cone follows the dabs and the probe is the last one.
+void MehndiHalf::drawAlong(stageKit::Segment move) {
+    canvas_.paint([&] {
+        canvas_.dabStroke(move, scaled(half_.look.brushOffset), [this](eng::Vec2 q) { cone_->setPosition(q); },
+                          coneDrag_.probe());
+    });
 }
 
+// The plain limb drawn into the canvas over the design layer, which now shows the picked design.
 void MehndiHalf::Photo_Inti() {
-    canvas_->setLocalZOrder(kCanvasZ);
-    limbCopy_->setVisible(true);
-    canvas_->begin();
-    canvas_->visitNode(limbCopy_);
-    canvas_->end();
-    limbCopy_->setVisible(false);
+    canvas_.setZOrder(kCanvasZ);
+    canvas_.snapshot({&limbCopy_, 1});
     *half_.savedDesign = pickedDesign_;
     design_->setTexture(numbered(half_.look.design, pickedDesign_));
     design_->setVisible(true);
@@ -110,30 +95,12 @@ void MehndiHalf::onTouchEnded(eng::Touch* touch) {
 
 void MehndiHalf::restCone() { cone_->setPosition(scaled(half_.look.coneRest)); }
 
-void MehndiHalf::stopHint() {
-    hintHand_->stopAllActions();
-    hintHand_->setVisible(false);
-}
+void MehndiHalf::stopHint() { hint_.stop(); }
 
 // The hint hand takes the cone from its rest and strokes over the limb, over and over.
 void MehndiHalf::startHint() {
     const HintDemo& demo = half_.hint;
     const HintSide side = demo.sides[demo.sideCount > 1 && eng::Random::instance().bit() ? 1 : 0];
-    hintHand_->runAction(eng::RepeatForever::create(eng::Sequence::create({
-        eng::MoveTo::create(0, demo.start),
-        eng::Show::create(),
-        eng::MoveTo::create(0.6, {side.x, demo.strokeTopY}),
-        eng::MoveTo::create(0.8, {side.x, demo.strokeEndY}),
-        eng::Hide::create(),
-    })));
-    hintHand_->runAction(eng::RepeatForever::create(eng::Sequence::create({
-        eng::RotateTo::create(0, 0),
-        eng::Show::create(),
-        eng::RotateTo::create(0.6, side.angle),
-        eng::RotateTo::create(0.2, 0),
-        eng::RotateTo::create(0.2, -5),
-        eng::RotateTo::create(0.2, 0),
-        eng::RotateTo::create(0.2, 5),
-        eng::Hide::create(),
-    })));
+    hint_.travel(demo.start, {{{side.x, demo.strokeTopY}, 0.6}, {{side.x, demo.strokeEndY}, 0.8}});
+    hint_.swing({{side.angle, 0.6}, {0, 0.2}, {-5, 0.2}, {0, 0.2}, {5, 0.2}});
 }

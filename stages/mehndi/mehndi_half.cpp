@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "app/motions.h"
 #include "app/stage_back_key.h"
 #include "app/view_scale.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
-#include "engine/render/render_texture.h"
 #include "engine/services/random.h"
 #include "platform/analytics.h"
 #include "platform/vantora.h"
@@ -42,10 +42,7 @@ bool MehndiHalf::init() {
     shownPair_ = 1;
     SetThumb();
 
-    hintHand_ = eng::Sprite::create("Inidication_hand.png");
-    hintHand_->setScale(f_.sx, f_.sy);
-    hintHand_->setVisible(false);
-    addChild(hintHand_, kHintHandZ);
+    hint_.build(this, kHintHandZ);
 
     registerListeners(/*swallowTouches=*/true);
     return true;
@@ -64,15 +61,12 @@ void MehndiHalf::buildFrame() {
     iconAdPlaceholder_->setPosition(scaled(kFrameAway));
     iconAdPlaceholder_->setScale(f_.m);
     addChild(iconAdPlaceholder_, kFrameZ);
-    iconAdPlaceholder_->runAction(eng::RepeatForever::create(
-        eng::Sequence::create({eng::ScaleTo::create(0.5, f_.m), eng::ScaleTo::create(0.5, 0.9f * f_.m)})));
+    iconAdPlaceholder_->runAction(motion::breathe(f_.m, 0.9f * f_.m, 0.5));
     placeIconAd();
 
     moreButton_ = addSprite("moreapp.png", kFrameAway, kFrameZ);
     moreButton_->setAnchorPoint({0, 1});
-    const int pause = eng::Random::instance().intRange(1, 3);
-    moreButton_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::ScaleTo::create(0.2, 1.1f), eng::ScaleTo::create(0.2, 1), eng::DelayTime::create(pause)})));
+    moreButton_->runAction(motion::pulse(1.1f, 0.2, eng::Random::instance().intRange(1, 3)));
 
     background_ = eng::Sprite::create("mahendi_bg.png");
     background_->setPosition(win_.width / 2, win_.height / 2);
@@ -107,9 +101,7 @@ void MehndiHalf::buildLimb() {
     design_->setVisible(saved >= 1);
     design_->setTag(0);
 
-    canvas_ = eng::RenderTexture::create(int(win_.width), int(win_.height));
-    canvas_->setPosition(win_.width / 2, win_.height / 2);
-    addChild(canvas_, kCanvasZ);
+    canvas_.build(this, win_, kCanvasZ);
 }
 
 void MehndiHalf::buildTools() {
@@ -118,11 +110,8 @@ void MehndiHalf::buildTools() {
     cone_->setAnchorPoint(kConeAnchor);
     cone_->setRotation(half_.look.coneTurn);
 
-    brush_ = eng::Sprite::create("brush.png");
-    brush_->setScale(kBrushScale * f_.m);
-    brush_->setPosition(scaled(kConeAway));
-    brush_->setBlendFunc(eng::BlendFunc::erase());
-    addChild(brush_, kBrushZ);
+    coneDrag_.buildProbe(this, scaled(kConeAway), kBrushZ);
+    coneDrag_.probe()->setScale(kBrushScale * f_.m);
 
     toggle_ = addSprite("Mackup_PanleDown.png", kToggle, kToggleZ);
     toggle_->setTag(0);

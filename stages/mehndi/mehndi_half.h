@@ -13,11 +13,13 @@
 
 #include "app/screen_factors.h"
 #include "app/screen_layer.h"
+#include "stages/kit/hint_hand.h"
+#include "stages/kit/reveal_canvas.h"
+#include "stages/kit/tool_drag.h"
 #include "stages/mehndi/mehndi_layout.h"
 
 namespace eng {
 class Layer;
-class RenderTexture;
 class Sprite;
 }  // namespace eng
 class Setting_panel;
@@ -66,7 +68,7 @@ private:
 
     // --- drawing (mehndi_drawing.cpp) ---
     void pickDesign(int design, eng::Vec2 at);
-    void drawAlong(eng::Vec2 current, eng::Vec2 previous);
+    void drawAlong(stageKit::Segment move);
     void restCone();
     void startHint();
     void stopHint();
@@ -79,15 +81,15 @@ private:
     eng::Sprite* iconAdPlaceholder_ = nullptr;
     eng::Sprite* moreButton_ = nullptr;
     eng::Sprite* background_ = nullptr;
-    eng::Sprite* hintHand_ = nullptr;
+    stageKit::HintHand hint_;
 
     eng::Sprite* limb_ = nullptr;
     eng::Sprite* limbCopy_ = nullptr;
     eng::Sprite* shadow_ = nullptr;
     eng::Sprite* design_ = nullptr;  // tag 1 once the picked design has been prepared
-    eng::RenderTexture* canvas_ = nullptr;
+    stageKit::RevealCanvas canvas_;
     eng::Sprite* cone_ = nullptr;
-    eng::Sprite* brush_ = nullptr;
+    stageKit::ToolDrag coneDrag_;  // holds the brush probe, the dab at the cone's tip
 
     eng::Sprite* toggle_ = nullptr;  // tag 1 while the panel is folded away
     eng::Sprite* swapButton_ = nullptr;

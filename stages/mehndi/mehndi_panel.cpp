@@ -1,5 +1,6 @@
 // The design panel: pairs of thumbnails paged by the arrows, the pulsing cone marker that invites a
 // pick, the fold toggle, and the button to the other half.
+#include "app/motions.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/services/audio.h"
@@ -14,7 +15,7 @@ constexpr double kFold = 0.3;
 
 void playTap() { eng::Audio::instance().playEffect("tap.mp3"); }
 
-void slideTo(eng::Node* node, float x) { node->runAction(eng::MoveTo::create(kSlide, {x, node->getPositionY()})); }
+void slideTo(eng::Node* node, float x) { node->runAction(motion::slideX(node, x, kSlide)); }
 
 eng::Node* marker(eng::Node* thumb) { return thumb->getChildByTag(kMarkerTag); }
 
@@ -22,8 +23,7 @@ eng::Node* marker(eng::Node* thumb) { return thumb->getChildByTag(kMarkerTag); }
 
 void MehndiHalf::pulseMarker(int design) {
     eng::Node* m = marker(thumb(design));
-    m->runAction(eng::RepeatForever::create(
-        eng::Sequence::create({eng::ScaleTo::create(0.3, 0.9f, 0.9f), eng::ScaleTo::create(0.3, 1, 1)})));
+    m->runAction(motion::breathe(0.9f, 1, 0.3));
     m->runAction(
         eng::RepeatForever::create(eng::Sequence::create({eng::RotateTo::create(0.3, -5), eng::RotateTo::create(0.3, 0)})));
 }
@@ -73,19 +73,10 @@ void MehndiHalf::putConeAway() {
     }
 }
 
-namespace {
-
-eng::Action* arrowPress() {
-    return eng::Sequence::create({eng::ScaleTo::create(0.2, 0.9f), eng::ScaleTo::create(0.2, 1),
-                                  eng::ScaleTo::create(0.2, 0.9f), eng::ScaleTo::create(0.2, 1)});
-}
-
-}  // namespace
-
 bool MehndiHalf::tapNextArrow() {
     if (!isHit(nextArrow_, panelPoint_) || nextArrow_->getOpacity() != kEnabled || !arrowsReady()) return false;
     putConeAway();
-    nextArrow_->runAction(arrowPress());
+    nextArrow_->runAction(motion::press({0.9f, 1, 0.9f, 1}));
     const int s = shownPair_;
     if (s <= kDesignCount) {
         playTap();
@@ -105,7 +96,7 @@ bool MehndiHalf::tapNextArrow() {
 bool MehndiHalf::tapBackArrow() {
     if (!isHit(backArrow_, panelPoint_) || backArrow_->getOpacity() != kEnabled || !arrowsReady()) return false;
     putConeAway();
-    backArrow_->runAction(arrowPress());
+    backArrow_->runAction(motion::press({0.9f, 1, 0.9f, 1}));
     const int s = shownPair_;
     stillMarker(s);
     stillMarker(s + 1);
