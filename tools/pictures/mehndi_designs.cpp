@@ -235,8 +235,21 @@ void footTop(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
+// Flowers and dots up the shin, above the ankle.
+void shinFlowers(cairo_t* cr, int style) {
+    for (int i = 0; i < 3; ++i) {
+        const Pt c{120 + i * 45.0, 780 + (i % 2 ? 22.0 : -22.0)};
+        if (style == 0) flower(cr, c, 15, 6, i * 20.0);
+        else dotRing(cr, c, 10, 8, 2.2);
+        dot(cr, c, 3);
+    }
+    dotsAlong(cr, {100, 740}, {220, 740}, 7, 2);
+    dotsAlong(cr, {100, 820}, {220, 820}, 7, 2);
+}
+
 void legLattice(cairo_t* cr) {
     ankleBand(cr, 266, 0);
+    shinFlowers(cr, 1);
     lattice(cr, footTop, 24, 40, true);
     curve(cr, {{300, 716}, {400, 700}, {500, 676}, {590, 676}}, kBold);
     curve(cr, {{300, 836}, {400, 862}, {500, 872}, {600, 856}}, kBold);
@@ -253,6 +266,7 @@ void legVine(cairo_t* cr) {
 
 void legMandala(cairo_t* cr) {
     mandala(cr, {450, 770}, 82, 1);
+    shinFlowers(cr, 0);
     for (double x : {252.0, 282.0}) {
         cairo_move_to(cr, x, 700);
         cairo_curve_to(cr, x - 6, 750, x - 6, 800, x, 850);
@@ -274,6 +288,7 @@ void legPaisley(cairo_t* cr) {
         cairo_fill(cr);
     }
     for (int i = 0; i < 5; ++i) digitBand(cr, toe(i), 0.5, 2);
+    vine(cr, {{230, 790}, {180, 760}, {130, 790}, {90, 770}}, 18, 1);
 }
 
 // A henna anklet: a chain of drops round the ankle and a chain up to the middle toe.
@@ -339,6 +354,7 @@ void legLotus(cairo_t* cr) {
     cairo_stroke(cr);
     for (int i = 0; i < 5; ++i) digitBand(cr, toe(i), 0.4, 1);
     toeCaps(cr);
+    shinFlowers(cr, 0);
 }
 
 void legSimple(cairo_t* cr) {

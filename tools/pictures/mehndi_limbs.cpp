@@ -350,8 +350,8 @@ void footDetails(cairo_t* cr, const Limb& limb) {
         digitCrease(cr, d, 0.35, 0.7, crease, 2.5);
         // The toenail, painted red.
         const Pt a = d.along(), n = d.across();
-        const Pt c = d.at(0.86);
-        const double len = d.width * 0.42, half = d.widthAt(0.9) * 0.32;
+        const Pt c = d.at(0.92);
+        const double len = d.width * 0.34, half = d.widthAt(0.92) * 0.27;
         cairo_save(cr);
         cairo_translate(cr, c.x, c.y);
         const cairo_matrix_t turn{a.x, a.y, n.x, n.y, 0, 0};
@@ -369,22 +369,22 @@ void footDetails(cairo_t* cr, const Limb& limb) {
         cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
         cairo_fill(cr);
     }
-    // A silver toe ring on the second toe.
+    // A silver toe ring round the second toe, with a small red stone.
     {
         const Digit& d = limb.digits[1];
-        const Pt p = d.at(0.3), n = d.across();
-        const double w = d.widthAt(0.3) / 2 + 2;
-        cairo_move_to(cr, p.x + n.x * w, p.y + n.y * w);
-        cairo_line_to(cr, p.x - n.x * w, p.y - n.y * w);
-        stroke(cr, kit::palette::outline, 9);
-        cairo_move_to(cr, p.x + n.x * w, p.y + n.y * w);
-        cairo_line_to(cr, p.x - n.x * w, p.y - n.y * w);
-        stroke(cr, hex(0xdfe6ee), 5);
-        cairo_arc(cr, p.x, p.y, 5, 0, 2 * M_PI);
+        const Pt p = d.at(0.32), n = d.across(), a = d.along();
+        const double w = d.widthAt(0.32) / 2;
+        for (const auto& [colour, width] : {std::pair{kit::palette::outline, 7.0}, std::pair{hex(0xe4ebf2), 3.5}}) {
+            cairo_move_to(cr, p.x + n.x * w, p.y + n.y * w);
+            cairo_curve_to(cr, p.x + n.x * w * 0.4 + a.x * 5, p.y + n.y * w * 0.4 + a.y * 5, p.x - n.x * w * 0.4 + a.x * 5,
+                           p.y - n.y * w * 0.4 + a.y * 5, p.x - n.x * w, p.y - n.y * w);
+            stroke(cr, colour, width);
+        }
+        cairo_arc(cr, p.x + a.x * 4, p.y + a.y * 4, 3.5, 0, 2 * M_PI);
         cairo_set_source_rgb(cr, 0.85, 0.1, 0.3);
         cairo_fill(cr);
     }
-    // The ankle bones and the tendons over the top of the foot.
+    // The ankle bones.
     const Rgba soft = kit::withAlpha(kCrease, 0.22);
     cairo_move_to(cr, 252, 840);
     cairo_curve_to(cr, 262, 826, 280, 826, 294, 836);
@@ -392,11 +392,6 @@ void footDetails(cairo_t* cr, const Limb& limb) {
     cairo_move_to(cr, 242, 718);
     cairo_curve_to(cr, 254, 730, 274, 730, 284, 716);
     stroke(cr, soft, 3);
-    for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, 330, 790 - i * 30);
-        cairo_curve_to(cr, 420, 800 - i * 34, 500, 806 - i * 40, 560, 812 - i * 44);
-        stroke(cr, kit::withAlpha(kCrease, 0.1), 5);
-    }
 }
 
 }  // namespace
