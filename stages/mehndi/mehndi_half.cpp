@@ -75,8 +75,9 @@ void MehndiHalf::buildFrame() {
 }
 
 void MehndiHalf::placeIconAd() {
-    const int banner = Vantora::isIconADLoaded() ? Vantora::getBannerHeight() : -1;
-    if (banner < half_.iconAd.minBanner) {
+    const bool loaded = Vantora::isIconADLoaded();
+    const int banner = loaded ? Vantora::getBannerHeight() : 0;
+    if (!loaded || banner < half_.iconAd.minBanner) {
         Vantora::hideIconAd();
         return;
     }

@@ -2,6 +2,7 @@
 // the other half (once per press), each half's last design shown in full on entry, and the back key.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -170,3 +171,36 @@ INSTANTIATE_TEST_SUITE_P(
         IconAdCase{"LegLoadedWithoutBanner", true, {"--icon-ad"}, "ad showIconAd 2963 -2050 100 100"},
         IconAdCase{"LegNotLoaded", true, {}, "ad showIconAd 1024 0 0 0"}),
     [](const auto& c) { return std::string(c.param.name); });
+
+// Letting go of the cone rests it on the limb and starts the hint hand's demonstration: on the hand
+// it strokes on a side picked at random, on the leg always on the same one.
+TEST(MehndiHint, ShowsTheStrokeOnARandomSideOfTheHandAndOneSideOfTheLeg) {
+    struct Side {
+        const char* name;
+        eng::Vec2 at;
+    };
+    const Side handSides[] = {{"left", {248.04f, 587.67f}}, {"right", {548.04f, 587.67f}}};
+    std::set<std::string> seen;
+    // The leg takes no random draw, so one seed shows it; the hand's side changes with the seed.
+    for (int seed = 1; seed <= 4; ++seed)
+        for (bool leg : {false, true}) {
+            if (leg && seed > 1) continue;
+            const auto dir = shotFolder("Hint" + std::to_string(seed) + (leg ? "Leg" : "Hand"));
+            // The stroke's top is reached 0.6 s after the cone is let go.
+            const std::string script = (leg ? toLeg() : toHand()) + "shot idle.png\n" + tap(kLeftSlot) + "wait 0.6\nshot hint.png\n";
+            const SimResult r = runSim(script, {"--shots", dir.string(), "--seed", std::to_string(seed)});
+            ASSERT_EQ(r.exitCode, 0) << r.errors;
+            const auto idle = shotPixels::load(dir / "idle.png");
+            const auto hint = shotPixels::load(dir / "hint.png");
+            ASSERT_TRUE(idle && hint);
+            auto shows = [&](eng::Vec2 p) { return shotPixels::patchDifference(*idle, *hint, p.x, p.y, 12) > 20; };
+            if (leg) {
+                EXPECT_TRUE(shows({205.18f, 810.71f})) << "seed " << seed;
+                continue;
+            }
+            const bool left = shows(handSides[0].at), right = shows(handSides[1].at);
+            EXPECT_NE(left, right) << "seed " << seed << ": the hand must be on exactly one side";
+            seen.insert(left ? "left" : "right");
+        }
+    EXPECT_EQ(seen.size(), 2u) << "four seeds never picked the other side";
+}
