@@ -37,8 +37,7 @@ void MehndiHalf::pickDesign(int design, eng::Vec2 at) {
     for (int k = 1; k <= kDesignCount; ++k) stillMarker(k);
     coneHeld_ = 1;
     pickedDesign_ = design;
-    thumb(design)->runAction(eng::Sequence::create(
-        {eng::ScaleTo::create(0.2, 0.8f * f_.sx, 0.8f * f_.sy), eng::ScaleTo::create(0.2, f_.sx, f_.sy)}));
+    thumb(design)->runAction(squeeze());
     cone_->setPosition(at);
     cone_->setVisible(true);
     // The cone has left the thumbnail.

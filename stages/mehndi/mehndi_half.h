@@ -19,6 +19,7 @@
 #include "stages/mehndi/mehndi_layout.h"
 
 namespace eng {
+class FiniteTimeAction;
 class Layer;
 class Sprite;
 }  // namespace eng
@@ -61,6 +62,7 @@ private:
     bool arrowsReady() const;
     void toggleFold();
     void pressSwapButton();
+    eng::FiniteTimeAction* squeeze() const;
     void putConeAway();
     void pulseMarker(int design);
     void stillMarker(int design);

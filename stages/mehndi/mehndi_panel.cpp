@@ -109,17 +109,14 @@ bool MehndiHalf::tapBackArrow() {
     return true;
 }
 
-namespace {
-
-eng::FiniteTimeAction* squeeze(ScreenFactors f) {
-    return eng::Sequence::create({eng::ScaleTo::create(0.2, 0.8f * f.sx, 0.8f * f.sy), eng::ScaleTo::create(0.2, f.sx, f.sy)});
+// A press of a thumbnail or a button: down to 0.8 of its size and back, 0.2 s each way.
+eng::FiniteTimeAction* MehndiHalf::squeeze() const {
+    return eng::Sequence::create({eng::ScaleTo::create(0.2, 0.8f * f_.sx, 0.8f * f_.sy), eng::ScaleTo::create(0.2, f_.sx, f_.sy)});
 }
-
-}  // namespace
 
 void MehndiHalf::toggleFold() {
     playTap();
-    toggle_->runAction(squeeze(f_));
+    toggle_->runAction(squeeze());
     if (toggle_->getTag() == 1) {
         panelHidden_ = false;
         toggle_->setTag(0);
@@ -136,5 +133,5 @@ void MehndiHalf::toggleFold() {
 void MehndiHalf::pressSwapButton() {
     playTap();
     swapButton_->setOpacity(kPressed);
-    swapButton_->runAction(eng::Sequence::create({squeeze(f_), eng::CallFunc::create([this] { MoveToNext(); })}));
+    swapButton_->runAction(eng::Sequence::create({squeeze(), eng::CallFunc::create([this] { MoveToNext(); })}));
 }
