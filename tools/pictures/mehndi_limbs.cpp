@@ -247,6 +247,37 @@ void addSkinPath(cairo_t* cr, const Limb& limb) {
     for (const Digit& d : limb.digits) d.addPath(cr);
 }
 
+namespace {
+
+// The warmer, pinker skin of the palm's hollow and of the finger and toe pads, kept on the skin.
+void blush(kit::Picture& pic, const Limb& limb) {
+    const auto& look = *limb.look;
+    cairo_surface_t* mask = skinMask(limb, look.limbAt, look.limbSize);
+    cairo_t* cr = pic.cr();
+    cairo_push_group(cr);
+    auto glow = [cr](Pt c, double r, double alpha, Rgba colour = hex(0xf59e8c)) {
+        cairo_pattern_t* g = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, r);
+        cairo_pattern_add_color_stop_rgba(g, 0, colour.r, colour.g, colour.b, alpha);
+        cairo_pattern_add_color_stop_rgba(g, 1, colour.r, colour.g, colour.b, 0);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    };
+    if (isHand(limb)) glow({390, 440}, 120, 0.28);
+    for (const Digit& d : limb.digits) glow(d.at(0.85), d.width * 0.55, 0.3);
+    // The one soft highlight, up and to the left of the middle.
+    glow({limb.centre.x - 40, limb.centre.y + 50}, isHand(limb) ? 80 : 90, 0.2, hex(0xffffff));
+    cairo_pop_group_to_source(cr);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_mask_surface(cr, mask, 0, 0);
+    cairo_restore(cr);
+    cairo_surface_destroy(mask);
+}
+
+}  // namespace
+
 kit::Picture limbPicture(const Limb& limb) {
     const auto& half = *limb.look;
     kit::Picture pic = stagePicture(half.limbAt, half.limbSize);
@@ -264,6 +295,7 @@ kit::Picture limbPicture(const Limb& limb) {
     cairo_set_source(cr, skin);
     eachShape(limb, [cr] { cairo_fill(cr); }, cr);
     cairo_pattern_destroy(skin);
+    blush(pic, limb);
     if (isHand(limb)) bangles(cr);
     else hem(cr);
     return pic;
