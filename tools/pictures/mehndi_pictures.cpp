@@ -154,9 +154,14 @@ void swapButton(AssetWriter& out, const Limb& limb, Pt from, Pt to, const char* 
     const Picture shown = mehndi::limbPicture(limb);
     const auto& half = *limb.look;
     roundButton(104, color, [&](cairo_t* cr, double cx, double cy, double size) {
-        const double s = size * 1.45 / std::max(to.x - from.x, to.y - from.y);
+        // Inside the button's bright face, which is about 0.78 of `size` across each way from the middle.
+        const double r = size * 0.76;
+        const double s = 1.9 * r / std::max(to.x - from.x, to.y - from.y);
         const Pt mid{(from.x + to.x) / 2, (from.y + to.y) / 2};
         cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        cairo_clip(cr);
         cairo_translate(cr, cx + (half.limbAt.x - half.limbSize.width / 2 - mid.x) * s,
                         cy - (half.limbAt.y + half.limbSize.height / 2 - mid.y) * s);
         cairo_scale(cr, s, s);
@@ -173,8 +178,8 @@ void scene(AssetWriter& out) {
         mehndi::shadowPicture(*limb).save(out, limb->look->shadow);
     }
     conePictures(out);
-    swapButton(out, mehndi::foot(), {300, 650}, {700, 880}, layout::kHandLook.swapButton, palette::teal);
-    swapButton(out, mehndi::hand(), {170, 280}, {600, 830}, layout::kLegLook.swapButton, palette::magenta);
+    swapButton(out, mehndi::foot(), {250, 600}, {700, 930}, layout::kHandLook.swapButton, palette::teal);
+    swapButton(out, mehndi::hand(), {160, 300}, {620, 830}, layout::kLegLook.swapButton, palette::magenta);
 }
 
 // A picture placed at `at` drawn into a card, the stage region around `mid` scaled by `s`.
