@@ -144,3 +144,33 @@ TEST(MehndiSecondDesign, CoversTheFirstWithThePlainHandThenShowsUnderTheCone) {
     for (eng::Vec2 p : onlyFirst)
         EXPECT_LT(shotPixels::patchDifference(*plain, *second, p.x, p.y, 0), 2.0) << "first design drawn at " << p.x << "," << p.y;
 }
+
+// Picking the design in the cone again takes no new snapshot: what was uncovered stays, and the
+// cone goes on uncovering the same design.
+TEST(MehndiSameDesign, PickedAgainKeepsWhatWasDrawn) {
+    const auto dir = shotFolder("SameDesign");
+    const std::vector<eng::Vec2> palm = line({290, 430}, {470, 430});
+    const std::vector<eng::Vec2> fingers = line({500, 700}, {280, 700});
+    const std::string script = toHand() + "shot plain.png\n" + drawFrom(kLeftSlot, kHandLook, palm) +
+                               holdAndShoot(kLeftSlot, kHandLook, fingers, "again.png");
+    const SimResult r = runSim(script, {"--shots", dir.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto plain = shotPixels::load(dir / "plain.png");
+    const auto again = shotPixels::load(dir / "again.png");
+    const auto design = asset(numbered(kHandLook.design, 1));
+    ASSERT_TRUE(plain && again && design);
+    const eng::Rect cone = coneBox(kHandLook, fingers.back() - kHandLook.brushOffset);
+    int kept = 0, added = 0;
+    for (eng::Vec2 p : inkPoints(*design, kHandLook.designAt, {260, 300, 260, 500})) {
+        if (cone.containsPoint(p)) continue;
+        if (distanceToPath(p, palm) < 12) {
+            ++kept;
+            EXPECT_GT(shotPixels::patchDifference(*plain, *again, p.x, p.y, 1), 20.0) << "lost at " << p.x << "," << p.y;
+        } else if (distanceToPath(p, fingers) < 12) {
+            ++added;
+            EXPECT_GT(shotPixels::patchDifference(*plain, *again, p.x, p.y, 1), 20.0) << "not drawn at " << p.x << "," << p.y;
+        }
+    }
+    EXPECT_GT(kept, 8);
+    EXPECT_GT(added, 3);
+}
