@@ -414,6 +414,14 @@ kit::Picture hennaPicture(const Limb& limb, const std::function<void(cairo_t*)>&
     cairo_surface_flush(ink.surface());
 
     const std::vector<unsigned char> area = hennaArea(limb, half.designAt, size, 5);
+    // Paste dries darker along its edges: where the ink's blurred alpha falls below its own, the
+    // stain deepens.
+    kit::Picture soft(int(size.width), int(size.height));
+    cairo_set_source_surface(soft.cr(), ink.surface(), 0, 0);
+    cairo_paint(soft.cr());
+    kit::blurSurface(soft.surface(), 4);
+    cairo_surface_flush(soft.surface());
+    const unsigned char* blurred = cairo_image_surface_get_data(soft.surface());
     kit::Picture out(int(size.width), int(size.height));
     const int w = out.width(), h = out.height();
     const int is = cairo_image_surface_get_stride(ink.surface()), os = cairo_image_surface_get_stride(out.surface());
@@ -427,7 +435,8 @@ kit::Picture hennaPicture(const Limb& limb, const std::function<void(cairo_t*)>&
             const double a = in[y * is + x * 4 + 3] / 255.0 * area[size_t(y) * w + x] / 255.0 * 0.93;
             if (a <= 0) continue;
             const double t = std::min(1.0, std::hypot(x - cx, y - cy) / reach);
-            const kit::Rgba c = kit::mix(stain.deep, stain.light, std::pow(t, 1.3));
+            const double edge = std::max(0, int(in[y * is + x * 4 + 3]) - int(blurred[y * is + x * 4 + 3])) / 255.0;
+            const kit::Rgba c = kit::mix(kit::mix(stain.deep, stain.light, std::pow(t, 1.3)), kit::hex(0x3a0c08), edge * 0.6);
             uint32_t* px = reinterpret_cast<uint32_t*>(o + y * os + x * 4);
             *px = (uint32_t(a * 255) << 24) | (uint32_t(c.r * a * 255) << 16) | (uint32_t(c.g * a * 255) << 8) |
                   uint32_t(c.b * a * 255);
