@@ -142,6 +142,13 @@ TEST_F(MakeupPictures, MockUpOfLooks) {
                       b.position.y + panelY - height(b.picture) / 2.0 + ml::kLipstickShade.y});
             draw({b.picture, b.position.x, b.position.y + panelY});
         }
+        // A painting tool in the hand, its colour landing on the cheek, the lid or the lips.
+        if (col >= 1 && col <= ml::kPaintingToolCount) {
+            const ml::PaintingTool& t = ml::kPaintingTools[col - 1];
+            const double targetY[3] = {512, 652, 462}, targetX[3] = {296, 493, 391.5};
+            const std::string name = col == 3 ? named(ml::kLipstickPattern, k.lips) : ml::kToolButtons[t.button].picture;
+            draw({name, targetX[col - 1], targetY[col - 1] - t.dabRaise + t.copyRaise, t.anchor.x, t.anchor.y});
+        }
         draw({"Spa_Next.png", ml::kToolNext.x, ml::kToolNext.y + panelY});
         draw({"Spa_Prev.png", ml::kToolPrev.x, ml::kToolPrev.y + panelY});
     }
