@@ -53,10 +53,13 @@ void smoothPath(cairo_t* cr, const Pen& p, const std::vector<kit::Point>& pts) {
 
 void sheenStroke(cairo_t* cr, const Pen& p, const Look& h, double x0, double y0, double xm, double ym, double x1, double y1,
                  double width = 11) {
-    stroked(cr, p, kit::withAlpha(h.sheen, 0.75), width, [&](cairo_t* c) {
+    // A soft wide glow with a brighter core, like light on glossy hair.
+    auto path = [&](cairo_t* c) {
         p.move(c, x0, y0);
         p.curve(c, xm, ym, xm, ym, x1, y1);
-    });
+    };
+    stroked(cr, p, kit::withAlpha(h.sheen, 0.3), width * 1.8, path);
+    stroked(cr, p, kit::withAlpha(kit::lighter(h.sheen, 0.25), 0.6), width * 0.55, path);
 }
 
 // Clears the face, ears and neck, so what was drawn before lies behind them.
