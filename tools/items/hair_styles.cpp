@@ -162,12 +162,17 @@ void crown(cairo_t* cr, const Pen& p, const Look& h) {
 void bun(cairo_t* cr, const Pen& p, const Look& h, double side) {
     const double x = kMid + side * 182, y = 452, r = 46;
     filled(cr, p, hairFill(), [&](cairo_t* c) { p.ellipse(c, x, y, r, r * 0.92); });
-    for (int i = 0; i < 3; ++i)
-        stroked(cr, p, kit::withAlpha(i == 1 ? h.sheen : pal::outline, i == 1 ? 0.8 : 0.4), i == 1 ? 6 : 2.2,
-                [&](cairo_t* c) {
-                    cairo_new_sub_path(c);
-                    cairo_arc(c, p.px(x), p.py(y), p.len(r * (0.3 + i * 0.2)), 3.6 + i, 3.6 + i + 3.4);
-                });
+    // Coiled strands, and the light on the upper side of the coil.
+    for (int i = 0; i < 5; ++i)
+        stroked(cr, p, kit::withAlpha(pal::outline, 0.5), 2.4, [&](cairo_t* c) {
+            cairo_new_sub_path(c);
+            cairo_arc(c, p.px(x), p.py(y), p.len(r * (0.2 + i * 0.16)), 0.8 * i, 0.8 * i + 4.4);
+        });
+    for (int i = 0; i < 2; ++i)
+        stroked(cr, p, kit::withAlpha(kit::lighter(h.sheen, 0.2), 0.55 - i * 0.2), 5 - i * 2, [&](cairo_t* c) {
+            cairo_new_sub_path(c);
+            cairo_arc(c, p.px(x), p.py(y), p.len(r * (0.55 + i * 0.2)), 3.5, 4.9);
+        });
     if (h.flowers == Look::Flowers::Gajra)
         for (int i = 0; i < 14; ++i) {
             const double a = i * 2 * kPi / 14;
