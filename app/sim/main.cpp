@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     }
 
     std::string scriptText;
-    if (const auto& script = parsed.options->script) {
+    if (const std::optional<std::string> script = parsed.options->script) {
         if (!readScript(*script, scriptText)) return usageError("cannot read the script " + *script);
         if (const auto recorded = recordedFlags(scriptText)) {
             if (recorded->error) return usageError(*script + ": " + *recorded->error);
