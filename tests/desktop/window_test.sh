@@ -49,6 +49,8 @@ click() { xdotool mousemove --window "$win" $((256 + $1)) $((1024 - $2)) click 1
 wait_for "scene Loding_Screen_zeltrix" 20 || fail "the game did not start"
 win=$(xdotool search --sync --name "Indian Bride" | head -n1)
 [ -n "$win" ] || fail "no game window"
+# The window carries the bride's icon for the task bar.
+xprop -id "$win" _NET_WM_ICON | grep -q "= 256, 256," || fail "the window has no 256 x 256 icon"
 sleep 1
 import -window "$win" "$work/first.png" || fail "no screenshot"
 # The loading screen's pink in the middle of the top, the bars' maroon at the sides.
@@ -57,10 +59,10 @@ read -r w h colours r g b < <("$probe" "$work/first.png" 0.5 0.15)
 [ "$r" -gt 200 ] && [ "$r" -gt "$b" ] && [ "$g" -lt "$r" ] || fail "no loading background at the top ($r $g $b)"
 for fx in 0.02 0.19 0.81 0.98; do
   read -r _ _ _ r g b < <("$probe" "$work/first.png" "$fx" 0.5)
-  [ "$r $g $b" = "74 22 40" ] || fail "no bar at $fx of the width ($r $g $b)"
+  [ "$r $g $b" = "110 26 26" ] || fail "no bar at $fx of the width ($r $g $b)"
 done
 read -r _ _ _ r g b < <("$probe" "$work/first.png" 0.21 0.5)
-[ "$r $g $b" != "74 22 40" ] || fail "the game does not reach the left edge of its portrait frame"
+[ "$r $g $b" != "110 26 26" ] || fail "the game does not reach the left edge of its portrait frame"
 
 # Any key the game receives on the first loading screen ends it: letters must not reach it.
 xdotool key --window "$win" q a Return space

@@ -13,8 +13,8 @@
 namespace eng {
 
 namespace {
-// The bars beside the game: the deep maroon of the bridal palette, dark enough to sit back.
-constexpr Uint8 kBarRed = 74, kBarGreen = 22, kBarBlue = 40;
+// The bars beside the game: the maroon of the bridal palette, dark enough to sit back.
+constexpr Uint8 kBarRed = 0x6e, kBarGreen = 0x1a, kBarBlue = 0x1a;
 // True when the renderer draws through OpenGL that is itself done in software (as under a virtual
 // X server or without a graphics driver). Its pool of rasteriser threads costs several times what
 // SDL's own software path costs for the one picture a frame that we show.
