@@ -50,7 +50,8 @@ wait_for "scene Loding_Screen_zeltrix" 20 || fail "the game did not start"
 win=$(xdotool search --sync --name "Indian Bride" | head -n1)
 [ -n "$win" ] || fail "no game window"
 # The window carries the bride's icon for the task bar.
-xprop -id "$win" _NET_WM_ICON | grep -q "= 256, 256," || fail "the window has no 256 x 256 icon"
+icon=$(xprop -id "$win" -notype -f _NET_WM_ICON 32c ' $0 $1' _NET_WM_ICON)
+[ "$icon" = "_NET_WM_ICON 256 256" ] || fail "the window has no 256 x 256 icon: $icon"
 sleep 1
 import -window "$win" "$work/first.png" || fail "no screenshot"
 # The loading screen's pink in the middle of the top, the bars' maroon at the sides.
