@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -124,4 +125,23 @@ TEST(SimCommandLine, HelpNamesEveryFlagAndExitsZero) {
     for (const char* flag : {"--script", "--log", "--shots", "--seed", "--size", "--banner", "--icon-ad", "--data",
                              "--help"})
         EXPECT_NE(out.find(std::string("  ") + flag), std::string::npos) << flag << " missing from\n" << out;
+}
+
+// The README's example script plays as it says: through the title and the stage picker into the
+// spa, with a shot of each screen.
+TEST(SimExample, FirstLookReachesTheSpaAndShootsEveryScreen) {
+    const char* source = std::getenv("BRIDE_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::ifstream in(std::filesystem::path(source) / "examples" / "first_look.txt");
+    ASSERT_TRUE(in);
+    const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::filesystem::path shots = std::filesystem::temp_directory_path() /
+                                        ("bride-first-look-" + std::to_string(getpid()));
+    const SimResult r = runSim(script, {"--shots", shots.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_TRUE(r.inOrder({"scene Loding_Screen_zeltrix", "scene MainScreen", "scene LevelScreen", "scene Spa"}));
+    EXPECT_FALSE(r.findPrefix("missing"));
+    for (const char* shot : {"1-loading.png", "2-title.png", "3-stages.png", "4-spa.png", "5-soap.png"})
+        EXPECT_GT(std::filesystem::file_size(shots / shot), 10000u) << shot;
+    std::filesystem::remove_all(shots);
 }
