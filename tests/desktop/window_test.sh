@@ -26,6 +26,24 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config"
 mkdir -p "$XDG_CONFIG_HOME"
 echo 'XDG_PICTURES_DIR="$HOME/Bilder"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
 
+# Bad command lines stop before any window, with one line saying why.
+refuses() {  # refuses MESSAGE ARGS...
+  local want=$1; shift
+  SDL_AUDIODRIVER=dummy "$bride" "$@" >/dev/null 2>"$work/err.txt"; local rc=$?
+  [ "$rc" = 2 ] || fail "bride $* exited $rc"
+  [ "$(wc -l <"$work/err.txt")" = 1 ] && grep -qF -- "$want" "$work/err.txt" || fail "bride $* said: $(cat "$work/err.txt")"
+}
+touch "$work/a-file"
+refuses "--size 1281x1024 is too large: at most 1280x1024" --size 1281x1024
+refuses "--size 200x300 is too small: at least 240x320" --size 200x300
+refuses "cannot use the data folder $work/a-file: it is a file, not a folder; choose another with --data DIR" --data "$work/a-file"
+refuses "cannot write the recording $work/none/rec.txt: no such folder" --data "$work/data" --record "$work/none/rec.txt"
+refuses "cannot write the log $work: it is a folder" --data "$work/data" --log "$work"
+"$bride" --help >"$work/help.txt" || fail "bride --help failed"
+for flag in --fullscreen --size --data --record --seed --log --banner --icon-ad --help; do
+  grep -q -- "^  $flag " "$work/help.txt" || fail "bride --help does not explain $flag"
+done
+
 SDL_AUDIODRIVER=dummy "$bride" --fullscreen --data "$work/data" --log "$work/log.txt" \
   --record "$work/rec.txt" --seed 7 >"$work/out.txt" 2>&1 &
 game_pid=$!
