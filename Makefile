@@ -14,7 +14,7 @@ TEST_PASSES ?= test-fast test-asan
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIDE_BENCH=ON $(CMAKE_FLAGS) >/dev/null
 
 .DEFAULT_GOAL := game
-.PHONY: game deps deps-play configure build test test-fast test-asan play install sim bench gallery \
+.PHONY: game deps deps-play configure build test test-fast test-asan play install sim bench bench-desktop gallery \
         readme-picture help clean
 
 game: deps-play ## build the game: bride, bride-sim and the assets
@@ -59,6 +59,9 @@ sim: game ## the headless simulator: make sim ARGS="--script examples/first_look
 bench: build ## frame-time benchmarks: renderer vs pixman, the spa stage
 	@$(BUILD)/bin/bench_render
 	@$(BUILD)/bin/bench_spa
+
+bench-desktop: game ## the desktop game's share of a processor core on the title screen, under Xvfb
+	@bash bench/desktop_cpu.sh $(BUILD)/bin/bride
 
 readme-picture: build ## docs/screens.png, the README's row of screens, from the simulator
 	@bash scripts/readme_picture.sh $(BUILD) docs/screens.png

@@ -5,18 +5,8 @@
 #   bench/desktop_cpu.sh BRIDE [SECONDS]
 set -u
 bride=$1 seconds=${2:-10}
-work=$(mktemp -d)
-xvfb_pid="" game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$(dirname "$0")/../scripts/xvfb_session.sh"
+startXvfb 1280x1024 || { echo "Xvfb did not start" >&2; exit 1; }
 SDL_AUDIODRIVER=dummy "$bride" --size 600x800 --data "$work/data" --log "$work/log.txt" --seed 3 >/dev/null 2>&1 &
 game_pid=$!
 game_time() { tail -n1 "$work/log.txt" 2>/dev/null | cut -d' ' -f1; }

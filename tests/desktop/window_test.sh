@@ -5,22 +5,9 @@
 # regaining the screen) replays in the simulator with the same event log, line for line.
 set -u
 bride=$(realpath "$1") sim=$(realpath "$2") probe=$(realpath "$3")
-work=$(mktemp -d)
-xvfb_pid="" game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../scripts/xvfb_session.sh"
 fail() { echo "FAIL: $*"; [ -f "$work/log.txt" ] && tail -5 "$work/log.txt"; cat "$work/out.txt" 2>/dev/null; exit 1; }
-
-# A free display: the server writes the number it took.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+startXvfb 1280x1024 || fail "Xvfb did not start"
 # Saved pictures go to the pictures folder that the user-dirs file names.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config"
 mkdir -p "$XDG_CONFIG_HOME"
