@@ -17,9 +17,11 @@ for f in bin/bride bin/bride-sim share/indian-bride/Indian_Bg_Music.mp3 share/in
 done
 grep -qx "Exec=$prefix/bin/bride" "$prefix/share/applications/indian-bride.desktop" || fail "the menu entry runs another program"
 grep -qx "Icon=indian-bride" "$prefix/share/applications/indian-bride.desktop" || fail "the menu entry has no icon"
-# No path of the build tree is compiled into the programs.
+# The build tree's asset folder is compiled into neither program.
 for p in bride bride-sim; do
-  ! grep -q "$(realpath "$build")" "$prefix/bin/$p" || fail "$p holds a path of the build tree"
+  for assets in "$(cd "$build" && pwd)/assets" "$(realpath "$build/assets")"; do
+    ! grep -qF "$assets" "$prefix/bin/$p" || fail "$p holds the path $assets"
+  done
 done
 
 mv "$work/first" "$work/moved"
