@@ -12,12 +12,14 @@ bool parseWindowSize(std::string_view text, eng::Size& out) {
     return true;
 }
 
-std::optional<std::string> windowSizeProblem(eng::Size size, eng::Size largest) {
+std::optional<std::string> windowSizeProblem(eng::Size size, eng::Size largest, bool landscapeAllowed) {
     const auto text = [](eng::Size s) {
         return std::to_string(static_cast<int>(s.width)) + "x" + std::to_string(static_cast<int>(s.height));
     };
-    const float shorter = std::min(size.width, size.height), longer = std::max(size.width, size.height);
-    if (shorter < 240 || longer < 320) return "--size " + text(size) + " is too small: at least 240x320";
+    const bool lying = landscapeAllowed && size.width > size.height;
+    const float across = lying ? size.height : size.width, along = lying ? size.width : size.height;
+    if (across < 240 || along < 320)
+        return "--size " + text(size) + " is too small: at least 240x320" + (landscapeAllowed ? " or 320x240" : "");
     if (size.width > largest.width || size.height > largest.height)
         return "--size " + text(size) + " is too large: at most " + text(largest);
     return std::nullopt;

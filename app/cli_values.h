@@ -18,7 +18,7 @@ bool parseNumber(std::string_view text, T& out) {
 // "WxH" in whole pixels, each side 1 to 16384.
 bool parseWindowSize(std::string_view text, eng::Size& out);
 
-// What is wrong with a --size for a surface that may be at most `largest`, or nothing. The shorter
-// side must be at least 240 and the longer at least 320 pixels (a portrait 240 x 320 is the
-// smallest game that can still be played, a landscape 320 x 240 the same turned).
-std::optional<std::string> windowSizeProblem(eng::Size size, eng::Size largest);
+// What is wrong with a --size for a surface that may be at most `largest`, or nothing. A game of
+// 240 x 320 is the smallest that can still be played: a window must be at least that, and where
+// the surface may also lie on its side (the simulator), 320 x 240 will do too.
+std::optional<std::string> windowSizeProblem(eng::Size size, eng::Size largest, bool landscapeAllowed);

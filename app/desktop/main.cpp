@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     if (opt.window) {
         const auto screen = eng::usableScreenSize();
         if (!screen) return fail(1, "no display to open a window on; play headless with bride-sim");
-        if (auto problem = windowSizeProblem(*opt.window, *screen)) return fail(2, *problem);
+        if (auto problem = windowSizeProblem(*opt.window, *screen, false)) return fail(2, *problem);
     }
 
     std::ofstream logFile;

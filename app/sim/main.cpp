@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     const std::string assets = eng::FileLookup::instance().getBundledFolder();
     if (auto problem = eng::assetFolderProblem(assets))
         return usageError("cannot find the game's pictures and sounds: " + *problem);
-    if (auto problem = windowSizeProblem(opt.window, {kLargestSide, kLargestSide})) return usageError(*problem);
+    if (auto problem = windowSizeProblem(opt.window, {kLargestSide, kLargestSide}, true)) return usageError(*problem);
 
     std::vector<ScriptCommand> commands;
     if (opt.script) {

@@ -23,9 +23,14 @@ TEST(DataFolder, IsMadeWhenMissingAndRefusedWhenAFile) {
     fs::remove_all(root);
 }
 
-TEST(WindowSize, DesktopLimitIsTheScreen) {
-    EXPECT_FALSE(windowSizeProblem({1280, 1024}, {1280, 1024}));
-    EXPECT_EQ(windowSizeProblem({1281, 1024}, {1280, 1024}).value_or(""),
+TEST(WindowSize, ADesktopWindowHoldsAPortraitGameWithinTheScreen) {
+    EXPECT_FALSE(windowSizeProblem({1280, 1024}, {1280, 1024}, false));
+    EXPECT_FALSE(windowSizeProblem({240, 320}, {1280, 1024}, false));
+    EXPECT_EQ(windowSizeProblem({1281, 1024}, {1280, 1024}, false).value_or(""),
               "--size 1281x1024 is too large: at most 1280x1024");
-    EXPECT_EQ(windowSizeProblem({200, 400}, {1280, 1024}).value_or(""), "--size 200x400 is too small: at least 240x320");
+    EXPECT_EQ(windowSizeProblem({200, 400}, {1280, 1024}, false).value_or(""),
+              "--size 200x400 is too small: at least 240x320");
+    // Lying down, 320 x 240 would leave the portrait game only 180 x 240.
+    EXPECT_TRUE(windowSizeProblem({320, 240}, {1280, 1024}, false));
+    EXPECT_FALSE(windowSizeProblem({320, 240}, {8192, 8192}, true));
 }
