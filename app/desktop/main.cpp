@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         if (auto problem = outputFileProblem(*opt.record))
             return fail(2, "cannot write the recording " + *opt.record + ": " + *problem);
     if (opt.window) {
-        const auto screen = eng::usableScreenSize();
+        const auto screen = eng::screenSize();
         if (!screen) return fail(1, "no display to open a window on; play headless with bride-sim");
         if (auto problem = windowSizeProblem(*opt.window, *screen, false)) return fail(2, *problem);
     }

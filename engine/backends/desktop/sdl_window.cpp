@@ -15,6 +15,7 @@ namespace eng {
 namespace {
 // The bars beside the game: the maroon of the bridal palette, dark enough to sit back.
 constexpr Uint8 kBarRed = 0x6e, kBarGreen = 0x1a, kBarBlue = 0x1a;
+
 // True when the renderer draws through OpenGL that is itself done in software (as under a virtual
 // X server or without a graphics driver). Its pool of rasteriser threads costs several times what
 // SDL's own software path costs for the one picture a frame that we show.
@@ -43,13 +44,13 @@ Size defaultPortraitWindowSize(int usableWidth, int usableHeight) {
     return {std::floor(w), std::floor(h)};
 }
 
-std::optional<Size> usableScreenSize() {
+std::optional<Size> screenSize() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::nullopt;
-    SDL_Rect usable{};
-    const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+    SDL_Rect screen{};
+    const bool known = SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (!known) return std::nullopt;
-    return Size{static_cast<float>(usable.w), static_cast<float>(usable.h)};
+    return Size{static_cast<float>(screen.w), static_cast<float>(screen.h)};
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {

@@ -55,7 +55,7 @@ private:
 
 // The default window: portrait 3:4, as tall as fits in 90 % of the usable screen height.
 Size defaultPortraitWindowSize(int usableWidth, int usableHeight);
-// The usable area of the main screen in pixels, when a display is there to ask.
-std::optional<Size> usableScreenSize();
+// The main screen in pixels, when a display is there to ask.
+std::optional<Size> screenSize();
 
 }  // namespace eng
