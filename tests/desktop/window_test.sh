@@ -99,7 +99,10 @@ xdotool mouseup 1
 sleep 0.5
 xdotool windowunmap --sync "$win"
 wait_for "app background" 5 || fail "hiding the window did not send the game to the background"
-sleep 0.5
+# Hidden, the game neither runs nor draws: it sleeps (well under a tenth of a core).
+ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
+t0=$(ticks); sleep 1; t1=$(ticks)
+[ $((t1 - t0)) -lt "$(( $(getconf CLK_TCK) / 10 ))" ] || fail "the hidden game used $((t1 - t0)) ticks in a second"
 xdotool windowmap --sync "$win"
 wait_for "app foreground" 5 || fail "showing the window did not bring the game back"
 sleep 0.5
