@@ -36,8 +36,10 @@ std::string scribbleFrom(eng::Vec2 from, const Look& look, eng::Rect area, int r
     return s + "up" + point(tips.back() - look.brushOffset) + "\nwait 0.6\n";
 }
 
+// From the hand just opened: designs picked, paged and drawn on the hand, over to the leg and
+// back, and out through the exit pop-up to the level screen.
 std::string mehndiVisit() {
-    std::string s = toHand() + "shot hand_start.png\n";
+    std::string s = "shot hand_start.png\n";
     // A design picked with a tap; the cone then taken from its rest on the palm.
     s += tap(kLeftSlot) + "wait 1.0\n" +
          scribbleFrom(kHandLook.coneRest + eng::Vec2{10, 30}, kHandLook, {280, 330, 220, 220}, 6, "hand_palm.png");
@@ -57,7 +59,7 @@ std::string mehndiVisit() {
 
 TEST(MehndiPlaythrough, FromLaunchThroughBothHalvesAndOutThroughTheExitPopUp) {
     const auto dir = shotFolder("Playthrough");
-    const SimResult r = runSim(mehndiVisit(), {"--shots", dir.string()});
+    const SimResult r = runSim(toHand() + mehndiVisit(), {"--shots", dir.string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     for (const auto& line : r.lines) EXPECT_NE(line.kind, "missing") << line.text();
     EXPECT_EQ(r.texts("scene"),
