@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/screen_chrome.h"
 #include "app/shared_state.h"
 #include "app/stage_back_key.h"
 #include "app/view_scale.h"
@@ -83,18 +84,18 @@ eng::Sprite* Spa::addCopyOf(eng::Sprite* original) {
 }
 
 void Spa::buildFrame() {
-    iconAdPlaceholder_ = addSprite("ad-icon_olvo.png", {2000, 2000}, 10);
-    iconAdPlaceholder_->runAction(eng::RepeatForever::create(
-        eng::Sequence::create({eng::ScaleTo::create(0.5, 1), eng::ScaleTo::create(0.5, 0.9f)})));
-    placeIconAd();
-
-    moreButton_ = eng::Sprite::create("moreapp.png");
-    moreButton_->setAnchorPoint({0, 1});
-    moreButton_->setPosition(2000 * f_.sx, 2000 * f_.sy);
-    addChild(moreButton_, 10);
+    // Both lie outside the window; a loaded icon ad goes further out still.
+    iconAdPlaceholder_ = chrome::addIconAdPlaceholder(this, f_, 1);
+    chrome::settleIconAd(iconAdPlaceholder_, {{-20000, -20000}, {-20000, -20000}, [] {
+                             const int banner = Vantora::getBannerHeight();
+                             const float y = Device_Resosultion_Height > 0
+                                                 ? StoreiconadY - StoreiconadY * float(banner) / Device_Resosultion_Height
+                                                 : StoreiconadY;
+                             return eng::Vec2{StoreiconadX, y};
+                         }});
     const int pause = eng::Random::instance().intRange(1, 3);
-    moreButton_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::ScaleTo::create(0.2, 1.1f), eng::ScaleTo::create(0.2, 1), eng::DelayTime::create(pause)})));
+    moreButton_ = chrome::addMoreAppsButton(this, {{2000 * f_.sx, 2000 * f_.sy}, {1, 1}, 10, {0, 1}},
+                                            chrome::moreAppsBeat(float(pause)));
 
     eng::Sprite* background = eng::Sprite::create("Spa_BG.png");
     background->setPosition(win_.width / 2, win_.height / 2);
@@ -105,21 +106,6 @@ void Spa::buildFrame() {
 
     doneButton_ = addSprite("Move_Next_view.png", kDoneButtonStart, kHintHandZ);
     doneButton_->setScale(0, 1);
-}
-
-void Spa::placeIconAd() {
-    if (!Vantora::isIconADLoaded()) {
-        Vantora::hideIconAd();
-        return;
-    }
-    iconAdPlaceholder_->setPosition(-20000, -20000);
-    StoreiconadX = -20000;
-    StoreiconadY = -20000;
-    const int banner = Vantora::getBannerHeight();
-    const float y = Device_Resosultion_Height > 0
-                        ? StoreiconadY - StoreiconadY * float(banner) / Device_Resosultion_Height
-                        : StoreiconadY;
-    Vantora::showIconAd(StoreiconadX, y, 100, 100);
 }
 
 void Spa::buildBride() {

@@ -125,7 +125,6 @@ private:
 
     // --- build (spa.cpp) ---
     void buildFrame();
-    void placeIconAd();
     void buildBride();
     void buildFaceDetails();
     void buildMasksAndCanvas();
