@@ -122,6 +122,8 @@ private:
     // The mark rub points carry once a soap or mask stroke, or the shower, has touched them.
     static constexpr int kRubbed = 1;
     static constexpr int kRinsed = 2;
+    // The soap's place among the rub layers' strokes, after the three masks.
+    static constexpr size_t kFoamStroke = 3;
 
     // --- build (spa.cpp) ---
     void buildFrame();
@@ -260,6 +262,17 @@ private:
     int hintStep_ = 0;
     int stepPhase_ = 0;
     std::array<int, 2> coverSides_{};
+    // Where each cucumber slice is: ready on the panel, lying on an eye, or steamed off (it can be
+    // picked again).
+    enum class Slice { Ready, OnEye, SteamedOff };
+    std::array<Slice, 2> slices_{};
+    // A stroke of the soap (index 3) or of mask 1 to 3 (0 to 2) is under way: its first move has
+    // taken the snapshot.
+    std::array<bool, 4> stroking_{};
+    // The under-eye marks lifted (left, right), hairs plucked, pimples squeezed: for the visit.
+    std::array<bool, 2> markLifted_{};
+    std::array<bool, kHairCount> plucked_{};
+    std::array<bool, kPimpleCount> squeezed_{};
     int rubCounter_ = 0;
     int showerCounter_ = 0;
     int wipedCount_ = 0;

@@ -29,7 +29,7 @@ void Spa::layCucumber(stageKit::Segment move) {
     auto& audio = eng::Audio::instance();
     audio.playEffect("cucumber.mp3");
     StopHand();
-    thumb(Thumb(kCucumberThumb1 + slice))->setTag(1);
+    slices_[slice] = Slice::OnEye;
     coverSides_[slice] = side;
     // The slice stays on the eye; the release of this touch does nothing.
     selectedTool_ = kNoTool;

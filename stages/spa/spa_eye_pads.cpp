@@ -40,11 +40,10 @@ void Spa::layEyePad(stageKit::Segment move) {
         mark->runAction(eng::Sequence::create({eng::FadeTo::create(kMarkFade, 0), eng::Hide::create()}));
         audio.playEffect("object_tap_sparkle.mp3");
         starBurst({mark->getPositionX() / f_.sx, mark->getPositionY() / f_.sy});
-        mark->setTag(1);
+        markLifted_[right ? 1 : 0] = true;
         if (right) testMarksCleared();
     }
     StopHand();
-    padThumb->setTag(0);
     padThumb->setOpacity(kPadInUse);
 
     pad->setLocalZOrder(0);
@@ -61,7 +60,7 @@ void Spa::layEyePad(stageKit::Segment move) {
 }
 
 void Spa::testMarksCleared() {
-    if (leftMark_->getTag() != 1 || rightMark_->getTag() != 1) return;
+    if (!markLifted_[0] || !markLifted_[1]) return;
     stepPhase_ = 2;
     // Hairs already plucked: the hints go straight on to the pimples.
     hintStep_ = pluckedCount_ == 11 ? 15 : 14;

@@ -88,7 +88,7 @@ void Spa::Reset() {
         sliceThumb->setScale(1);
         slice->stopAllActions();
         slice->setScale(0);
-        sliceThumb->setTag(0);
+        slices_[k] = Slice::Ready;
     }
     for (int tool : {kLeftEyePad, kRightEyePad}) {
         eng::Sprite* pad = toolSprite(tool);
@@ -98,13 +98,10 @@ void Spa::Reset() {
     }
     for (Thumb t : {kLeftEyePadThumb, kRightEyePadThumb}) {
         thumb(t)->setScale(1);
-        thumb(t)->setTag(0);
         thumb(t)->setLocalZOrder(15);
     }
-    for (eng::Sprite* layer : {foam_, masks_[0], masks_[1], masks_[2]}) {
-        layer->setVisible(false);
-        layer->setTag(0);
-    }
+    for (eng::Sprite* layer : {foam_, masks_[0], masks_[1], masks_[2]}) layer->setVisible(false);
+    stroking_ = {};
     canvas_.clear();
     canvas_.setZOrder(kCanvasHiddenZ);
 
@@ -136,8 +133,8 @@ void Spa::StopTools() {
     for (Thumb t : {kTweezersThumb, kPimpleToolThumb, kCucumberPlate}) thumb(t)->setScale(1);
     // A slice steamed off may be on its way back to the panel: that return is stopped above, so it
     // shows again now. Only a slice lying on an eye keeps its thumbnail hidden.
-    for (Thumb t : {kCucumberThumb1, kCucumberThumb2})
-        if (thumb(t)->getTag() != 1) thumb(t)->setScale(1);
+    for (int k = 0; k < 2; ++k)
+        if (slices_[k] != Slice::OnEye) thumb(Thumb(kCucumberThumb1 + k))->setScale(1);
     thumb(kSteamerThumb)->setScale(1);
 }
 
@@ -184,8 +181,8 @@ void Spa::ToolAction() {
             if (poppedCount_ == 11) return;
             break;
         case 16:
-            for (Thumb t : {kCucumberThumb1, kCucumberThumb2})
-                if (thumb(t)->getTag() == 0) pulse(thumb(t));
+            for (int k = 0; k < 2; ++k)
+                if (slices_[k] == Slice::Ready) pulse(thumb(Thumb(kCucumberThumb1 + k)));
             return;
         case 20:
             if (panel_.forwardArrow()->getOpacity() >= 151)

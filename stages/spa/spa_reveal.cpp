@@ -70,11 +70,10 @@ void Spa::finishRubStep(eng::Sprite* layer) {
 }
 
 void Spa::rubSoap(stageKit::Segment move) {
-    const bool firstMove = foam_->getTag() != 1;
-    if (firstMove) {
+    if (!stroking_[kFoamStroke]) {
         hintStep_ = 1;
         stepPhase_ = 1;
-        foam_->setTag(1);
+        stroking_[kFoamStroke] = true;
         setDropsOpacity(0);
         Photo_Init();
     }
@@ -100,10 +99,9 @@ void Spa::rubSoap(stageKit::Segment move) {
 void Spa::rubMask(stageKit::Segment move) {
     const int mask = selectedTool_ - kBrush1;
     eng::Sprite* layer = masks_[mask];
-    const bool firstMove = layer->getTag() != 1;
-    if (firstMove) {
+    if (!stroking_[mask]) {
         setDropsOpacity(0);
-        layer->setTag(1);
+        stroking_[mask] = true;
         Photo_Init();
     }
     canvas_.paint([&] {

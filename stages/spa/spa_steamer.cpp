@@ -62,7 +62,7 @@ void Spa::steamSlicesOff() {
         eng::Sprite* sprite = toolSprite(kCucumber1 + slice);
         eng::Sprite* sliceThumb = thumb(Thumb(kCucumberThumb1 + slice));
         coverSides_[slice] = 0;
-        sliceThumb->setTag(2);
+        slices_[slice] = Slice::SteamedOff;
         sliceThumb->setLocalZOrder(kSteamedSliceThumbZ);
         // The thumbnail's panel x serves as the stage x.
         const float x = side == 1 ? sprite->getPositionX() : sliceThumb->getPositionX();

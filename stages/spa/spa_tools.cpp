@@ -57,7 +57,7 @@ int Spa::thumbnailToolAt(eng::Vec2 p) const {
     for (const ToolRow& row : toolRows()) {
         const bool hit = isHit(thumb(row.thumbnail), p) || (row.alsoPickedFrom != kNoThumb && isHit(thumb(row.alsoPickedFrom), p));
         if (!hit) continue;
-        if ((row.tool == kCucumber1 || row.tool == kCucumber2) && thumb(row.thumbnail)->getTag() == 1) continue;
+        if ((row.tool == kCucumber1 || row.tool == kCucumber2) && slices_[row.tool - kCucumber1] == Slice::OnEye) continue;
         return row.tool;
     }
     return kNoTool;
@@ -191,7 +191,7 @@ void Spa::releaseTool() {
 
 void Spa::releaseSoap(int /*tool*/) {
     eng::Sprite* soapThumb = thumb(kSoapThumb);
-    foam_->setTag(0);
+    stroking_[kFoamStroke] = false;
     soapThumb->stopAllActions();
     soapThumb->runAction(eng::Sequence::create({eng::DelayTime::create(0.1), eng::ScaleTo::create(0.1, 1)}));
     soapThumb->runAction(eng::Sequence::create({eng::DelayTime::create(0.15),
@@ -205,7 +205,7 @@ void Spa::releaseShower(int /*tool*/) {
 }
 
 // The brush's mask layer: the next stroke snapshots afresh.
-void Spa::releaseBrush(int tool) { masks_[tool - kBrush1]->setTag(0); }
+void Spa::releaseBrush(int tool) { stroking_[size_t(tool - kBrush1)] = false; }
 
 void Spa::releasePimpleTool(int /*tool*/) {
     for (eng::Sprite* ring : hintRings_) ring->setVisible(false);

@@ -23,13 +23,13 @@ void Spa::pluckHairs(stageKit::Segment move) {
     // Every hair under the tip goes in this one move.
     for (int i = 0; i < kHairCount; ++i) {
         eng::Sprite* hair = hairs_[i];
-        if (!tip.containsPoint(hair->getPosition()) || hair->getTag() == 1) continue;
+        if (!tip.containsPoint(hair->getPosition()) || plucked_[i]) continue;
         StopHand();
         audio.playEffect("plucker.mp3");
         toolSprite(kTweezers)->runAction(eng::Animate::create(
             eng::Animation::create({"Spa_Twizzer_use1.png", "Spa_Twizzer_use2.png"}, kPinchFrame)));
         hairCopies_[i]->setOpacity(0);
-        hair->setTag(1);
+        plucked_[i] = true;
         hair->setLocalZOrder(kHairFallenZ);
         hair->runAction(eng::MoveTo::create(kHairFall, {hair->getPositionX(), spaLayout::kFallenY * f_.sy}));
         ++pluckedCount_;
@@ -50,10 +50,10 @@ void Spa::squeezePimples(stageKit::Segment move) {
     auto& audio = eng::Audio::instance();
     for (int i = 0; i < kPimpleCount; ++i) {
         eng::Sprite* pimple = pimples_[i];
-        if (!tip.containsPoint(pimple->getPosition()) || pimple->getTag() == 1) continue;
+        if (!tip.containsPoint(pimple->getPosition()) || squeezed_[i]) continue;
         audio.playEffect("p4_pimle.mp3");
         pimpleCopies_[i]->setOpacity(0);
-        pimple->setTag(1);
+        squeezed_[i] = true;
         pimple->setVisible(false);
         hintRings_[i]->setVisible(false);
         if (++poppedCount_ != kPimpleCount) continue;
