@@ -76,7 +76,8 @@ void LevelScreen::buildItems() {
                          }});
 
     const float pause = 1 + eng::Random::instance().range(0, 2);
-    moreButton_ = chrome::addMoreAppsButton(this, {{632.59f, 1013.18f}, {sx, sy}, 10, {0, 1}}, chrome::moreAppsBeat(pause));
+    moreButton_ =
+        chrome::addMoreAppsButton(this, {{632.59f, 1013.18f}, {sx, sy}, 10, {0, 1}}, chrome::moreAppsBeat(pause));
 
     background_ = eng::Sprite::create("levelbg.png");
     background_->setPosition(win_.width / 2, win_.height / 2);

@@ -70,7 +70,8 @@ void loading_screen_complete::buildItems() {
     background_->setScale(sx, sy);
     addChild(background_);
 
-    moreButton_ = chrome::addMoreAppsButton(this, {{74 * sx, 60 * sy + 15}, {sx, sy}}, motion::breathe(0.9f * m, m, 0.5));
+    moreButton_ =
+        chrome::addMoreAppsButton(this, {{74 * sx, 60 * sy + 15}, {sx, sy}}, motion::breathe(0.9f * m, m, 0.5));
 
     barBack_ = eng::Sprite::create("Loading_process_back_olvo_loading.png");
     barBack_->setPosition(-500 * sx, 225 * sy);

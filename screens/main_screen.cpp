@@ -71,7 +71,8 @@ void MainScreen::buildItems() {
                          }});
 
     const float pause = 1 + eng::Random::instance().range(0, 2);
-    moreButton_ = chrome::addMoreAppsButton(this, {{632.59f, 1013.18f}, {sx, sy}, 0, {0, 1}}, chrome::moreAppsBeat(pause));
+    moreButton_ =
+        chrome::addMoreAppsButton(this, {{632.59f, 1013.18f}, {sx, sy}, 0, {0, 1}}, chrome::moreAppsBeat(pause));
 
     title_ = eng::Sprite::create("title.png");
     title_->setPosition(kTitleHome);

@@ -210,7 +210,8 @@ void Spa::Hand_frm_Panle() {
             break;
         case 14: end = kTweezersHintEnd; break;
         case 15: {
-            const auto shown = std::find_if(pimples_.begin(), pimples_.end(), [](eng::Sprite* p) { return p->isVisible(); });
+            const auto shown =
+                std::find_if(pimples_.begin(), pimples_.end(), [](eng::Sprite* p) { return p->isVisible(); });
             if (shown == pimples_.end()) return;
             // The fingertip, at the hand picture's top-left corner, rests on the pimple.
             const eng::Size hand = panelHintHand_.sprite()->getContentSize();

@@ -20,7 +20,8 @@ eng::FiniteTimeAction* grow(float overshoot) {
 
 // How every spa tool goes back: a tenth of a second home, a tenth to grow back.
 stageKit::ToolDrag::Return homeThen(std::function<void()> then) {
-    return {.flight = 0.1, .shrinkInFlight = true, .thumbnailDelay = 0.1, .thumbnailGrow = 0.1, .then = std::move(then)};
+    return {
+        .flight = 0.1, .shrinkInFlight = true, .thumbnailDelay = 0.1, .thumbnailGrow = 0.1, .then = std::move(then)};
 }
 
 }  // namespace
@@ -55,9 +56,11 @@ bool Spa::onTouchBegan(eng::Touch* touch) {
 // cannot be picked until the steamer lifts it off.
 int Spa::thumbnailToolAt(eng::Vec2 p) const {
     for (const ToolRow& row : toolRows()) {
-        const bool hit = isHit(thumb(row.thumbnail), p) || (row.alsoPickedFrom != kNoThumb && isHit(thumb(row.alsoPickedFrom), p));
+        const bool hit = isHit(thumb(row.thumbnail), p) ||
+                         (row.alsoPickedFrom != kNoThumb && isHit(thumb(row.alsoPickedFrom), p));
         if (!hit) continue;
-        if ((row.tool == kCucumber1 || row.tool == kCucumber2) && slices_[row.tool - kCucumber1] == Slice::OnEye) continue;
+        const bool slice = row.tool == kCucumber1 || row.tool == kCucumber2;
+        if (slice && slices_[size_t(row.tool - kCucumber1)] == Slice::OnEye) continue;
         return row.tool;
     }
     return kNoTool;
