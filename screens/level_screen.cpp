@@ -27,9 +27,7 @@ constexpr int kSnowZOrder = 1000;
 
 std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
 
-eng::Action* slideTo(eng::Vec2 target) {
-    return eng::EaseBackInOut::create(eng::MoveTo::create(kSlideTime, target));
-}
+eng::Action* slideTo(eng::Vec2 target) { return motion::glide(target, kSlideTime); }
 
 // The arrow folds flat and opens again; the delay keeps both arrows busy a little longer.
 eng::Action* arrowSqueeze() {
