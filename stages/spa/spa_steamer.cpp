@@ -3,6 +3,7 @@
 // drops are full, the step is done; the towel dries the face afterwards.
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
+#include "engine/particles/particle_system.h"
 #include "engine/services/audio.h"
 #include "stages/spa/spa.h"
 #include "stages/spa/spa_layout.h"
@@ -24,6 +25,7 @@ constexpr int kSteamedSliceThumbZ = 10;
 
 void Spa::steam(stageKit::Segment move) {
     followFinger(move.current);
+    steam_->setPosition(move.current.x, move.current.y + kSteamLift);
     const eng::Rect probe = drag_.probe()->getBoundingBox();
     auto& audio = eng::Audio::instance();
 

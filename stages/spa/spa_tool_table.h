@@ -1,6 +1,7 @@
 #pragma once
 // The spa's tools as data: one row a tool, read by the pick-up, the moves and the release.
 #include "stages/spa/spa.h"
+#include "stages/spa/spa_layout.h"
 
 struct Spa::ToolRow {
     // How the thumbnail changes while its tool is in the finger.
@@ -31,6 +32,10 @@ struct Spa::ToolRow {
     int heldZ;
     void (Spa::*afterPick)();
     void (Spa::*move)(stageKit::Segment);
+    // Where the probe, the tool's working point, follows the finger: at this offset, or for a tool
+    // whose tip is the left end of its picture, beyond it.
+    spaLayout::Place probeOffset;
+    bool tipAtLeftEnd;
     unsigned release;
     void (Spa::*afterRelease)(int tool);
     bool homeThroughPanel;    // flies to its thumbnail converted through the panel's space

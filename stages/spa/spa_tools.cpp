@@ -146,15 +146,8 @@ void Spa::onTouchMoved(eng::Touch* touch) {
 
 // A page 5 or 6 tool in the finger, with its working point, the brush probe.
 void Spa::followFinger(eng::Vec2 point) {
-    switch (selectedTool_) {
-        case kTweezers: drag_.follow(point, kTweezersTip); break;
-        case kPimpleTool: drag_.follow(point, {pimpleTipX_, 0}); break;
-        case kSteamer:
-            drag_.follow(point, {0, kSteamLift});
-            steam_->setPosition(point.x, point.y + kSteamLift);
-            break;
-        default: drag_.follow(point); break;
-    }
+    const ToolRow& row = rowOf(selectedTool_);
+    drag_.follow(point, row.tipAtLeftEnd ? eng::Vec2{pimpleTipX_, 0} : eng::Vec2(row.probeOffset));
 }
 
 void Spa::stopLoopSound() { eng::Audio::instance().stopEffect(int(loopSound_)); }
