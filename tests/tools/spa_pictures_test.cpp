@@ -116,26 +116,27 @@ TEST_F(SpaPictures, MockUpOfTheStage) {
         if (col == 2) draw(col, kMasks[0]);
         // The tray with one page of thumbnails and its buttons.
         draw(col, at(spaLayout::kPanelPicture.picture, 383, kPanelY));
-        auto thumb = [&](const char* n, double x, double y) { draw(col, at(n, x, y + kPanelY)); };
+        namespace L = spaLayout;
+        auto thumb = [&](const char* n, L::Place p) { draw(col, at(n, p.x, p.y + kPanelY)); };
         if (col == 0) {
-            thumb("Soap_Thumb1.png", 172.9, 142.21);
-            thumb("Shower_Thumb.png", 374, 176.61);
-            thumb("Spa_Towel_Thumb.png", 579.21, 134.65);
+            thumb("Soap_Thumb1.png", L::kSoapThumbAt);
+            thumb("Shower_Thumb.png", L::kShowerThumbAt);
+            thumb("Spa_Towel_Thumb.png", L::kTowelThumbAt);
         } else if (col == 1) {
-            thumb("Spa_Plate_EyeDut.png", 197.32, 133.13);
-            thumb("Spa_panel_Left_eye.png", 242.82, 136.16);
-            thumb("Spa_panel_Right_eye.png", 156.47, 148.05);
-            thumb("Spa_Twizzer_Thumb.png", 428.47, 137.67);
-            thumb("Pimpl_Thumb.png", 602.66, 140.7);
+            thumb("Spa_Plate_EyeDut.png", L::kEyePadPlateThumbAt);
+            thumb("Spa_panel_Left_eye.png", L::kLeftEyePadThumbAt);
+            thumb("Spa_panel_Right_eye.png", L::kRightEyePadThumbAt);
+            thumb("Spa_Twizzer_Thumb.png", L::kTweezersThumbAt);
+            thumb("Pimpl_Thumb.png", L::kPimpleToolThumbAt);
         } else {
-            thumb("Spa_Plate.png", 197.86, 132.7);
-            thumb("Spa_Panel_cucumber1.png", 159.46, 170.64);
-            thumb("Spa_Panel_cucumber2.png", 245.37, 166.53);
-            thumb("Spa_SteamerThumb.png", 413, 186.95);
-            thumb("Spa_Towel_Thumb.png", 600, 134.65);
+            thumb("Spa_Plate.png", L::kCucumberPlateThumbAt);
+            thumb("Spa_Panel_cucumber1.png", {L::kPageSixCucumberX[0], L::kCucumberThumbsAt[0].y});
+            thumb("Spa_Panel_cucumber2.png", {L::kPageSixCucumberX[1], L::kCucumberThumbsAt[1].y});
+            thumb("Spa_SteamerThumb.png", {L::kPageSixSteamerX, L::kSteamerThumbAt.y});
+            thumb("Spa_Towel_Thumb.png", {L::kPageSixTowelX, L::kTowelThumbAt.y});
         }
-        thumb("Spa_Next.png", 733.96, 137.24);
-        thumb("Spa_Prev.png", 30.69, 136.16);
+        thumb("Spa_Next.png", L::kNextButton);
+        thumb("Spa_Prev.png", L::kPrevButton);
         if (col == 1) {
             draw(col, at("SoapUse.png", 470, 520));
             draw(col, {"Spa_Twizzer_use1.png", 420, 660, 0.8, 0.3});
