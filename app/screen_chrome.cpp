@@ -26,6 +26,10 @@ eng::Sprite* addIconAdPlaceholder(eng::Node* screen, const ScreenFactors& f, flo
     return placeholder;
 }
 
+float liftedByBanner(float y, int bannerHeight) {
+    return Device_Resosultion_Height > 0 ? y - y * float(bannerHeight) / Device_Resosultion_Height : y;
+}
+
 void settleIconAd(eng::Sprite* placeholder, const IconAdPlace& place) {
     if (!Vantora::isIconADLoaded() || (place.allowed && !place.allowed())) {
         Vantora::hideIconAd();

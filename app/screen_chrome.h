@@ -37,6 +37,9 @@ struct IconAdPlace {
     // A further condition, asked after the loaded test; none allows it.
     std::function<bool()> allowed = {};
 };
+// A y of the icon ad lifted by the banner's share of the device's height: y - y x banner / height
+// (unchanged while the device's height is not known).
+float liftedByBanner(float y, int bannerHeight);
 // Settles the icon ad: with the ad loaded (and allowed), moves the placeholder, records the spot and
 // asks the ad bridge to show the ad there, 100 x 100; otherwise asks the bridge to hide it.
 void settleIconAd(eng::Sprite* placeholder, const IconAdPlace& place);

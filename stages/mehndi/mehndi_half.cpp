@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/motions.h"
+#include "app/screen_chrome.h"
 #include "app/stage_back_key.h"
 #include "app/view_scale.h"
 #include "engine/actions/actions.h"
@@ -57,16 +57,11 @@ eng::Sprite* MehndiHalf::addSprite(const char* picture, eng::Vec2 at, int zOrder
 }
 
 void MehndiHalf::buildFrame() {
-    iconAdPlaceholder_ = eng::Sprite::create("ad-icon_olvo.png");
-    iconAdPlaceholder_->setPosition(scaled(kFrameAway));
-    iconAdPlaceholder_->setScale(f_.m);
-    addChild(iconAdPlaceholder_, kFrameZ);
-    iconAdPlaceholder_->runAction(motion::breathe(f_.m, 0.9f * f_.m, 0.5));
+    iconAdPlaceholder_ = chrome::addIconAdPlaceholder(this, f_, f_.m);
     placeIconAd();
-
-    moreButton_ = addSprite("moreapp.png", kFrameAway, kFrameZ);
-    moreButton_->setAnchorPoint({0, 1});
-    moreButton_->runAction(motion::pulse(1.1f, 0.2, eng::Random::instance().intRange(1, 3)));
+    const int pause = eng::Random::instance().intRange(1, 3);
+    moreButton_ = chrome::addMoreAppsButton(this, {scaled(kFrameAway), {f_.sx, f_.sy}, kFrameZ, {0, 1}},
+                                            chrome::moreAppsBeat(float(pause)));
 
     background_ = eng::Sprite::create("mahendi_bg.png");
     background_->setPosition(win_.width / 2, win_.height / 2);
@@ -74,21 +69,18 @@ void MehndiHalf::buildFrame() {
     addChild(background_, 0);
 }
 
+// A loaded icon ad shows under a banner at least the half's minimum high, lifted by the banner's
+// share of the screen.
 void MehndiHalf::placeIconAd() {
-    const bool loaded = Vantora::isIconADLoaded();
-    const int banner = loaded ? Vantora::getBannerHeight() : 0;
-    if (!loaded || banner < half_.iconAd.minBanner) {
-        Vantora::hideIconAd();
-        return;
-    }
-    iconAdPlaceholder_->setPosition(scaled(half_.iconAd.placeholderAway));
-    StoreiconadX = kIconAdSpot.x;
-    StoreiconadY = kIconAdSpot.y;
-    // Lowered by the banner's share of the screen; a device height of 0 (not yet known) lowers nothing.
-    const float lowered = Device_Resosultion_Height > 0
-                              ? StoreiconadY - StoreiconadY * float(banner) / Device_Resosultion_Height
-                              : StoreiconadY;
-    Vantora::showIconAd(StoreiconadX * f_.sx, f_.sy * lowered, 100, 100);
+    int banner = 0;
+    const auto allowed = [&] {
+        banner = Vantora::getBannerHeight();
+        return banner >= half_.iconAd.minBanner;
+    };
+    const auto shownAt = [&] {
+        return eng::Vec2{StoreiconadX * f_.sx, f_.sy * chrome::liftedByBanner(StoreiconadY, banner)};
+    };
+    chrome::settleIconAd(iconAdPlaceholder_, {scaled(half_.iconAd.placeholderAway), kIconAdSpot, shownAt, allowed});
 }
 
 void MehndiHalf::buildLimb() {
