@@ -1,0 +1,171 @@
+#pragma once
+// The makeup stage: the bride's face and head are made up in thirteen categories. A tool panel along
+// the bottom holds one button per category on five pages; the side panel on the right shows the
+// chosen category's thumbnails on paged item scrollers. A tapped thumbnail changes the bride half a
+// second later, except eyeshadow, blush and lipstick, whose colour arms a painting tool that is
+// brushed on through the reveal canvas. A hint hand points at the thumbnails when the player idles;
+// once every category has been used a done button leads on to dress-up.
+//
+// mackup.cpp builds the stage; mackup_panel.cpp pages the tool panel and the item scrollers and
+// dispatches touches; mackup_items.cpp applies picks; mackup_brush.cpp paints; mackup_completion.cpp
+// runs the hint hand, the completion and the hand-over.
+#include <array>
+
+#include "app/screen_factors.h"
+#include "app/screen_layer.h"
+#include "stages/makeup/mackup_categories.h"
+
+namespace eng {
+class Layer;
+class RenderTexture;
+class Sprite;
+}  // namespace eng
+class ScrollLayer;
+class Setting_panel;
+
+class Mackup : public ScreenLayer {
+public:
+    static constexpr uint8_t kActive = 255;
+    static constexpr uint8_t kInactive = 150;
+
+    static eng::Scene* createScene();
+    static Mackup* create();
+    bool init() override;
+    ~Mackup() override;
+
+    bool onTouchBegan(eng::Touch* touch) override;
+    void onTouchMoved(eng::Touch* touch) override;
+    void onTouchEnded(eng::Touch* touch) override;
+    void onKeyReleased(eng::KeyCode key, int platformCode) override;
+
+    void Init_variable();
+    // Tool panel and item scrollers.
+    void Next_Tap();
+    void Prev_Tap();
+    void SetScroll();
+    void SetNext();
+    void SetBack();
+    void StopEffect();
+    // Picks.
+    void SetObject();
+    // Brushing.
+    void Photo_Inti();
+    // Hint hand, completion, hand-over.
+    void ChechTap();
+    void HandAction();
+    void Hand_Stop();
+    void LevelComplet();
+    void MoveDressup();
+    void playVoice() {}
+    void setVoice() { voice_ = 0; }
+
+    // Read-only views for checks from outside.
+    int toolPage() const { return toolPage_; }
+    int currentCategory() const { return category_; }
+    int lookValue(int category) const { return look_[size_t(category)]; }
+    int idleCounter() const { return idle_; }
+
+private:
+    // --- build (mackup.cpp) ---
+    void placeIconAd();
+    void buildItemScrollers();
+    ScrollLayer* buildItemScroller(const mackup::CategoryRow& row);
+    void buildBride();
+    void buildToolPanel();
+    void buildDraggedTools();
+    eng::Sprite* addSprite(const std::string& picture, eng::Vec2 position, int z, eng::Node* parent = nullptr);
+    eng::Sprite* faceLayer(mackup::FaceLayer layer) const;
+
+    // --- panel (mackup_panel.cpp) ---
+    void bringInToolPage(float fromX, float pulseLow);
+    void tapToolPageArrow(bool forward);
+    void tapFoldButton();
+    bool tapSideArrow(eng::Sprite* arrow, eng::Sprite* other, void (Mackup::*then)());
+    bool tapToolButton(eng::Vec2 panelPoint);
+    void searchThumbnails(eng::Vec2 glPoint, eng::Vec2 stagePoint);
+    void hideItemScrollers();
+    void pulseForever(eng::Node* node, float low, float duration);
+    eng::Sprite* button(mackup::ToolButton id) const { return toolButtons_[size_t(id)]; }
+
+    // --- picks (mackup_items.cpp) ---
+    void tapThumbnail(eng::Sprite* thumbnail, eng::Vec2 stagePoint);
+    std::vector<eng::Vec2> starTargets(const mackup::CategoryRow& row, int item) const;
+    void applyPick(const mackup::CategoryRow& row, int item);
+    void armTool(eng::Sprite* tool);
+    void store(const char* key, int value);
+
+    // --- brushing (mackup_brush.cpp) ---
+    bool pickUpPaintingTool(eng::Vec2 panelPoint, eng::Vec2 stagePoint);
+    void dragPaintingTool(eng::Touch* touch);
+    void putDownPaintingTool();
+    eng::Sprite* paintTarget(mackup::Dragged tool) const;
+    eng::Sprite* draggedCopy(mackup::Dragged tool) const;
+
+    // --- completion (mackup_completion.cpp) ---
+    bool tapDoneButton(eng::Vec2 point);
+    void resetIdleOnTouch();
+
+    ScreenFactors f_;
+    eng::Size win_;
+
+    // Saved look, by category number (index 0 unused).
+    std::array<int, mackup::kCategoryCount + 1> look_{};
+    std::array<bool, mackup::kCategoryCount + 1> done_{};
+    int toolPage_ = 1;
+    int category_ = mackup::kHair;
+    int pickedTag_ = 0;
+    mackup::Dragged dragged_ = mackup::kNoDrag;
+    bool panelHidden_ = false;
+    bool completionShown_ = false;
+    int idle_ = 0;
+    int voice_ = 0;
+    eng::Vec2 panelPoint_;
+
+    // Frame.
+    Setting_panel* settingPanel_ = nullptr;
+    eng::Sprite* doneButton_ = nullptr;
+    eng::Sprite* background_ = nullptr;
+    eng::Sprite* hintHand_ = nullptr;
+
+    // Side panel and the item scrollers, by category number (index 0 unused).
+    eng::Sprite* sidePanel_ = nullptr;
+    eng::Sprite* sideNext_ = nullptr;
+    eng::Sprite* sidePrev_ = nullptr;
+    std::array<ScrollLayer*, mackup::kCategoryCount + 1> scrollers_{};
+    std::array<std::array<eng::Layer*, mackup::kMaxItemPages>, mackup::kCategoryCount + 1> itemPages_{};
+
+    // The bride.
+    eng::Sprite* hairBack_ = nullptr;
+    eng::Sprite* eyeBack_ = nullptr;
+    eng::Sprite* eyeLens_ = nullptr;
+    eng::Sprite* body_ = nullptr;
+    eng::Sprite* eyeshadow_ = nullptr;
+    eng::Sprite* eyeliner_ = nullptr;
+    eng::Sprite* eyelash_ = nullptr;
+    eng::Sprite* eyebrow_ = nullptr;
+    eng::Sprite* bindi_ = nullptr;
+    eng::Sprite* blush_ = nullptr;
+    eng::Sprite* lips_ = nullptr;
+    eng::Sprite* bodyCopy_ = nullptr;
+    eng::Sprite* eyeshadowCopy_ = nullptr;
+    eng::Sprite* blushCopy_ = nullptr;
+    eng::Sprite* lipsUnder_ = nullptr;
+    eng::Sprite* necklace_ = nullptr;
+    eng::Sprite* noseRing_ = nullptr;
+    eng::Sprite* hairFront_ = nullptr;
+    eng::Sprite* earring_ = nullptr;
+    eng::Sprite* tikka_ = nullptr;
+
+    // Brushing.
+    eng::RenderTexture* canvas_ = nullptr;
+    eng::Sprite* brushProbe_ = nullptr;
+    std::array<eng::Sprite*, 4> draggedCopies_{};  // by dragged-tool value (index 0 unused)
+
+    // Tool panel, in its own space.
+    eng::Sprite* foldButton_ = nullptr;
+    eng::Layer* toolPanel_ = nullptr;
+    eng::Sprite* panelBackground_ = nullptr;
+    std::array<eng::Sprite*, mackup::kToolButtonCount> toolButtons_{};
+    eng::Sprite* toolNext_ = nullptr;
+    eng::Sprite* toolPrev_ = nullptr;
+};

@@ -1,0 +1,72 @@
+// The hint hand over the thumbnails when the player idles, the completion once every category has
+// been used, and the hand-over to dress-up through the done button.
+#include "app/routing.h"
+#include "app/shared_state.h"
+#include "engine/actions/actions.h"
+#include "engine/core/sprite.h"
+#include "engine/services/audio.h"
+#include "engine/services/settings_store.h"
+#include "platform/analytics.h"
+#include "stages/makeup/mackup.h"
+
+using namespace mackup;
+
+namespace {
+
+// The idle count at which the hand shows, and where a stopped hand restarts from (about 5 s away).
+constexpr int kHandAt = 6;
+constexpr int kHandHeldBack = -30;
+
+}  // namespace
+
+void Mackup::resetIdleOnTouch() {
+    if (idle_ > 0) idle_ = 0;
+}
+
+void Mackup::ChechTap() {
+    idle_ += 1;
+    if (idle_ == kHandAt) HandAction();
+}
+
+void Mackup::HandAction() {
+    const bool lastPage = sideNext_->getOpacity() <= kInactive;
+    hintHand_->setPosition(705 * f_.sx, (lastPage ? 560 : 655) * f_.sy);
+    hintHand_->stopAllActions();
+    hintHand_->runAction(eng::RepeatForever::create(
+        eng::Sequence::create({eng::ScaleTo::create(0.3, 1, 0.9f), eng::ScaleTo::create(0.3, 1, 1)})));
+}
+
+void Mackup::Hand_Stop() {
+    idle_ = kHandHeldBack;
+    hintHand_->stopAllActions();
+    hintHand_->setScale(0);
+}
+
+void Mackup::LevelComplet() {
+    int used = 0;
+    for (int c = 1; c <= kCategoryCount; ++c) used += done_[size_t(c)];
+    if (used != kCategoryCount || completionShown_) return;
+    auto& settings = eng::SettingsStore::instance();
+    settings.setIntegerForKey("LevelComplet", settings.getIntegerForKey("LevelComplet", 0) + 1);
+    settings.flush();
+    doneButton_->runAction(eng::RepeatForever::create(
+        eng::Sequence::create({eng::ScaleTo::create(0.2, 1), eng::ScaleTo::create(0.2, 0.8f)})));
+    completionShown_ = true;
+}
+
+bool Mackup::tapDoneButton(eng::Vec2 point) {
+    if (!isHit(doneButton_, point)) return false;
+    eng::Audio::instance().playEffect("tap.mp3");
+    setTouchOff();
+    doneButton_->stopAllActions();
+    doneButton_->runAction(eng::Sequence::create({eng::ScaleTo::create(0.2, 0.6f), eng::ScaleTo::create(0.2, 0.8f)}));
+    scheduleOnce([this](float) { MoveDressup(); }, 0.41f, "MoveDressup");
+    return true;
+}
+
+void Mackup::MoveDressup() {
+    platform::analytics::logEvent("MackupViewEnd");
+    Current_level = 3;
+    LevelChooseVar += 1;
+    replaceSceneWith(Route::StageLoading);
+}
