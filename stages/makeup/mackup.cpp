@@ -17,23 +17,6 @@
 
 using namespace mackup;
 
-namespace {
-
-constexpr int kSettingPanelZ = 10000;
-constexpr int kDoneButtonZ = 11000;
-constexpr int kSideZ = 10;
-constexpr int kCanvasZ = 1;
-constexpr int kFoldButtonZ = 20;
-constexpr int kToolPanelZ = 25;
-constexpr int kToolArrowZ = 15;
-constexpr int kHintHandZ = 30;
-constexpr int kDraggedZ = 50;
-constexpr int kProbeZ = -100;
-// The item scrollers' page step is the window height less this.
-constexpr int kScrollerOffset = 50;
-constexpr eng::Vec2 kScrollerHome{330, 250};
-
-}  // namespace
 
 eng::Scene* Mackup::createScene() { return createSceneWithLayer<Mackup>(); }
 
@@ -57,11 +40,11 @@ bool Mackup::init() {
     if (settingPanel_) addChild(settingPanel_, kSettingPanelZ);
     placeIconAd();
 
-    doneButton_ = addSprite("Move_Next_view.png", {570, 970}, kDoneButtonZ);
+    doneButton_ = addSprite("Move_Next_view.png", kDoneButton, kDoneButtonZ);
     doneButton_->setScale(0);
     background_ = eng::Sprite::create("makeupBg.png");
     background_->setPosition(win_.width / 2, win_.height / 2);
-    addChild(background_, 0);
+    addChild(background_, kBackgroundZ);
     eng::ParticleSystem* glitter = eng::ParticleSystem::create("Glitter.plist");
     glitter->setPosition(win_.width / 2, win_.height / 2);
     addChild(glitter);
@@ -69,20 +52,20 @@ bool Mackup::init() {
     registerListeners(/*swallowTouches=*/true);
     category_ = kHair;
 
-    sidePanel_ = addSprite("Mackup_SidePanel.png", {699.94f, 634}, kSideZ);
+    sidePanel_ = addSprite("Mackup_SidePanel.png", kSidePanel, kSidePanelZ);
     buildItemScrollers();
     buildBride();
-    sidePrev_ = addSprite("Mackup_Side_Prev.png", {721.93f, 929.94f}, kSideZ);
+    sidePrev_ = addSprite("Mackup_Side_Prev.png", kSidePrev, kSideArrowZ);
     sidePrev_->setOpacity(kInactive);
-    sideNext_ = addSprite("Mackup_SideNext.png", {721.93f, 324}, kSideZ);
+    sideNext_ = addSprite("Mackup_SideNext.png", kSideNext, kSideArrowZ);
 
     canvas_ = eng::RenderTexture::create(int(win_.width), int(win_.height));
     canvas_->setPosition(win_.width / 2, win_.height / 2);
-    addChild(canvas_, kCanvasZ);
+    addChild(canvas_, kRevealCanvasZ);
     // Empty until the first brush stroke, so a window-sized clear picture is not drawn every frame.
     canvas_->setVisible(false);
 
-    foldButton_ = addSprite("Mackup_PanleDown.png", {33.72f, 260}, kFoldButtonZ);
+    foldButton_ = addSprite(kFoldDownPicture, kFoldButton, kFoldButtonZ);
     buildToolPanel();
     buildDraggedTools();
 
@@ -99,9 +82,9 @@ bool Mackup::init() {
 
 void Mackup::Init_variable() {
     auto& settings = eng::SettingsStore::instance();
-    constexpr Category kReadOrder[] = {kEarring, kNecklace, kHair,     kEyeLens,  kEyelash,  kEyebrow, kEyeliner,
-                                       kBindi,   kEyeshadow, kBlush,   kLipstick, kNoseRing, kTikka};
-    for (Category c : kReadOrder) look_[size_t(c)] = settings.getIntegerForKey(category(c).key, category(c).readDefault);
+    constexpr int kReadOrder[] = {kEarring, kNecklace, kHair,  kEyeLens,   kEyelash,  kEyebrow, kEyeliner,
+                                  kBindi,   kEyeshadow, kBlush, kLipstick, kNoseRing, kTikka};
+    for (int c : kReadOrder) look_[size_t(c)] = settings.getIntegerForKey(kCategories[c].key, kCategories[c].readDefault);
 }
 
 eng::Sprite* Mackup::addSprite(const std::string& picture, eng::Vec2 position, int z, eng::Node* parent) {
@@ -124,121 +107,115 @@ void Mackup::placeIconAd() {
 }
 
 void Mackup::buildItemScrollers() {
-    for (const CategoryRow& row : kCategories) {
-        ScrollLayer* scroller = buildItemScroller(row);
-        scrollers_[size_t(row.number)] = scroller;
-        addChild(scroller, kSideZ);
-        scroller->setPositionX(1024);
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        ScrollLayer* scroller = buildItemScroller(c);
+        scrollers_[size_t(c)] = scroller;
+        addChild(scroller, kScrollerZ);
+        scroller->setPositionX(kScrollerParkX);
     }
     scrollers_[kHair]->setToPage(1);
 }
 
 // Thumbnails stand in a column, each next one above the previous by its height and the gap.
-ScrollLayer* Mackup::buildItemScroller(const CategoryRow& row) {
+ScrollLayer* Mackup::buildItemScroller(int c) {
+    const CategoryArt& art = kCategories[c];
+    const CategoryPages& category = kItemPages[c];
     std::vector<eng::Node*> pages;
-    for (int p = 0; p < row.pageCount; ++p) {
-        const ItemPage& page = row.pages[size_t(p)];
+    for (int p = 0; p < category.pageCount; ++p) {
+        const ItemPage& page = category.pages[p];
         eng::Layer* layer = eng::Layer::create();
         float y = page.startY;
         for (int i = 0; i < page.count; ++i) {
-            const int item = page.items[size_t(i)];
-            const std::string picture = item == row.noneItem ? row.noneThumb : pictureName(row.thumbPattern, item);
-            eng::Sprite* thumb = eng::Sprite::create(picture);
-            thumb->setPosition((0.5f * win_.width + 10) * f_.sx, y * f_.sy);
-            thumb->setTag(100 * row.number + item);
+            const int item = page.items[i];
+            eng::Sprite* thumb = eng::Sprite::create(item == rule(c).noneItem ? art.noneThumb : pictureName(art.thumbPattern, item));
+            thumb->setPosition((0.5f * win_.width + kThumbDx) * f_.sx, y * f_.sy);
+            thumb->setTag(kTagsPerCategory * c + item);
             layer->addChild(thumb);
             y += thumb->getContentSize().height + page.gap;
         }
-        itemPages_[size_t(row.number)][size_t(p)] = layer;
+        itemPages_[size_t(c)][size_t(p)] = layer;
         pages.push_back(layer);
     }
-    return ScrollLayer::create(pages, kScrollerOffset, kScrollerHome.x * f_.sx, kScrollerHome.y * f_.sy);
+    return ScrollLayer::create(pages, kItemPageOffset, kItemPageOrigin.x * f_.sx, kItemPageOrigin.y * f_.sy);
+}
+
+// Every layer is drawn with its category's stored number; eyeshadow and blush stored as none (0)
+// load a placeholder and stay hidden, and only the hairstyles with a back show one.
+std::string Mackup::layerPicture(FaceLayer id) const {
+    auto stored = [this](int c) { return pictureName(kCategories[c].layerPattern, look_[size_t(c)]); };
+    const int hair = look_[kHair];
+    switch (id) {
+        case kHairBackLayer: return pictureName(kHairBackPattern, hasHairBack(hair) ? hair : kHairWithBack[0]);
+        case kEyeBackLayer: return kEyeBackPicture;
+        case kBodyLayer:
+        case kBodyCopyLayer: return kBodyPicture;
+        case kEyeshadowLayer:
+        case kEyeshadowCopyLayer: {
+            if (look_[kEyeshadow] >= 1) return stored(kEyeshadow);
+            const int placeholder = id == kEyeshadowLayer ? kEyeshadowPlaceholder : kEyeshadowCopyPlaceholder;
+            return pictureName(kCategories[kEyeshadow].layerPattern, placeholder);
+        }
+        case kBlushLayer:
+        case kBlushCopyLayer:
+            return look_[kBlush] >= 1 ? stored(kBlush) : pictureName(kCategories[kBlush].layerPattern, kBlushPlaceholder);
+        case kLipsLayer:
+        case kLipsUnderLayer: return stored(kLipstick);
+        case kHairFrontLayer: return stored(kHair);
+        default: break;
+    }
+    for (int c = 1; c <= kCategoryCount; ++c)
+        if (rule(c).layer == id) return stored(c);
+    return {};
+}
+
+bool Mackup::layerShownAtStart(FaceLayer id) const {
+    switch (id) {
+        case kHairBackLayer: return hasHairBack(look_[kHair]);
+        case kEyeshadowLayer: return look_[kEyeshadow] >= 1;
+        case kBlushLayer: return look_[kBlush] >= 1;
+        case kBodyCopyLayer:
+        case kEyeshadowCopyLayer:
+        case kBlushCopyLayer:
+        case kLipsUnderLayer: return false;
+        default: return true;
+    }
 }
 
 void Mackup::buildBride() {
-    auto face = [this](Category c) { return pictureName(category(c).facePattern, look_[size_t(c)]); };
-    const int hair = look_[kHair];
-    const bool hairBack = hair == 6 || hair == 9;
-    const bool shadow = look_[kEyeshadow] >= 1;
-    const bool blush = look_[kBlush] >= 1;
-    const std::string shadowPicture = shadow ? face(kEyeshadow) : "Mackup_Use_eyeshadow2.png";
-    const std::string blushPicture = blush ? face(kBlush) : "Mackup_Use_blush10.png";
-
-    hairBack_ = addSprite(hairBack ? pictureName("Mackup_Use_Hair_Back%d.png", hair) : "Mackup_Use_Hair_Back6.png",
-                          {440.91f, 377.22f}, 0);
-    hairBack_->setVisible(hairBack);
-    eyeBack_ = addSprite("SpaChar_Eyeback.png", {390.99f, 633.8f}, 0);
-    eyeLens_ = addSprite(face(kEyeLens), {391.99f, 630.8f}, 0);
-    body_ = addSprite("Character_body.png", {397.98f, 302.84f}, 0);
-    eyeshadow_ = addSprite(shadowPicture, {391.99f, 643.78f}, 0);
-    eyeshadow_->setVisible(shadow);
-    eyeliner_ = addSprite(face(kEyeliner), {390.49f, 635.3f}, 5);
-    eyelash_ = addSprite(face(kEyelash), {390.49f, 643.28f}, 5);
-    eyebrow_ = addSprite(face(kEyebrow), {385.5f, 675.73f}, 4);
-    bindi_ = addSprite(face(kBindi), {386.5f, 695.7f}, 5);
-    blush_ = addSprite(blushPicture, {389.49f, 512.5f}, 0);
-    blush_->setVisible(blush);
-    lips_ = addSprite(face(kLipstick), {388, 463.58f}, 0);
-
-    bodyCopy_ = addSprite("Character_body.png", {397.98f, 302.84f}, 0);
-    eyeshadowCopy_ = addSprite(shadow ? shadowPicture : "Mackup_Use_eyeshadow1.png", {391.99f, 643.78f}, 0);
-    blushCopy_ = addSprite(blushPicture, {389.49f, 512.5f}, 0);
-    lipsUnder_ = addSprite(face(kLipstick), {388, 463.58f}, 0);
-    for (eng::Sprite* hidden : {bodyCopy_, eyeshadowCopy_, blushCopy_, lipsUnder_}) hidden->setVisible(false);
-
-    necklace_ = eng::Sprite::create(face(kNecklace));
-    necklace_->setAnchorPoint({0.5f, 1.0f});
-    necklace_->setPosition(393.48f * f_.sx, 350.77f * f_.sy);
-    addChild(necklace_, 3);
-    noseRing_ = addSprite(face(kNoseRing), {471.86f, 571.4f}, 8);
-    hairFront_ = addSprite(face(kHair), {440.91f, 377.22f}, 8);
-    earring_ = addSprite(face(kEarring), {390.99f, 496.53f}, 8);
-    tikka_ = addSprite(face(kTikka), {381, 833.97f}, 8);
-}
-
-eng::Sprite* Mackup::faceLayer(FaceLayer layer) const {
-    switch (layer) {
-        case FaceLayer::HairFront: return hairFront_;
-        case FaceLayer::EyeLens: return eyeLens_;
-        case FaceLayer::Eyelash: return eyelash_;
-        case FaceLayer::Eyeshadow: return eyeshadow_;
-        case FaceLayer::Eyebrow: return eyebrow_;
-        case FaceLayer::Eyeliner: return eyeliner_;
-        case FaceLayer::Blush: return blush_;
-        case FaceLayer::Lips: return lips_;
-        case FaceLayer::NoseRing: return noseRing_;
-        case FaceLayer::Tikka: return tikka_;
-        case FaceLayer::Earring: return earring_;
-        case FaceLayer::Necklace: return necklace_;
-        case FaceLayer::Bindi: return bindi_;
+    for (int i = 0; i < kLayerCount; ++i) {
+        const FaceLayer id = FaceLayer(i);
+        const LayerPlace& place = kLayers[i];
+        eng::Sprite* sprite = eng::Sprite::create(layerPicture(id));
+        sprite->setAnchorPoint(place.anchor);
+        sprite->setPosition(place.position.x * f_.sx, place.position.y * f_.sy);
+        sprite->setVisible(layerShownAtStart(id));
+        addChild(sprite, place.z);
+        layers_[size_t(i)] = sprite;
     }
-    return nullptr;
 }
 
 void Mackup::buildToolPanel() {
     toolPanel_ = eng::Layer::create();
-    toolPanel_->setPositionY(10 * f_.sy);
+    toolPanel_->setPositionY(kToolPanelY * f_.sy);
     addChild(toolPanel_, kToolPanelZ);
-    panelBackground_ = addSprite("Spa_Panel.png", {385, 18}, 0, toolPanel_);
-    for (const ToolButtonRow& row : kToolButtons) toolButtons_[size_t(row.id)] = addSprite(row.picture, row.rest, 0, toolPanel_);
-    addSprite("Panel_Defult_lipsttickShadow1.png", {21, 70.46f}, -1, button(kLipstickButton));
-    toolNext_ = addSprite("Spa_Next.png", {733.96f, 137.24f}, kToolArrowZ, toolPanel_);
-    toolPrev_ = addSprite("Spa_Prev.png", {30.69f, 136.16f}, kToolArrowZ, toolPanel_);
+    panelBackground_ = addSprite("Spa_Panel.png", kToolTray, 0, toolPanel_);
+    for (int b = 0; b < kToolButtonCount; ++b)
+        toolButtons_[size_t(b)] = addSprite(kToolButtons[b].picture, kToolButtons[b].position, 0, toolPanel_);
+    addSprite(kLipstickShadePicture, kLipstickShade, kLipstickShadeZ, button(kLipstickButton));
+    toolNext_ = addSprite("Spa_Next.png", kToolNext, kToolArrowZ, toolPanel_);
+    toolPrev_ = addSprite("Spa_Prev.png", kToolPrev, kToolArrowZ, toolPanel_);
     toolPrev_->setOpacity(kInactive);
 }
 
 void Mackup::buildDraggedTools() {
-    auto copy = [this](const char* picture, eng::Vec2 anchor) {
-        eng::Sprite* sprite = addSprite(picture, {-100, -100}, kDraggedZ);
-        sprite->setAnchorPoint(anchor);
-        sprite->setScale(1, 0);
-        return sprite;
-    };
-    draggedCopies_[kBlushDrag] = copy("Panel_blush_use.png", {0.5f, 0.2f});
-    draggedCopies_[kEyeshadowDrag] = copy("Panel_EyelShadowuse.png", {0.5f, 0.2f});
-    draggedCopies_[kLipstickDrag] = copy("Mackup_panel_lipsttick1.png", {0.5f, 0.5f});
-
-    brushProbe_ = addSprite("brush.png", {-100, -100}, kProbeZ);
+    for (int t = 0; t < kPaintingToolCount; ++t) {
+        const PaintingTool& tool = kPaintingTools[t];
+        eng::Sprite* copy = addSprite(kToolButtons[tool.button].picture, kDraggedToolRest, kDraggedToolZ);
+        copy->setAnchorPoint(tool.anchor);
+        copy->setScale(1, 0);
+        draggedCopies_[size_t(t + 1)] = copy;
+    }
+    brushProbe_ = addSprite(kDabPicture, kProbeRest, kProbeZ);
     brushProbe_->setBlendFunc(eng::BlendFunc::erase());
 }
 

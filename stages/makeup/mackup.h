@@ -10,6 +10,8 @@
 // dispatches touches; mackup_items.cpp applies picks; mackup_brush.cpp paints; mackup_completion.cpp
 // runs the hint hand, the completion and the hand-over.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "app/screen_factors.h"
 #include "app/screen_layer.h"
@@ -25,8 +27,8 @@ class Setting_panel;
 
 class Mackup : public ScreenLayer {
 public:
-    static constexpr uint8_t kActive = 255;
-    static constexpr uint8_t kInactive = 150;
+    static constexpr uint8_t kActive = makeup_layout::kActiveOpacity;
+    static constexpr uint8_t kInactive = makeup_layout::kInactiveOpacity;
 
     static eng::Scene* createScene();
     static Mackup* create();
@@ -69,12 +71,14 @@ private:
     // --- build (mackup.cpp) ---
     void placeIconAd();
     void buildItemScrollers();
-    ScrollLayer* buildItemScroller(const mackup::CategoryRow& row);
+    ScrollLayer* buildItemScroller(int category);
     void buildBride();
+    std::string layerPicture(mackup::FaceLayer layer) const;
+    bool layerShownAtStart(mackup::FaceLayer layer) const;
     void buildToolPanel();
     void buildDraggedTools();
     eng::Sprite* addSprite(const std::string& picture, eng::Vec2 position, int z, eng::Node* parent = nullptr);
-    eng::Sprite* faceLayer(mackup::FaceLayer layer) const;
+    eng::Sprite* layer(mackup::FaceLayer id) const { return layers_[size_t(id)]; }
 
     // --- panel (mackup_panel.cpp) ---
     void bringInToolPage(float fromX, float pulseLow);
@@ -85,12 +89,12 @@ private:
     void searchThumbnails(eng::Vec2 glPoint, eng::Vec2 stagePoint);
     void hideItemScrollers();
     void pulseForever(eng::Node* node, float low, float duration);
-    eng::Sprite* button(mackup::ToolButton id) const { return toolButtons_[size_t(id)]; }
+    eng::Sprite* button(int id) const { return toolButtons_[size_t(id)]; }
 
     // --- picks (mackup_items.cpp) ---
     void tapThumbnail(eng::Sprite* thumbnail, eng::Vec2 stagePoint);
-    std::vector<eng::Vec2> starTargets(const mackup::CategoryRow& row, int item) const;
-    void applyPick(const mackup::CategoryRow& row, int item);
+    std::vector<eng::Vec2> starTargets(int category, int item) const;
+    void applyPick(int category, int item);
     void armTool(eng::Sprite* tool);
     void store(const char* key, int value);
 
@@ -132,29 +136,10 @@ private:
     eng::Sprite* sideNext_ = nullptr;
     eng::Sprite* sidePrev_ = nullptr;
     std::array<ScrollLayer*, mackup::kCategoryCount + 1> scrollers_{};
-    std::array<std::array<eng::Layer*, mackup::kMaxItemPages>, mackup::kCategoryCount + 1> itemPages_{};
+    std::array<std::array<eng::Layer*, 3>, mackup::kCategoryCount + 1> itemPages_{};
 
-    // The bride.
-    eng::Sprite* hairBack_ = nullptr;
-    eng::Sprite* eyeBack_ = nullptr;
-    eng::Sprite* eyeLens_ = nullptr;
-    eng::Sprite* body_ = nullptr;
-    eng::Sprite* eyeshadow_ = nullptr;
-    eng::Sprite* eyeliner_ = nullptr;
-    eng::Sprite* eyelash_ = nullptr;
-    eng::Sprite* eyebrow_ = nullptr;
-    eng::Sprite* bindi_ = nullptr;
-    eng::Sprite* blush_ = nullptr;
-    eng::Sprite* lips_ = nullptr;
-    eng::Sprite* bodyCopy_ = nullptr;
-    eng::Sprite* eyeshadowCopy_ = nullptr;
-    eng::Sprite* blushCopy_ = nullptr;
-    eng::Sprite* lipsUnder_ = nullptr;
-    eng::Sprite* necklace_ = nullptr;
-    eng::Sprite* noseRing_ = nullptr;
-    eng::Sprite* hairFront_ = nullptr;
-    eng::Sprite* earring_ = nullptr;
-    eng::Sprite* tikka_ = nullptr;
+    // The bride's layers, in the layout's layer order.
+    std::array<eng::Sprite*, makeup_layout::kLayerCount> layers_{};
 
     // Brushing.
     eng::RenderTexture* canvas_ = nullptr;
@@ -165,7 +150,7 @@ private:
     eng::Sprite* foldButton_ = nullptr;
     eng::Layer* toolPanel_ = nullptr;
     eng::Sprite* panelBackground_ = nullptr;
-    std::array<eng::Sprite*, mackup::kToolButtonCount> toolButtons_{};
+    std::array<eng::Sprite*, makeup_layout::kToolButtonCount> toolButtons_{};
     eng::Sprite* toolNext_ = nullptr;
     eng::Sprite* toolPrev_ = nullptr;
 };

@@ -10,29 +10,23 @@
 
 using namespace mackup;
 
-eng::Sprite* Mackup::paintTarget(Dragged tool) const {
-    switch (tool) {
-        case kBlushDrag: return blush_;
-        case kEyeshadowDrag: return eyeshadow_;
-        case kLipstickDrag: return lipsUnder_;
-        case kNoDrag: break;
-    }
-    return nullptr;
-}
+eng::Sprite* Mackup::paintTarget(Dragged tool) const { return layer(FaceLayer(paintingTool(tool).targetLayer)); }
 
 eng::Sprite* Mackup::draggedCopy(Dragged tool) const { return draggedCopies_[size_t(tool)]; }
 
 bool Mackup::pickUpPaintingTool(eng::Vec2 panelPoint, eng::Vec2 stagePoint) {
-    for (const PaintingToolRow& tool : kPaintingTools) {
+    for (int t = 0; t < kPaintingToolCount; ++t) {
+        const PaintingTool& tool = kPaintingTools[t];
+        const Dragged value = Dragged(t + 1);
         eng::Sprite* b = button(tool.button);
         if (!isHit(b, panelPoint) || b->getTag() != 1) continue;
         eng::Audio::instance().playEffect("tap.mp3");
         brushProbe_->setScale(tool.probeScale);
         b->stopAllActions();
         b->setScaleY(0);
-        draggedCopy(tool.value)->setPosition(stagePoint);
-        draggedCopy(tool.value)->setScaleY(1);
-        dragged_ = tool.value;
+        draggedCopy(value)->setPosition(stagePoint);
+        draggedCopy(value)->setScaleY(1);
+        dragged_ = value;
         return true;
     }
     return false;
@@ -41,12 +35,12 @@ bool Mackup::pickUpPaintingTool(eng::Vec2 panelPoint, eng::Vec2 stagePoint) {
 // One dab a design unit from the current point back toward the previous one; the tool and the probe
 // end the move over the last dab.
 void Mackup::dragPaintingTool(eng::Touch* touch) {
-    const PaintingToolRow& tool = paintingTool(dragged_);
+    const PaintingTool& tool = paintingTool(dragged_);
     const auto& director = eng::Director::instance();
     const eng::Vec2 c = convertToNodeSpace(director.convertToGL(touch->getLocationInView()));
     const eng::Vec2 p = convertToNodeSpace(director.convertToGL(touch->previousLocationInView));
     eng::Sprite* copy = draggedCopy(dragged_);
-    eng::Sprite* dab = eng::Sprite::create("brush.png");
+    eng::Sprite* dab = eng::Sprite::create(kDabPicture);
     dab->setBlendFunc(eng::BlendFunc::erase());
 
     canvas_->begin();
@@ -54,8 +48,8 @@ void Mackup::dragPaintingTool(eng::Touch* touch) {
     eng::Vec2 lastDab = c;
     for (int i = 0; float(i) <= d; ++i) {
         const eng::Vec2 at = d > 0 ? c + (p - c) * (float(i) / d) : c;
-        copy->setPosition(at.x, at.y + tool.copyLift * f_.sy);
-        lastDab = {at.x, at.y + tool.dabLift * f_.sy};
+        copy->setPosition(at.x, at.y + tool.copyRaise * f_.sy);
+        lastDab = {at.x, at.y + tool.dabRaise * f_.sy};
         dab->setPosition(lastDab);
         canvas_->visitNode(dab);
     }
@@ -70,81 +64,87 @@ void Mackup::dragPaintingTool(eng::Touch* touch) {
     }
 }
 
+// The old look goes into the cleared canvas over the new colour, which is stored now; later dabs
+// uncover the colour. Blush and eyeshadow snapshot the bare body, the lipstick the body with the old lips.
 void Mackup::Photo_Inti() {
-    const int colour = pickedTag_ - 100 * paintingTool(dragged_).category;
+    eng::Sprite* body = layer(kBodyCopyLayer);
+    eng::Sprite* lips = layer(kLipsLayer);
+    eng::Sprite* lipsUnder = layer(kLipsUnderLayer);
+    eng::Sprite* shadow = layer(kEyeshadowLayer);
+    eng::Sprite* shadowCopy = layer(kEyeshadowCopyLayer);
+    eng::Sprite* blush = layer(kBlushLayer);
+    eng::Sprite* blushCopy = layer(kBlushCopyLayer);
+    const int colour = pickedTag_ - paintingTool(dragged_).tagBase;
+    auto shade = [](int c, int n) { return pictureName(kCategories[c].layerPattern, n); };
+    const std::string currentLips = shade(kLipstick, look_[kLipstick]);
+
     canvas_->setVisible(true);
-    bodyCopy_->setVisible(true);
-    lips_->setVisible(true);
-    const std::string currentLips = pictureName(category(kLipstick).facePattern, look_[kLipstick]);
+    body->setVisible(true);
+    lips->setVisible(true);
     switch (dragged_) {
-        case kBlushDrag: {
-            eyeshadow_->setLocalZOrder(2);
+        case kBlushDrag:
+            shadow->setLocalZOrder(2);
             canvas_->beginWithClear(0, 0, 0, 0);
-            blushCopy_->setVisible(false);
-            lips_->setTexture(currentLips);
-            blush_->setLocalZOrder(0);
-            blush_->setVisible(false);
-            canvas_->setLocalZOrder(1);
-            lips_->setLocalZOrder(2);
-            canvas_->visitNode(bodyCopy_);
+            blushCopy->setVisible(false);
+            lips->setTexture(currentLips);
+            blush->setLocalZOrder(0);
+            blush->setVisible(false);
+            canvas_->setLocalZOrder(kRevealCanvasZ);
+            lips->setLocalZOrder(2);
+            canvas_->visitNode(body);
             look_[kBlush] = colour;
-            const std::string picture = pictureName(category(kBlush).facePattern, colour);
-            blush_->setTexture(picture);
-            blush_->setVisible(true);
+            blush->setTexture(shade(kBlush, colour));
+            blush->setVisible(true);
             canvas_->end();
-            blushCopy_->setTexture(picture);
-            store(category(kBlush).key, colour);
+            blushCopy->setTexture(shade(kBlush, colour));
+            store(kCategories[kBlush].key, colour);
             if (look_[kEyeshadow] >= 1) {
-                eyeshadowCopy_->setLocalZOrder(4);
-                eyeshadowCopy_->setVisible(true);
+                shadowCopy->setLocalZOrder(4);
+                shadowCopy->setVisible(true);
             }
             break;
-        }
-        case kEyeshadowDrag: {
-            blush_->setLocalZOrder(2);
-            eyeshadow_->setVisible(false);
-            eyeshadowCopy_->setVisible(false);
-            eyeshadow_->setLocalZOrder(0);
-            canvas_->setLocalZOrder(1);
-            lips_->setTexture(currentLips);
-            lips_->setLocalZOrder(2);
+        case kEyeshadowDrag:
+            blush->setLocalZOrder(2);
+            shadow->setVisible(false);
+            shadowCopy->setVisible(false);
+            shadow->setLocalZOrder(0);
+            canvas_->setLocalZOrder(kRevealCanvasZ);
+            lips->setTexture(currentLips);
+            lips->setLocalZOrder(2);
             canvas_->beginWithClear(0, 0, 0, 0);
-            eyeshadowCopy_->setLocalZOrder(1);
-            canvas_->visitNode(bodyCopy_);
+            shadowCopy->setLocalZOrder(1);
+            canvas_->visitNode(body);
             look_[kEyeshadow] = colour;
-            const std::string picture = pictureName(category(kEyeshadow).facePattern, colour);
-            eyeshadowCopy_->setTexture(picture);
-            eyeshadow_->setTexture(picture);
-            eyeshadow_->setVisible(true);
+            shadowCopy->setTexture(shade(kEyeshadow, colour));
+            shadow->setTexture(shade(kEyeshadow, colour));
+            shadow->setVisible(true);
             canvas_->end();
-            store(category(kEyeshadow).key, colour);
+            store(kCategories[kEyeshadow].key, colour);
             break;
-        }
-        case kLipstickDrag: {
-            lips_->setVisible(true);
-            lipsUnder_->setVisible(false);
-            eyeshadow_->setLocalZOrder(2);
-            blush_->setLocalZOrder(2);
-            canvas_->setLocalZOrder(1);
+        case kLipstickDrag:
+            lips->setVisible(true);
+            lipsUnder->setVisible(false);
+            shadow->setLocalZOrder(2);
+            blush->setLocalZOrder(2);
+            canvas_->setLocalZOrder(kRevealCanvasZ);
             canvas_->beginWithClear(0, 0, 0, 0);
-            lips_->setTexture(currentLips);
+            lips->setTexture(currentLips);
             look_[kLipstick] = colour;
-            canvas_->visitNode(bodyCopy_);
-            canvas_->visitNode(lips_);
-            lipsUnder_->setTexture(pictureName(category(kLipstick).facePattern, colour));
-            store(category(kLipstick).key, colour);
-            lipsUnder_->setVisible(true);
-            lips_->setVisible(false);
+            canvas_->visitNode(body);
+            canvas_->visitNode(lips);
+            lipsUnder->setTexture(shade(kLipstick, colour));
+            store(kCategories[kLipstick].key, colour);
+            lipsUnder->setVisible(true);
+            lips->setVisible(false);
             canvas_->end();
             break;
-        }
         case kNoDrag: break;
     }
-    bodyCopy_->setVisible(false);
+    body->setVisible(false);
 }
 
 void Mackup::putDownPaintingTool() {
-    const PaintingToolRow& tool = paintingTool(dragged_);
+    const PaintingTool& tool = paintingTool(dragged_);
     paintTarget(dragged_)->setTag(0);
     eng::Sprite* copy = draggedCopy(dragged_);
     dragged_ = kNoDrag;

@@ -1,143 +1,64 @@
 #pragma once
-// The thirteen makeup categories and the fifteen tool buttons as data: what each category stores,
-// which pictures it shows, how its thumbnails stand on their item pages, where its stars fly and
-// how a pick applies. The stage's methods read these rows instead of branching per category.
-#include <array>
-#include <span>
+// How each of the thirteen makeup categories behaves, as data beside the layout's pictures and
+// places (makeup_layout.h): which face layer it changes, how a pick applies, which item tags it owns
+// and where a pick's stars fly. The stage's methods read these rows instead of branching per category.
 #include <string>
 
-#include "engine/math/vec2.h"
+#include "stages/makeup/makeup_layout.h"
 
 namespace mackup {
 
-inline constexpr int kCategoryCount = 13;
-inline constexpr int kToolButtonCount = 15;
-inline constexpr int kToolPageCount = 5;
-inline constexpr int kMaxItemPages = 3;
-inline constexpr int kMaxThumbsOnPage = 5;
+using namespace makeup_layout;
 
-// Category numbers.
-enum Category {
-    kNoCategory = 0,
-    kHair = 1,
-    kEyeLens,
-    kEyelash,
-    kEyeshadow,
-    kEyebrow,
-    kEyeliner,
-    kBlush,
-    kLipstick,
-    kNoseRing,
-    kTikka,
-    kEarring,
-    kNecklace,
-    kBindi,
-};
-
-// The face layer a category changes.
-enum class FaceLayer { HairFront, EyeLens, Eyelash, Eyeshadow, Eyebrow, Eyeliner, Blush, Lips, NoseRing, Tikka, Earring, Necklace, Bindi };
+inline constexpr int kNoCategory = 0;
+// The bride's layers (a plain "Layer" would name the engine's layer class inside the stage).
+using FaceLayer = makeup_layout::Layer;
 
 // How a pick applies (after its half-second flight).
 enum class Apply {
-    Hair,     // front picture, and the back one for the styles that have it; stored
-    Picture,  // the face layer takes the item's picture; stored
-    Brushed,  // a colour arms the brush (stored once brushed on); the none item clears and stores 0
-    Lipstick, // every shade arms the lipstick; stored once brushed on
+    Hair,      // front picture, and the back one for the styles that have it; stored
+    Picture,   // the face layer takes the item's picture; stored
+    Brushed,   // a colour arms the brush (stored once brushed on); the none item clears and stores 0
+    Lipstick,  // every shade arms the lipstick; stored once brushed on
 };
 
-// Where a pick's stars fly, relative to the category's face layer (x, y its position, w, h its size).
+// Where a pick's stars fly and its sparkle bursts, from the category's face layer (x, y its
+// position, w, h its picture's size).
 enum class StarTarget {
-    Fixed,           // a fixed point
-    Layer,           // the layer's position
-    BrushOrLayer,    // a colour: the brush button; the none item: the layer
-    ToolButton,      // the category's (first painting) tool button
-    LeftEdge,        // (x - w/2 + 40, y): the ring on the nostril
-    EarLobes,        // two trails: (x - w/2 + 60, y + h/2) and (x + w/2 - 60, y + h/2)
-    BelowLayer,      // (x, y - 170): the pendant
+    HairSpot,      // a fixed point over the hair
+    Layer,         // the layer's position
+    BrushOrLayer,  // a colour: the brush button; the none item: the layer
+    Lipstick,      // the lipstick button
+    LeftEdge,      // (x - w/2 + dx, y): the ring on the nostril
+    EarLobes,      // two trails: (x - w/2 + dx, y + h/2) and (x + w/2 - dx, y + h/2)
+    Pendant,       // (x, y - drop)
 };
 
-struct ItemPage {
-    std::array<int, kMaxThumbsOnPage> items{};
-    int count = 0;
-    float startY = 0;  // the first thumbnail's y in the page
-    float gap = 0;     // added to the previous y and height for the next thumbnail
-};
-
-struct CategoryRow {
-    Category number;
-    const char* key;
-    int readDefault;
-    const char* thumbPattern;  // "%d" is the item number
-    int noneItem;              // the item in the last place of page 1
-    const char* noneThumb;     // its thumbnail picture
-    int noneStored;            // what the none item stores
-    const char* facePattern;   // "%d" is the stored value
+struct CategoryRule {
+    int number;
     FaceLayer layer;
     Apply apply;
-    int firstTag;              // item tags from firstTag to 100 * number + 99 belong here
-    std::array<ItemPage, kMaxItemPages> pages;
-    int pageCount;
+    int firstTag;    // item tags from firstTag to 100 * number + 99 belong here
+    int noneItem;    // the item in the last place of page 1
+    int noneStored;  // what that item stores
     StarTarget star;
-    eng::Vec2 fixedStar;       // for StarTarget::Fixed
-    int starZ;                 // z of the flying stars
-    int sparkleZ;              // z of the sparkle burst
+    int paintingTool;  // index into kPaintingTools for the brushed categories, else -1
 };
+
+// By category number (row 0 unused).
+extern const CategoryRule kCategoryRules[kCategoryCount + 1];
+inline const CategoryRule& rule(int category) { return kCategoryRules[category]; }
+// The category an item tag belongs to; kNoCategory when it lies outside every range.
+int categoryOfTag(int tag);
+
+inline bool hasHairBack(int hair) { return hair == kHairWithBack[0] || hair == kHairWithBack[1]; }
 
 // A picture name: the pattern with its "%d" filled with n.
 std::string pictureName(const char* pattern, int n);
 
-// Rows by category number - 1.
-extern const std::array<CategoryRow, kCategoryCount> kCategories;
-inline const CategoryRow& category(int number) { return kCategories[size_t(number - 1)]; }
-// The category an item tag belongs to; kNoCategory when it lies outside every range.
-Category categoryOfTag(int tag);
-
-// The fifteen tool buttons, in the panel's space, where they rest while their page shows.
-enum ToolButton {
-    kHairButton,
-    kEyeLensButton,
-    kEyelashButton,
-    kEyeshadowBox,
-    kEyeshadowBrush,
-    kEyebrowButton,
-    kEyelinerButton,
-    kBlushBox,
-    kBlushBrush,
-    kLipstickButton,
-    kNoseRingButton,
-    kTikkaButton,
-    kEarringButton,
-    kNecklaceButton,
-    kBindiButton,
-};
-
-struct ToolButtonRow {
-    ToolButton id;
-    const char* picture;
-    Category category;
-    eng::Vec2 rest;
-};
-extern const std::array<ToolButtonRow, kToolButtonCount> kToolButtons;
-
-// Pages of the tool panel: their buttons left to right, and the category chosen on arrival.
-struct ToolPageRow {
-    std::span<const ToolButton> buttons;
-    Category arrival;
-};
-extern const std::array<ToolPageRow, kToolPageCount> kToolPages;
-
-// The three painting tools, in the order a touch tries to pick them up.
+// The dragged-tool values: 0 nothing, else a row of kPaintingTools plus 1.
 enum Dragged { kNoDrag = 0, kBlushDrag = 1, kEyeshadowDrag = 2, kLipstickDrag = 3 };
-struct PaintingToolRow {
-    Dragged value;
-    ToolButton button;
-    Category category;
-    float dabLift;   // the dab lands this far above the stroke point
-    float copyLift;  // the dragged copy rides this far above it
-    float probeScale;
-    const char* key;
-};
-extern const std::array<PaintingToolRow, 3> kPaintingTools;
-const PaintingToolRow& paintingTool(Dragged value);
+inline const PaintingTool& paintingTool(Dragged value) { return kPaintingTools[value - 1]; }
+inline int paintedCategory(Dragged value) { return kToolButtons[paintingTool(value).button].category; }
 
 }  // namespace mackup

@@ -30,7 +30,8 @@ void Mackup::ChechTap() {
 
 void Mackup::HandAction() {
     const bool lastPage = sideNext_->getOpacity() <= kInactive;
-    hintHand_->setPosition(705 * f_.sx, (lastPage ? 560 : 655) * f_.sy);
+    const eng::Vec2 at = lastPage ? kHandPointLow : kHandPoint;
+    hintHand_->setPosition(at.x * f_.sx, at.y * f_.sy);
     hintHand_->stopAllActions();
     hintHand_->runAction(eng::RepeatForever::create(
         eng::Sequence::create({eng::ScaleTo::create(0.3, 1, 0.9f), eng::ScaleTo::create(0.3, 1, 1)})));

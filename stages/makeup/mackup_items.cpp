@@ -9,22 +9,22 @@
 
 using namespace mackup;
 
-std::vector<eng::Vec2> Mackup::starTargets(const CategoryRow& row, int item) const {
-    const eng::Sprite* layer = faceLayer(row.layer);
-    const eng::Vec2 at = layer->getPosition();
-    const eng::Size size = layer->getContentSize();
-    auto buttonSpot = [this](ToolButton id) { return button(id)->getPosition(); };
-    switch (row.star) {
-        case StarTarget::Fixed: return {{row.fixedStar.x * f_.sx, row.fixedStar.y * f_.sy}};
+std::vector<eng::Vec2> Mackup::starTargets(int c, int item) const {
+    const eng::Sprite* face = layer(rule(c).layer);
+    const eng::Vec2 at = face->getPosition();
+    const eng::Size size = face->getContentSize();
+    switch (rule(c).star) {
+        case StarTarget::HairSpot: return {{kHairSparkle.x * f_.sx, kHairSparkle.y * f_.sy}};
         case StarTarget::Layer: return {at};
         case StarTarget::BrushOrLayer:
-            if (item == row.noneItem) return {at};
-            return {buttonSpot(row.number == kEyeshadow ? kEyeshadowBrush : kBlushBrush)};
-        case StarTarget::ToolButton: return {buttonSpot(kLipstickButton)};
-        case StarTarget::LeftEdge: return {{at.x - size.width / 2 + 40, at.y}};
+            if (item == rule(c).noneItem) return {at};
+            return {button(kPaintingTools[rule(c).paintingTool].button)->getPosition()};
+        case StarTarget::Lipstick: return {button(kLipstickButton)->getPosition()};
+        case StarTarget::LeftEdge: return {{at.x - size.width / 2 + kNoseRingSparkleDx, at.y}};
         case StarTarget::EarLobes:
-            return {{at.x - size.width / 2 + 60, at.y + size.height / 2}, {at.x + size.width / 2 - 60, at.y + size.height / 2}};
-        case StarTarget::BelowLayer: return {{at.x, at.y - 170}};
+            return {{at.x - size.width / 2 + kEarringSparkleDx, at.y + size.height / 2},
+                    {at.x + size.width / 2 - kEarringSparkleDx, at.y + size.height / 2}};
+        case StarTarget::Pendant: return {{at.x, at.y - kNecklaceSparkleDrop}};
     }
     return {};
 }
@@ -34,13 +34,13 @@ void Mackup::tapThumbnail(eng::Sprite* thumbnail, eng::Vec2 stagePoint) {
     setTouchOff();
     pickedTag_ = thumbnail->getTag();
     thumbnail->runAction(eng::Sequence::create({eng::ScaleTo::create(0.2, 0.8f), eng::ScaleTo::create(0.2, 1)}));
-    const CategoryRow& row = category(categoryOfTag(pickedTag_));
-    const int item = pickedTag_ - 100 * row.number;
+    const int c = categoryOfTag(pickedTag_);
+    const int item = pickedTag_ - kTagsPerCategory * c;
     bool soundPlayed = false;
-    for (eng::Vec2 target : starTargets(row, item)) {
+    for (eng::Vec2 target : starTargets(c, item)) {
         eng::ParticleSystem* stars = eng::ParticleSystem::create("star_tails.plist");
         stars->setPosition(stagePoint);
-        addChild(stars, row.starZ);
+        addChild(stars, c == kNecklace ? kNecklaceStarZ : kStarZ);
         if (!soundPlayed) eng::Audio::instance().playEffect("tap.mp3");
         soundPlayed = true;
         stars->runAction(eng::MoveTo::create(0.5, target));
@@ -62,58 +62,55 @@ void Mackup::armTool(eng::Sprite* tool) {
 }
 
 void Mackup::SetObject() {
-    const Category c = categoryOfTag(pickedTag_);
+    const int c = categoryOfTag(pickedTag_);
     if (c != kNoCategory) {
-        const CategoryRow& row = category(c);
-        const int item = pickedTag_ - 100 * c;
+        const int item = pickedTag_ - kTagsPerCategory * c;
         done_[size_t(c)] = true;
         setTouchOn();
         eng::Audio::instance().playEffect("object_tap_sparkle.mp3");
-        for (eng::Vec2 spot : starTargets(row, item)) {
+        for (eng::Vec2 spot : starTargets(c, item)) {
             eng::ParticleSystem* sparkle = eng::ParticleSystem::create("bl.plist");
             sparkle->setPosition(spot);
-            addChild(sparkle, row.sparkleZ);
+            addChild(sparkle, kSparkleZ[c]);
         }
-        applyPick(row, item);
+        applyPick(c, item);
     }
     LevelComplet();
 }
 
-void Mackup::applyPick(const CategoryRow& row, int item) {
-    eng::Sprite* layer = faceLayer(row.layer);
-    int& value = look_[size_t(row.number)];
-    switch (row.apply) {
-        case Apply::Hair: {
+void Mackup::applyPick(int c, int item) {
+    const CategoryRule& r = rule(c);
+    const char* key = kCategories[c].key;
+    eng::Sprite* face = layer(r.layer);
+    int& value = look_[size_t(c)];
+    switch (r.apply) {
+        case Apply::Hair:
             value = item;
-            layer->setTexture(pictureName(row.facePattern, value));
-            const bool back = value == 9 || value == 6;
-            if (back) hairBack_->setTexture(pictureName("Mackup_Use_Hair_Back%d.png", value));
-            hairBack_->setVisible(back);
-            store(row.key, value);
+            face->setTexture(pictureName(kCategories[c].layerPattern, value));
+            if (hasHairBack(value)) layer(kHairBackLayer)->setTexture(pictureName(kHairBackPattern, value));
+            layer(kHairBackLayer)->setVisible(hasHairBack(value));
+            store(key, value);
             break;
-        }
         case Apply::Picture:
             value = item;
-            layer->setTexture(pictureName(row.facePattern, value));
-            store(row.key, value);
+            face->setTexture(pictureName(kCategories[c].layerPattern, value));
+            store(key, value);
             break;
-        case Apply::Brushed: {
-            const bool shadow = row.number == kEyeshadow;
-            if (item == row.noneItem) {
-                value = row.noneStored;
-                layer->setVisible(false);
-                (shadow ? eyeshadowCopy_ : blushCopy_)->setVisible(false);
-                store(row.key, value);
+        case Apply::Brushed:
+            if (item == r.noneItem) {
+                value = r.noneStored;
+                face->setVisible(false);
+                layer(c == kEyeshadow ? kEyeshadowCopyLayer : kBlushCopyLayer)->setVisible(false);
+                store(key, value);
                 StopEffect();
             } else {
-                armTool(button(shadow ? kEyeshadowBrush : kBlushBrush));
+                armTool(button(kPaintingTools[r.paintingTool].button));
             }
             break;
-        }
         case Apply::Lipstick: {
             eng::Sprite* lipstick = button(kLipstickButton);
             armTool(lipstick);
-            const std::string shade = pictureName("Mackup_panel_lipsttick%d.png", item);
+            const std::string shade = pictureName(kLipstickPattern, item);
             lipstick->setTexture(shade);
             draggedCopies_[kLipstickDrag]->setTexture(shade);
             break;

@@ -13,9 +13,6 @@ using namespace mackup;
 
 namespace {
 
-constexpr float kOffRightX = 1200;
-constexpr float kOffLeftX = -200;
-
 eng::FiniteTimeAction* squeeze(float low) {
     return eng::Sequence::create({eng::ScaleTo::create(0.2, low), eng::ScaleTo::create(0.2, 1)});
 }
@@ -32,33 +29,33 @@ void Mackup::pulseForever(eng::Node* node, float low, float duration) {
 void Mackup::StopEffect() {
     hintHand_->stopAllActions();
     hintHand_->setScale(0);
-    for (const PaintingToolRow& tool : kPaintingTools) {
+    for (const PaintingTool& tool : kPaintingTools) {
         eng::Sprite* b = button(tool.button);
         b->stopAllActions();
         b->setScaleY(1);
         b->setTag(0);
     }
-    for (const ToolButtonRow& row : kToolButtons) {
-        if (row.id == kEyeshadowBrush || row.id == kBlushBrush) continue;
-        button(row.id)->stopAllActions();
-        button(row.id)->setScale(1);
+    for (int b = 0; b < kToolButtonCount; ++b) {
+        if (b == kEyeshadowBrushButton || b == kBlushBrushButton) continue;
+        button(b)->stopAllActions();
+        button(b)->setScale(1);
     }
 }
 
-void Mackup::Next_Tap() { bringInToolPage(kOffRightX, 0.95f); }
+void Mackup::Next_Tap() { bringInToolPage(kToolOffRightX, 0.95f); }
 
-void Mackup::Prev_Tap() { bringInToolPage(kOffLeftX, 0.8f); }
+void Mackup::Prev_Tap() { bringInToolPage(kToolOffLeftX, 0.8f); }
 
 // The page's buttons slide in from `fromX`; the first one pulses once it has arrived.
 void Mackup::bringInToolPage(float fromX, float pulseLow) {
     for (eng::Sprite* b : toolButtons_) b->setPositionX(fromX);
-    const ToolPageRow& page = kToolPages[size_t(toolPage_ - 1)];
-    category_ = page.arrival;
-    for (ToolButton id : page.buttons) {
-        eng::Sprite* b = button(id);
-        const eng::Vec2 rest{kToolButtons[size_t(id)].rest.x * f_.sx, b->getPositionY()};
+    const ToolPage& page = kToolPages[toolPage_];
+    category_ = kToolButtons[page.buttons[0]].category;
+    for (int i = 0; i < page.count; ++i) {
+        eng::Sprite* b = button(page.buttons[i]);
+        const eng::Vec2 rest{kToolButtons[page.buttons[i]].position.x * f_.sx, b->getPositionY()};
         std::vector<eng::FiniteTimeAction*> steps = {eng::DelayTime::create(0), eng::MoveTo::create(0.2, rest)};
-        if (id == page.buttons.front())
+        if (i == 0)
             steps.push_back(eng::CallFunc::create([this, b, pulseLow] { pulseForever(b, pulseLow, 0.3f); }));
         b->runAction(eng::Sequence::create(steps));
     }
@@ -66,7 +63,7 @@ void Mackup::bringInToolPage(float fromX, float pulseLow) {
 }
 
 void Mackup::hideItemScrollers() {
-    for (int c = 1; c <= kCategoryCount; ++c) scrollers_[size_t(c)]->setPositionX(win_.width + 200);
+    for (int c = 1; c <= kCategoryCount; ++c) scrollers_[size_t(c)]->setPositionX(win_.width + kScrollerAwayDx);
 }
 
 void Mackup::SetScroll() {
@@ -84,7 +81,7 @@ void Mackup::SetScroll() {
 void Mackup::SetNext() {
     currentScreen += 1;
     scrollers_[size_t(category_)]->setToPage(currentScreen);
-    if (currentScreen == category(category_).pageCount) sideNext_->setOpacity(kInactive);
+    if (currentScreen == kItemPages[category_].pageCount) sideNext_->setOpacity(kInactive);
 }
 
 void Mackup::SetBack() {
@@ -112,9 +109,10 @@ void Mackup::tapToolPageArrow(bool forward) {
     hideItemScrollers();
     if (forward && toolPage_ == kToolPageCount - 1) toolNext_->setOpacity(kInactive);
     if (!forward && toolPage_ == 2) toolPrev_->setOpacity(kInactive);
-    const float awayX = forward ? kOffLeftX : kOffRightX;
-    for (ToolButton id : kToolPages[size_t(toolPage_ - 1)].buttons) {
-        eng::Sprite* b = button(id);
+    const float awayX = forward ? kToolOffLeftX : kToolOffRightX;
+    const ToolPage& page = kToolPages[toolPage_];
+    for (int i = 0; i < page.count; ++i) {
+        eng::Sprite* b = button(page.buttons[i]);
         b->runAction(eng::Sequence::create({eng::DelayTime::create(0.1), eng::MoveTo::create(0.2, {awayX, b->getPositionY()})}));
     }
     if (forward) {
@@ -132,8 +130,9 @@ void Mackup::tapFoldButton() {
     const bool fold = foldButton_->getTag() != 1;
     panelHidden_ = fold;
     foldButton_->setTag(fold ? 1 : 0);
-    foldButton_->setTexture(fold ? "Mackup_PanleUp.png" : "Mackup_PanleDown.png");
-    toolPanel_->runAction(eng::MoveTo::create(0.3, {toolPanel_->getPositionX(), (fold ? -400 : 0) * f_.sy}));
+    foldButton_->setTexture(fold ? kFoldUpPicture : kFoldDownPicture);
+    const float y = fold ? kToolPanelHiddenY : kToolPanelShownY;
+    toolPanel_->runAction(eng::MoveTo::create(0.3, {toolPanel_->getPositionX(), y * f_.sy}));
 }
 
 // A side arrow slides the current item page out and brings the next (previous) one in after it.
@@ -153,22 +152,23 @@ bool Mackup::tapSideArrow(eng::Sprite* arrow, eng::Sprite* other, void (Mackup::
 // The first button of another category under the point where the touch began selects it.
 bool Mackup::tapToolButton(eng::Vec2 panelPoint) {
     if (panelHidden_) return false;
-    for (const ToolButtonRow& row : kToolButtons) {
-        eng::Sprite* b = button(row.id);
-        if (!isHit(b, panelPoint) || row.category == category_) continue;
-        if (row.id == kEyeLensButton && b->getNumberOfRunningActions() > 0) continue;
+    for (int id = 0; id < kToolButtonCount; ++id) {
+        const int chosen = kToolButtons[id].category;
+        eng::Sprite* b = button(id);
+        if (!isHit(b, panelPoint) || chosen == category_) continue;
+        if (id == kEyeLensButton && b->getNumberOfRunningActions() > 0) continue;
         idle_ = 5;
         setTouchOff();
         StopEffect();
         playTap();
-        if (row.category == kEyeshadow || row.category == kBlush) {
-            const bool shadow = row.category == kEyeshadow;
-            button(shadow ? kEyeshadowBox : kBlushBox)->runAction(squeeze(0.8f));
-            pulseForever(button(shadow ? kEyeshadowBrush : kBlushBrush), 0.95f, 0.2f);
+        if (chosen == kEyeshadow || chosen == kBlush) {
+            const bool shadow = chosen == kEyeshadow;
+            button(shadow ? kEyeshadowBoxButton : kBlushBoxButton)->runAction(squeeze(0.8f));
+            pulseForever(button(shadow ? kEyeshadowBrushButton : kBlushBrushButton), 0.95f, 0.2f);
         } else {
             pulseForever(b, 0.95f, 0.2f);
         }
-        category_ = row.category;
+        category_ = chosen;
         SetScroll();
         return true;
     }
@@ -178,7 +178,7 @@ bool Mackup::tapToolButton(eng::Vec2 panelPoint) {
 // Every thumbnail of the item page on show under the point is tapped.
 void Mackup::searchThumbnails(eng::Vec2 glPoint, eng::Vec2 stagePoint) {
     if (category_ < 1 || category_ > kCategoryCount) return;
-    if (currentScreen < 1 || currentScreen > category(category_).pageCount) return;
+    if (currentScreen < 1 || currentScreen > kItemPages[category_].pageCount) return;
     eng::Layer* page = itemPages_[size_t(category_)][size_t(currentScreen - 1)];
     const eng::Vec2 inPage = page->convertToNodeSpace(glPoint);
     const std::vector<eng::Node*> thumbs = page->getChildren();
