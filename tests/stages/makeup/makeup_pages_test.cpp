@@ -37,11 +37,11 @@ size_t missingFrom(const SimResult& r, size_t from) {
 TEST(MakeupOpens, FromTheLevelScreenWithEveryPicture) {
     const SimResult r = runSim(toMakeup() + "wait 1\n");
     ASSERT_EQ(r.exitCode, 0) << r.errors;
-    const size_t at = opened(r);
+    const size_t from = opened(r);
     EXPECT_TRUE(r.inOrder({"analytics screen MackupView", "analytics event MackupViewStart", "ad bannerAdTop", "scene Mackup"}));
     EXPECT_EQ(missingFrom(r, 0), 0u);
     // The stage reads the saved look and writes nothing while it is only looked at.
-    EXPECT_EQ(countFrom(r, at, "store flush"), 0u);
+    EXPECT_EQ(countFrom(r, from, "store flush"), 0u);
 }
 
 TEST(MakeupOpens, FromTheLoadingScreenAfterTheSpa) {
@@ -61,9 +61,9 @@ TEST(MakeupOpens, FromTheLoadingScreenAfterTheSpa) {
 // nothing, and paging back leaves the first page with a dimmed back arrow.
 TEST(MakeupPages, EveryCategoryAndItemPageCanBeReached) {
     std::string s = toMakeup();
-    int toolPage = 1;
+    Place at;
     for (int c = 1; c <= kCategoryCount; ++c) {
-        s += openCategory(c, toolPage);
+        s += openCategory(c, at);
         const int pages = kItemPages[c].pageCount;
         for (int p = 1; p <= pages; ++p) {
             if (p > 1) s += tap(kSideNext) + kItemPageTurns;
@@ -76,7 +76,7 @@ TEST(MakeupPages, EveryCategoryAndItemPageCanBeReached) {
     }
     const SimResult r = runSim(s);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
-    const size_t at = opened(r);
+    const size_t from = opened(r);
     std::vector<std::string> expected;
     for (int c = 1; c <= kCategoryCount; ++c) {
         const char* key = kCategories[c].key;
@@ -92,6 +92,6 @@ TEST(MakeupPages, EveryCategoryAndItemPageCanBeReached) {
     // One sparkle per pick: three or two pages and the return to page 1, in 13 categories.
     size_t picks = 0;
     for (int c = 1; c <= kCategoryCount; ++c) picks += size_t(kItemPages[c].pageCount + 1);
-    EXPECT_EQ(countFrom(r, at, "sfx play object_tap_sparkle.mp3 "), picks);
+    EXPECT_EQ(countFrom(r, from, "sfx play object_tap_sparkle.mp3 "), picks);
     EXPECT_EQ(missingFrom(r, 0), 0u);
 }

@@ -105,11 +105,22 @@ inline std::string turnToolPages(int from, int to) {
     return s;
 }
 
-// From tool page `from` (with its arrival category chosen) to category c's scroller at page 1.
-inline std::string openCategory(int c, int& toolPage) {
-    std::string s = turnToolPages(toolPage, toolPageOf(c));
-    toolPage = toolPageOf(c);
-    if (kToolButtons[kToolPages[toolPage].buttons[0]].category != c) s += tap(toolButton(firstButtonOf(c))) + kCategoryOpens;
+// Where the script has left the stage: the tool page on show and the category chosen.
+struct Place {
+    int toolPage = 1;
+    int category = kHair;
+};
+
+// From where the stage is to category c's scroller at page 1.
+inline std::string openCategory(int c, Place& at) {
+    std::string s;
+    if (toolPageOf(c) != at.toolPage) {
+        s += turnToolPages(at.toolPage, toolPageOf(c));
+        at.toolPage = toolPageOf(c);
+        at.category = kToolButtons[kToolPages[at.toolPage].buttons[0]].category;
+    }
+    if (at.category != c) s += tap(toolButton(firstButtonOf(c))) + kCategoryOpens;
+    at.category = c;
     return s;
 }
 
