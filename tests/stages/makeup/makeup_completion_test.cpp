@@ -10,7 +10,7 @@
 
 #include "tests/stages/support/makeup_scripts.h"
 
-using namespace makeup_scripts;
+using namespace makeupScripts;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "tests/stages/support/makeup_scripts.h"
 #include "tests/stages/support/spa_scripts.h"
 
-using namespace makeup_scripts;
+using namespace makeupScripts;
 
 namespace {
 
@@ -45,8 +45,8 @@ TEST(MakeupOpens, FromTheLevelScreenWithEveryPicture) {
 }
 
 TEST(MakeupOpens, FromTheLoadingScreenAfterTheSpa) {
-    const std::string leaveSpa = "wait 1.0\n" + spa_scripts::tap(spa_scripts::kDoneButton) + "wait 6.5\n";
-    const SimResult r = runSim(spa_scripts::toSpa() + spa_scripts::pickEveryTool() + leaveSpa);
+    const std::string leaveSpa = "wait 1.0\n" + spaScripts::tap(spaScripts::kDoneButton) + "wait 6.5\n";
+    const SimResult r = runSim(spaScripts::toSpa() + spaScripts::pickEveryTool() + leaveSpa);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const auto end = r.find("analytics event SpaViewEnd");
     ASSERT_TRUE(end);

@@ -8,7 +8,7 @@
 #include "tests/stages/support/makeup_scripts.h"
 #include "tests/stages/support/shot_pixels.h"
 
-using namespace makeup_scripts;
+using namespace makeupScripts;
 
 namespace {
 
@@ -46,7 +46,7 @@ class MakeupPick : public ::testing::TestWithParam<PickCase> {};
 // The picture in the layer's box changes where the pick shows, and the key is written and flushed.
 TEST_P(MakeupPick, ChangesTheBrideAndStoresTheChoice) {
     const PickCase& c = GetParam();
-    const auto dir = shot_pixels::shotFolder(std::string("makeup_pick_") + c.name);
+    const auto dir = shotPixels::shotFolder(std::string("makeup_pick_") + c.name);
     Place at;
     const std::string s = toMakeup() + openCategory(c.category, at) + "shot before.png\n" +
                           pick(c.category, c.item) + "wait 2\nshot after.png\n";
@@ -65,11 +65,11 @@ TEST_P(MakeupPick, ChangesTheBrideAndStoresTheChoice) {
         EXPECT_FALSE(r.findPrefix("store set " + key + " ", *opened));
     }
 
-    const auto before = shot_pixels::load(dir / "before.png");
-    const auto after = shot_pixels::load(dir / "after.png");
+    const auto before = shotPixels::load(dir / "before.png");
+    const auto after = shotPixels::load(dir / "after.png");
     ASSERT_TRUE(before && after);
     const Box box = layerBox(kLayers[c.layer], layerPicture(c.category, c.item));
-    const int changed = shot_pixels::changedPixels(*before, *after, box.x0, box.y0, box.x1, box.y1);
+    const int changed = shotPixels::changedPixels(*before, *after, box.x0, box.y0, box.x1, box.y1);
     if (c.stored >= 0) EXPECT_GT(changed, 60) << "the bride did not change";
     else EXPECT_LT(changed, 60) << "a colour changed the face before it was brushed on";
 }

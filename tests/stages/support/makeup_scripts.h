@@ -13,7 +13,7 @@
 #include "stages/makeup/makeup_layout.h"
 #include "tests/screens/support/screen_scripts.h"
 
-namespace makeup_scripts {
+namespace makeupScripts {
 
 using namespace makeup_layout;
 
@@ -95,7 +95,7 @@ inline constexpr const char* kItemPageTurns = "wait 0.5\n";
 inline constexpr const char* kPickLands = "wait 0.7\n";
 
 // From launch into the makeup stage, picked on the level screen, its first tool page settled.
-inline std::string toMakeup() { return screen_scripts::toStage(2) + "wait 0.5\n"; }
+inline std::string toMakeup() { return screenScripts::toStage(2) + "wait 0.5\n"; }
 
 // Tool page turns from `from` to `to`.
 inline std::string turnToolPages(int from, int to) {
@@ -141,4 +141,4 @@ inline std::string settingsJson(std::initializer_list<std::pair<const char*, int
     return s + "}";
 }
 
-}  // namespace makeup_scripts
+}  // namespace makeupScripts

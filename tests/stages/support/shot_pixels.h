@@ -8,7 +8,7 @@
 
 #include "engine/render/png_reader.h"
 
-namespace shot_pixels {
+namespace shotPixels {
 
 // A folder for the screenshots of one test, kept under the build folder so they can be looked at.
 inline std::filesystem::path shotFolder(const std::string& test) {
@@ -61,4 +61,4 @@ inline int changedPixels(const eng::Texture& a, const eng::Texture& b, float x0,
     return n;
 }
 
-}  // namespace shot_pixels
+}  // namespace shotPixels
