@@ -66,6 +66,7 @@ public:
     int currentCategory() const { return category_; }
     int lookValue(int category) const { return look_[size_t(category)]; }
     int idleCounter() const { return idle_; }
+    const eng::Sprite* hintHand() const { return hintHand_; }
 
 private:
     // --- build (mackup.cpp) ---
