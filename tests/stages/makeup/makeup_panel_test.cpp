@@ -1,0 +1,65 @@
+// The makeup stage's tool panel: its page arrows dim at the ends and then ignore taps, the fold
+// button puts the panel away (its buttons then do nothing, the thumbnails still work) and brings it
+// back 10 units lower than it started, and a tap on the chosen category's own button does nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/stages/support/makeup_scripts.h"
+
+using namespace makeupScripts;
+
+namespace {
+
+size_t tapSoundsAfter(const SimResult& r, size_t from) {
+    size_t n = 0;
+    for (size_t i = from; i < r.lines.size(); ++i) n += r.lines[i].text().rfind("sfx play tap.mp3 ", 0) == 0;
+    return n;
+}
+
+}  // namespace
+
+// The back arrow starts dim; page 5 dims the forward arrow; a dim arrow's tap plays nothing.
+TEST(MakeupToolPages, ArrowsDimAtTheEndsAndThenIgnoreTaps) {
+    const std::string s = toMakeup() + tap(kToolPagePrev) + kPageTurns + turnToolPages(1, 5) + tap(kToolPageNext) +
+                          kPageTurns + pick(kNecklace, 3) + turnToolPages(5, 1) + tap(kToolPagePrev) + kPageTurns +
+                          pick(kHair, 3);
+    const SimResult r = runSim(s);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const size_t opened = *r.find("scene Mackup");
+    // Four turns forward, four back, two picks: ten taps; the two dim arrows' taps add none.
+    EXPECT_EQ(tapSoundsAfter(r, opened), 10u);
+    // Each pick lands on the category its page arrives with.
+    EXPECT_TRUE(r.inOrder({"store set Neck 3", "store set dressup_hair 3"}));
+}
+
+// Folded, the panel's buttons and arrows do nothing while the thumbnails still pick; unfolded, it
+// stands 10 units lower than at the start, so the top strip of a button no longer takes a tap.
+TEST(MakeupFoldButton, HidesThePanelAndBringsItBackLower) {
+    const eng::Size lens = pictureSize(kToolButtons[kEyeLensButton].picture);
+    const eng::Vec2 rest = kToolButtons[kEyeLensButton].position;
+    const eng::Vec2 topStrip{rest.x, kPanelY + rest.y + lens.height / 2 - 4};
+    const std::string s = toMakeup() + tap(kFoldButton) + "wait 0.5\n" + tap(toolButton(kEyeLensButton)) +
+                          tap(kToolPageNext) + "wait 0.5\n" + pick(kHair, 4) + tap(kFoldButton) + "wait 0.5\n" +
+                          tap(topStrip) + "wait 0.5\n" + pick(kHair, 5) + tap({rest.x, rest.y}) + kCategoryOpens +
+                          pick(kEyeLens, 2);
+    const SimResult r = runSim(s);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const size_t opened = *r.find("scene Mackup");
+    // Fold, pick, unfold, pick on page 2 (with its two side arrows), the lens button lower down,
+    // pick: eight taps; none from the folded panel's button and arrow or the strip above the
+    // lowered button.
+    EXPECT_EQ(tapSoundsAfter(r, opened), 8u);
+    EXPECT_TRUE(r.inOrder({"store set dressup_hair 4", "store set dressup_hair 5", "store set EyeBall 2"}));
+}
+
+// The chosen category's own button is no category choice: the tap goes on to the thumbnails,
+// which it misses.
+TEST(MakeupToolButtons, TheChosenCategorysButtonDoesNothing) {
+    const std::string s = toMakeup() + tap(toolButton(kHairButton)) + kCategoryOpens + pick(kHair, 2);
+    const SimResult r = runSim(s);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const size_t opened = *r.find("scene Mackup");
+    EXPECT_EQ(tapSoundsAfter(r, opened), 1u);
+    EXPECT_TRUE(r.find("store set dressup_hair 2", opened));
+}
