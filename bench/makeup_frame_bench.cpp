@@ -1,0 +1,106 @@
+// The makeup stage as a player sees it, at 768x1024: how long its scene takes to build, its frame
+// as it opens, and a brushing move (the move's dabs into the reveal canvas and the frame after it).
+#include <benchmark/benchmark.h>
+
+#include "engine/core/scene.h"
+#include "engine/director/director.h"
+#include "engine/events/event_dispatcher.h"
+#include "engine/render/render_frame.h"
+#include "engine/render/render_target.h"
+#include "engine/render/texture.h"
+#include "stages/makeup/makeup_layout.h"
+#include "stages/makeup/mackup.h"
+
+namespace {
+
+using namespace makeup_layout;
+
+constexpr float kFrame = 1.0f / 60;
+
+void runFrames(int n) {
+    for (int i = 0; i < n; ++i) eng::Director::instance().mainLoop(kFrame);
+}
+
+// One phase of a finger at a design point on a 768 x 1024 window, without a frame.
+void send(eng::Touch& finger, eng::TouchPhase phase, eng::Vec2 design) {
+    const eng::Vec2 view{design.x, 1024 - design.y};
+    finger.previousLocationInView = phase == eng::TouchPhase::Began ? view : finger.locationInView;
+    if (phase == eng::TouchPhase::Began) finger.startLocationInView = view;
+    finger.locationInView = view;
+    eng::Director::instance().eventDispatcher().dispatchTouch(phase, &finger);
+}
+
+void touch(eng::Touch& finger, eng::TouchPhase phase, eng::Vec2 design) {
+    send(finger, phase, design);
+    runFrames(1);
+}
+
+void startDirector() {
+    eng::Director::reset();
+    auto& director = eng::Director::instance();
+    director.setFrameSize({768, 1024});
+    director.setDesignResolutionSize(768, 1024, eng::ResolutionPolicy::ExactFit);
+}
+
+// The stage open on its first tool page; with `brushing`, an eyeshadow colour picked and its brush
+// held over the left eye, the snapshot taken.
+void openMakeup(bool brushing, eng::Touch& finger) {
+    startDirector();
+    eng::Director::instance().runWithScene(Mackup::createScene());
+    runFrames(60);
+    if (!brushing) return;
+    const eng::Vec2 next{kToolNext.x, kToolNext.y + kToolPanelY};
+    touch(finger, eng::TouchPhase::Began, next);
+    touch(finger, eng::TouchPhase::Ended, next);
+    runFrames(50);
+    // The first eyeshadow colour, at the bottom of its first item page.
+    const eng::Vec2 colour{kThumbColumnX, kItemPageOrigin.y + kItemPages[kEyeshadow].pages[0].startY};
+    touch(finger, eng::TouchPhase::Began, colour);
+    touch(finger, eng::TouchPhase::Ended, colour);
+    runFrames(40);
+    const eng::Vec2 brush = kToolButtons[kEyeshadowBrushButton].position;
+    touch(finger, eng::TouchPhase::Began, {brush.x, brush.y + kToolPanelY});
+    for (int i = 0; i <= 10; ++i) touch(finger, eng::TouchPhase::Moved, {260.0f + 5 * i, 575});
+}
+
+void BM_MackupBuild(benchmark::State& state) {
+    startDirector();
+    for (auto _ : state) benchmark::DoNotOptimize(Mackup::createScene());
+    eng::Director::reset();
+}
+
+void BM_MackupFrameOpening(benchmark::State& state) {
+    eng::Touch finger;
+    openMakeup(false, finger);
+    eng::Ptr<eng::Texture> pixels = eng::Ptr<eng::Texture>::adopt(new eng::Texture(768, 1024));
+    eng::RenderTarget target(pixels.get());
+    for (auto _ : state) {
+        eng::renderFrame(target);
+        benchmark::DoNotOptimize(pixels->pixels());
+    }
+    eng::Director::reset();
+}
+
+// Each iteration: one move of the brush across the eye (dabs along 12 units), one frame, one draw.
+void BM_MackupBrushingMove(benchmark::State& state) {
+    eng::Touch finger;
+    openMakeup(true, finger);
+    eng::Ptr<eng::Texture> pixels = eng::Ptr<eng::Texture>::adopt(new eng::Texture(768, 1024));
+    eng::RenderTarget target(pixels.get());
+    int i = 0;
+    for (auto _ : state) {
+        const float x = 250.0f + float((i++ * 12) % 260);
+        send(finger, eng::TouchPhase::Moved, {x, 575});
+        runFrames(1);
+        eng::renderFrame(target);
+        benchmark::DoNotOptimize(pixels->pixels());
+    }
+    eng::Director::reset();
+}
+
+}  // namespace
+
+BENCHMARK(BM_MackupBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MackupFrameOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MackupBrushingMove)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
