@@ -13,10 +13,6 @@ using namespace makeupScripts;
 
 namespace {
 
-struct Region {
-    float x0, y0, x1, y1;
-};
-
 struct BrushCase {
     const char* name;
     int category;
@@ -31,32 +27,6 @@ void PrintTo(const BrushCase& c, std::ostream* os) { *os << c.name; }
 const BrushCase kShadowBrush{"Eyeshadow", kEyeshadow, 3, 1, {258, 640, 318, 662}, {458, 640, 518, 662}};
 const BrushCase kBlushBrush{"Blush", kBlush, 2, 0, {265, 495, 315, 530}, {455, 495, 505, 530}};
 const BrushCase kLipstickBullet{"Lipstick", kLipstick, 4, 2, {343, 452, 366, 472}, {408, 452, 430, 472}};
-
-// The finger's points that put the tool's tip on these points.
-std::vector<eng::Vec2> underTip(const std::vector<eng::Vec2>& tips, int tool) {
-    std::vector<eng::Vec2> points;
-    for (eng::Vec2 t : tips) points.push_back({t.x, t.y - kPaintingTools[tool].dabRaise});
-    return points;
-}
-
-// From the tool's button straight up to the region in steps, then rows back and forth across it.
-std::vector<eng::Vec2> rubOver(const Region& r, int tool) {
-    const eng::Vec2 from = toolButton(kPaintingTools[tool].button);
-    const eng::Vec2 start{r.x0, r.y0};
-    std::vector<eng::Vec2> tips;
-    const eng::Vec2 fromTip{from.x, from.y + kPaintingTools[tool].dabRaise};
-    for (int i = 1; i <= 12; ++i) tips.push_back(fromTip + (start - fromTip) * (float(i) / 12));
-    bool right = true;
-    for (float y = r.y0; y <= r.y1; y += 5, right = !right)
-        for (float k = 0; k <= 1.0f; k += 0.125f) tips.push_back({right ? r.x0 + (r.x1 - r.x0) * k : r.x1 - (r.x1 - r.x0) * k, y});
-    return underTip(tips, tool);
-}
-
-std::string stroke(eng::Vec2 from, const std::vector<eng::Vec2>& points) {
-    std::string s = "path" + point(from);
-    for (eng::Vec2 p : points) s += point(p);
-    return s + "\n";
-}
 
 // Into the category with its colour picked, the tool armed.
 std::string armed(const BrushCase& c) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/math/vec2.h"
 #include "engine/render/png_reader.h"
@@ -134,11 +135,37 @@ inline std::string pick(int c, int item) {
     return s;
 }
 
-// A settings file that holds these saved-look values (key, value pairs).
-inline std::string settingsJson(std::initializer_list<std::pair<const char*, int>> values) {
-    std::string s = "{";
-    for (const auto& [key, value] : values) s += std::string(s.size() > 1 ? ", " : "") + "\"" + key + "\": " + std::to_string(value);
-    return s + "}";
+// A rectangle of the stage, in design units.
+struct Region {
+    float x0, y0, x1, y1;
+};
+
+// The finger's points that put the painting tool's tip (where its dab lands) on these points.
+inline std::vector<eng::Vec2> underTip(const std::vector<eng::Vec2>& tips, int tool) {
+    std::vector<eng::Vec2> points;
+    for (eng::Vec2 t : tips) points.push_back({t.x, t.y - kPaintingTools[tool].dabRaise});
+    return points;
+}
+
+// The finger's way from the painting tool's button straight up to the region, in steps, then in
+// rows back and forth across it, with the tool's tip over the region.
+inline std::vector<eng::Vec2> rubOver(const Region& r, int tool) {
+    const eng::Vec2 from = toolButton(kPaintingTools[tool].button);
+    const eng::Vec2 start{r.x0, r.y0};
+    std::vector<eng::Vec2> tips;
+    const eng::Vec2 fromTip{from.x, from.y + kPaintingTools[tool].dabRaise};
+    for (int i = 1; i <= 12; ++i) tips.push_back(fromTip + (start - fromTip) * (float(i) / 12));
+    bool right = true;
+    for (float y = r.y0; y <= r.y1; y += 5, right = !right)
+        for (float k = 0; k <= 1.0f; k += 0.125f) tips.push_back({right ? r.x0 + (r.x1 - r.x0) * k : r.x1 - (r.x1 - r.x0) * k, y});
+    return underTip(tips, tool);
+}
+
+// One touch: down at `from`, a move to every point, up at the last.
+inline std::string stroke(eng::Vec2 from, const std::vector<eng::Vec2>& points) {
+    std::string s = "path" + point(from);
+    for (eng::Vec2 p : points) s += point(p);
+    return s + "\n";
 }
 
 }  // namespace makeupScripts
