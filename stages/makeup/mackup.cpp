@@ -8,7 +8,6 @@
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/render_texture.h"
 #include "engine/services/settings_store.h"
 #include "platform/analytics.h"
 #include "platform/vantora.h"
@@ -59,24 +58,19 @@ bool Mackup::init() {
     sidePrev_->setOpacity(kInactive);
     sideNext_ = addSprite("Mackup_SideNext.png", kSideNext, kSideArrowZ);
 
-    canvas_ = eng::RenderTexture::create(int(win_.width), int(win_.height));
-    canvas_->setPosition(win_.width / 2, win_.height / 2);
-    addChild(canvas_, kRevealCanvasZ);
+    canvas_.build(this, win_, kRevealCanvasZ);
     // Empty until the first brush stroke, so a window-sized clear picture is not drawn every frame.
-    canvas_->setVisible(false);
+    canvas_.setVisible(false);
 
     foldButton_ = addSprite(kFoldDownPicture, kFoldButton, kFoldButtonZ);
     buildToolPanel();
     buildDraggedTools();
 
-    toolPage_ = 1;
     Next_Tap();
     category_ = kHair;
 
-    hintHand_ = eng::Sprite::create("Inidication_hand.png");
-    hintHand_->setScale(0);
-    addChild(hintHand_, kHintHandZ);
-    schedule([this](float) { ChechTap(); }, "ChechTap", 0.15f);
+    hand_.build(this, kHintHandZ, /*hidden=*/false);
+    schedule([this](float) { ChechTap(); }, "ChechTap", stageKit::IdleCounter::kTickSeconds);
     return true;
 }
 
@@ -194,17 +188,24 @@ void Mackup::buildBride() {
     }
 }
 
+// The buttons are added in the layout's order, so a button's index is its id; each page slides its
+// buttons in to their resting x, the first one pulsing once it has arrived.
 void Mackup::buildToolPanel() {
-    toolPanel_ = eng::Layer::create();
-    toolPanel_->setPositionY(kToolPanelY * f_.sy);
-    addChild(toolPanel_, kToolPanelZ);
-    panelBackground_ = addSprite("Spa_Panel.png", kToolTray, 0, toolPanel_);
-    for (int b = 0; b < kToolButtonCount; ++b)
-        toolButtons_[size_t(b)] = addSprite(kToolButtons[b].picture, kToolButtons[b].position, 0, toolPanel_);
+    panel_.build(this, kToolPanelY, kToolPanelZ, f_);
+    panel_.addPicture({"Spa_Panel.png", kToolTray});
+    for (const ToolButtonPlace& b : kToolButtons) panel_.addButton({b.picture, b.position});
     addSprite(kLipstickShadePicture, kLipstickShade, kLipstickShadeZ, button(kLipstickButton));
-    toolNext_ = addSprite("Spa_Next.png", kToolNext, kToolArrowZ, toolPanel_);
-    toolPrev_ = addSprite("Spa_Prev.png", kToolPrev, kToolArrowZ, toolPanel_);
-    toolPrev_->setOpacity(kInactive);
+    panel_.addArrows({"Spa_Next.png", kToolNext, kToolArrowZ}, {"Spa_Prev.png", kToolPrev, kToolArrowZ});
+    std::vector<stageKit::ToolPage> pages;
+    for (int p = 1; p <= kToolPageCount; ++p) {
+        stageKit::ToolPage page;
+        for (int i = 0; i < kToolPages[p].count; ++i) {
+            const int id = kToolPages[p].buttons[i];
+            page.push_back({id, kToolButtons[id].position.x * f_.sx, i == 0});
+        }
+        pages.push_back(page);
+    }
+    panel_.setPages(std::move(pages));
 }
 
 void Mackup::buildDraggedTools() {
@@ -215,8 +216,7 @@ void Mackup::buildDraggedTools() {
         copy->setScale(1, 0);
         draggedCopies_[size_t(t + 1)] = copy;
     }
-    brushProbe_ = addSprite(kDabPicture, kProbeRest, kProbeZ);
-    brushProbe_->setBlendFunc(eng::BlendFunc::erase());
+    drag_.buildProbe(this, {kProbeRest.x * f_.sx, kProbeRest.y * f_.sy}, kProbeZ);
 }
 
 void Mackup::onKeyReleased(eng::KeyCode key, int /*platformCode*/) { onStageKeyReleased(this, key); }

@@ -15,11 +15,14 @@
 
 #include "app/screen_factors.h"
 #include "app/screen_layer.h"
+#include "stages/kit/hint_hand.h"
+#include "stages/kit/reveal_canvas.h"
+#include "stages/kit/tool_drag.h"
+#include "stages/kit/tool_panel.h"
 #include "stages/makeup/mackup_categories.h"
 
 namespace eng {
 class Layer;
-class RenderTexture;
 class Sprite;
 }  // namespace eng
 class ScrollLayer;
@@ -62,11 +65,11 @@ public:
     void setVoice() { voice_ = 0; }
 
     // Read-only views for checks from outside.
-    int toolPage() const { return toolPage_; }
+    int toolPage() const { return panel_.page(); }
     int currentCategory() const { return category_; }
     int lookValue(int category) const { return look_[size_t(category)]; }
-    int idleCounter() const { return idle_; }
-    const eng::Sprite* hintHand() const { return hintHand_; }
+    int idleCounter() const { return idle_.value(); }
+    const eng::Sprite* hintHand() const { return hand_.sprite(); }
 
 private:
     // --- build (mackup.cpp) ---
@@ -83,14 +86,14 @@ private:
 
     // --- panel (mackup_panel.cpp) ---
     void bringInToolPage(float fromX, float pulseLow);
+    void hideSidePanel();
     void tapToolPageArrow(bool forward);
     void tapFoldButton();
     bool tapSideArrow(eng::Sprite* arrow, eng::Sprite* other, void (Mackup::*then)());
     bool tapToolButton(eng::Vec2 panelPoint);
     void searchThumbnails(eng::Vec2 glPoint, eng::Vec2 stagePoint);
     void hideItemScrollers();
-    void pulseForever(eng::Node* node, float low, float duration);
-    eng::Sprite* button(int id) const { return toolButtons_[size_t(id)]; }
+    eng::Sprite* button(int id) const { return panel_.button(id); }
 
     // --- picks (mackup_items.cpp) ---
     void tapThumbnail(eng::Sprite* thumbnail, eng::Vec2 stagePoint);
@@ -104,6 +107,7 @@ private:
     void dragPaintingTool(eng::Touch* touch);
     void putDownPaintingTool();
     eng::Sprite* paintTarget(mackup::Dragged tool) const;
+    void paintRevealed(mackup::Dragged tool, int colour);
     eng::Sprite* draggedCopy(mackup::Dragged tool) const;
 
     // --- completion (mackup_completion.cpp) ---
@@ -116,13 +120,12 @@ private:
     // Saved look, by category number (index 0 unused).
     std::array<int, mackup::kCategoryCount + 1> look_{};
     std::array<bool, mackup::kCategoryCount + 1> done_{};
-    int toolPage_ = 1;
     int category_ = mackup::kHair;
     int pickedTag_ = 0;
     mackup::Dragged dragged_ = mackup::kNoDrag;
     bool panelHidden_ = false;
     bool completionShown_ = false;
-    int idle_ = 0;
+    stageKit::IdleCounter idle_;
     int voice_ = 0;
     eng::Vec2 panelPoint_;
 
@@ -130,7 +133,7 @@ private:
     Setting_panel* settingPanel_ = nullptr;
     eng::Sprite* doneButton_ = nullptr;
     eng::Sprite* background_ = nullptr;
-    eng::Sprite* hintHand_ = nullptr;
+    stageKit::HintHand hand_;
 
     // Side panel and the item scrollers, by category number (index 0 unused).
     eng::Sprite* sidePanel_ = nullptr;
@@ -142,16 +145,12 @@ private:
     // The bride's layers, in the layout's layer order.
     std::array<eng::Sprite*, makeup_layout::kLayerCount> layers_{};
 
-    // Brushing.
-    eng::RenderTexture* canvas_ = nullptr;
-    eng::Sprite* brushProbe_ = nullptr;
+    // Brushing: the reveal canvas, the dragged copies of the painting tools and the brush probe.
+    stageKit::RevealCanvas canvas_;
+    stageKit::ToolDrag drag_;
     std::array<eng::Sprite*, 4> draggedCopies_{};  // by dragged-tool value (index 0 unused)
 
-    // Tool panel, in its own space.
+    // The fold button and the tool panel with its fifteen buttons, pages and arrows.
     eng::Sprite* foldButton_ = nullptr;
-    eng::Layer* toolPanel_ = nullptr;
-    eng::Sprite* panelBackground_ = nullptr;
-    std::array<eng::Sprite*, makeup_layout::kToolButtonCount> toolButtons_{};
-    eng::Sprite* toolNext_ = nullptr;
-    eng::Sprite* toolPrev_ = nullptr;
+    stageKit::ToolPanel panel_;
 };

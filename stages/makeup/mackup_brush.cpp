@@ -3,8 +3,8 @@
 // and every move erases a line of dabs from the snapshot, so the colour shows where the tool passed.
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
-#include "engine/director/director.h"
 #include "engine/render/render_texture.h"
+#include "stages/kit/reveal_canvas.h"
 #include "engine/services/audio.h"
 #include "stages/makeup/mackup.h"
 
@@ -14,6 +14,7 @@ eng::Sprite* Mackup::paintTarget(Dragged tool) const { return layer(FaceLayer(pa
 
 eng::Sprite* Mackup::draggedCopy(Dragged tool) const { return draggedCopies_[size_t(tool)]; }
 
+// The first armed tool under the finger, in the table's order, leaves the panel for the finger.
 bool Mackup::pickUpPaintingTool(eng::Vec2 panelPoint, eng::Vec2 stagePoint) {
     for (int t = 0; t < kPaintingToolCount; ++t) {
         const PaintingTool& tool = kPaintingTools[t];
@@ -21,10 +22,10 @@ bool Mackup::pickUpPaintingTool(eng::Vec2 panelPoint, eng::Vec2 stagePoint) {
         eng::Sprite* b = button(tool.button);
         if (!isHit(b, panelPoint) || b->getTag() != 1) continue;
         eng::Audio::instance().playEffect("tap.mp3");
-        brushProbe_->setScale(tool.probeScale);
+        drag_.probe()->setScale(tool.probeScale);
         b->stopAllActions();
         b->setScaleY(0);
-        draggedCopy(value)->setPosition(stagePoint);
+        drag_.pickUp(draggedCopy(value), b, stagePoint);
         draggedCopy(value)->setScaleY(1);
         dragged_ = value;
         return true;
@@ -32,33 +33,21 @@ bool Mackup::pickUpPaintingTool(eng::Vec2 panelPoint, eng::Vec2 stagePoint) {
     return false;
 }
 
-// One dab a design unit from the current point back toward the previous one; the tool and the probe
-// end the move over the last dab.
+// One dab a design unit from the current point back toward the previous one; the tool rides over
+// each dab and the probe ends the move on the last one. The first contact with the face takes the
+// snapshot.
 void Mackup::dragPaintingTool(eng::Touch* touch) {
     const PaintingTool& tool = paintingTool(dragged_);
-    const auto& director = eng::Director::instance();
-    const eng::Vec2 c = convertToNodeSpace(director.convertToGL(touch->getLocationInView()));
-    const eng::Vec2 p = convertToNodeSpace(director.convertToGL(touch->previousLocationInView));
-    eng::Sprite* copy = draggedCopy(dragged_);
-    eng::Sprite* dab = eng::Sprite::create(kDabPicture);
-    dab->setBlendFunc(eng::BlendFunc::erase());
+    const eng::Vec2 dabLift{0, tool.dabRaise * f_.sy};
+    const eng::Vec2 toolLift{0, tool.copyRaise * f_.sy};
+    canvas_.paint([&] {
+        canvas_.dabStroke(stageKit::touchSegment(this, touch), dabLift,
+                          [&](eng::Vec2 point) { drag_.follow(point, dabLift, toolLift); });
+    });
+    canvas_.node()->render();
 
-    canvas_->begin();
-    const float d = c.distance(p);
-    eng::Vec2 lastDab = c;
-    for (int i = 0; float(i) <= d; ++i) {
-        const eng::Vec2 at = d > 0 ? c + (p - c) * (float(i) / d) : c;
-        copy->setPosition(at.x, at.y + tool.copyRaise * f_.sy);
-        lastDab = {at.x, at.y + tool.dabRaise * f_.sy};
-        dab->setPosition(lastDab);
-        canvas_->visitNode(dab);
-    }
-    canvas_->end();
-    canvas_->render();
-
-    brushProbe_->setPosition(lastDab);
     eng::Sprite* target = paintTarget(dragged_);
-    if (brushProbe_->getBoundingBox().intersectsRect(target->getBoundingBox()) && target->getTag() != 1) {
+    if (drag_.probe()->getBoundingBox().intersectsRect(target->getBoundingBox()) && target->getTag() != 1) {
         target->setTag(1);
         Photo_Inti();
     }
@@ -78,24 +67,24 @@ void Mackup::Photo_Inti() {
     auto shade = [](int c, int n) { return pictureName(kCategories[c].layerPattern, n); };
     const std::string currentLips = shade(kLipstick, look_[kLipstick]);
 
-    canvas_->setVisible(true);
+    canvas_.setVisible(true);
     body->setVisible(true);
     lips->setVisible(true);
     switch (dragged_) {
         case kBlushDrag:
             shadow->setLocalZOrder(2);
-            canvas_->beginWithClear(0, 0, 0, 0);
-            blushCopy->setVisible(false);
-            lips->setTexture(currentLips);
-            blush->setLocalZOrder(0);
-            blush->setVisible(false);
-            canvas_->setLocalZOrder(kRevealCanvasZ);
-            lips->setLocalZOrder(2);
-            canvas_->visitNode(body);
-            look_[kBlush] = colour;
-            blush->setTexture(shade(kBlush, colour));
-            blush->setVisible(true);
-            canvas_->end();
+            canvas_.paintAfterClear([&] {
+                blushCopy->setVisible(false);
+                lips->setTexture(currentLips);
+                blush->setLocalZOrder(0);
+                blush->setVisible(false);
+                canvas_.setZOrder(kRevealCanvasZ);
+                lips->setLocalZOrder(2);
+                canvas_.draw(body);
+                look_[kBlush] = colour;
+                blush->setTexture(shade(kBlush, colour));
+                blush->setVisible(true);
+            });
             blushCopy->setTexture(shade(kBlush, colour));
             store(kCategories[kBlush].key, colour);
             if (look_[kEyeshadow] >= 1) {
@@ -108,17 +97,17 @@ void Mackup::Photo_Inti() {
             shadow->setVisible(false);
             shadowCopy->setVisible(false);
             shadow->setLocalZOrder(0);
-            canvas_->setLocalZOrder(kRevealCanvasZ);
+            canvas_.setZOrder(kRevealCanvasZ);
             lips->setTexture(currentLips);
             lips->setLocalZOrder(2);
-            canvas_->beginWithClear(0, 0, 0, 0);
-            shadowCopy->setLocalZOrder(1);
-            canvas_->visitNode(body);
-            look_[kEyeshadow] = colour;
-            shadowCopy->setTexture(shade(kEyeshadow, colour));
-            shadow->setTexture(shade(kEyeshadow, colour));
-            shadow->setVisible(true);
-            canvas_->end();
+            canvas_.paintAfterClear([&] {
+                shadowCopy->setLocalZOrder(1);
+                canvas_.draw(body);
+                look_[kEyeshadow] = colour;
+                shadowCopy->setTexture(shade(kEyeshadow, colour));
+                shadow->setTexture(shade(kEyeshadow, colour));
+                shadow->setVisible(true);
+            });
             store(kCategories[kEyeshadow].key, colour);
             break;
         case kLipstickDrag:
@@ -126,29 +115,32 @@ void Mackup::Photo_Inti() {
             lipsUnder->setVisible(false);
             shadow->setLocalZOrder(2);
             blush->setLocalZOrder(2);
-            canvas_->setLocalZOrder(kRevealCanvasZ);
-            canvas_->beginWithClear(0, 0, 0, 0);
-            lips->setTexture(currentLips);
-            look_[kLipstick] = colour;
-            canvas_->visitNode(body);
-            canvas_->visitNode(lips);
-            lipsUnder->setTexture(shade(kLipstick, colour));
-            store(kCategories[kLipstick].key, colour);
-            lipsUnder->setVisible(true);
-            lips->setVisible(false);
-            canvas_->end();
+            canvas_.setZOrder(kRevealCanvasZ);
+            canvas_.paintAfterClear([&] {
+                lips->setTexture(currentLips);
+                look_[kLipstick] = colour;
+                canvas_.draw(body);
+                canvas_.draw(lips);
+                lipsUnder->setTexture(shade(kLipstick, colour));
+                store(kCategories[kLipstick].key, colour);
+                lipsUnder->setVisible(true);
+                lips->setVisible(false);
+            });
             break;
         case kNoDrag: break;
     }
     body->setVisible(false);
 }
 
+// The tool flies back to its button in 0.2 s and collapses; the button comes back at once 0.2 s
+// later, still armed.
 void Mackup::putDownPaintingTool() {
-    const PaintingTool& tool = paintingTool(dragged_);
     paintTarget(dragged_)->setTag(0);
-    eng::Sprite* copy = draggedCopy(dragged_);
     dragged_ = kNoDrag;
-    eng::Sprite* b = button(tool.button);
-    copy->runAction(eng::Sequence::create({eng::MoveTo::create(0.2, b->getPosition()), eng::ScaleTo::create(0, 1, 0)}));
-    b->runAction(eng::Sequence::create({eng::DelayTime::create(0.2), eng::ScaleTo::create(0, 1, 1)}));
+    stageKit::ToolDrag::Return back;
+    back.flight = 0.2;
+    back.shrinkInFlight = false;
+    back.thumbnailDelay = 0.2;
+    back.thumbnailGrow = 0;
+    drag_.sendBack({kProbeRest.x * f_.sx, kProbeRest.y * f_.sy}, back);
 }

@@ -11,36 +11,25 @@
 
 using namespace mackup;
 
-namespace {
-
-// The idle count at which the hand shows, and where a stopped hand restarts from (about 5 s away).
-constexpr int kHandAt = 6;
-constexpr int kHandHeldBack = -30;
-
-}  // namespace
-
-void Mackup::resetIdleOnTouch() {
-    if (idle_ > 0) idle_ = 0;
-}
+// An idle moment brings the hand back over the thumbnails; a touch restarts the wait, except
+// after a stop, which holds the hand back for about 5 s whatever the player does.
+void Mackup::resetIdleOnTouch() { idle_.touched(); }
 
 void Mackup::ChechTap() {
-    idle_ += 1;
-    if (idle_ == kHandAt) HandAction();
+    if (idle_.tick()) HandAction();
 }
 
+// Points at the thumbnails, lower while the last item page shows; a second call restarts the pulse.
 void Mackup::HandAction() {
     const bool lastPage = sideNext_->getOpacity() <= kInactive;
     const eng::Vec2 at = lastPage ? kHandPointLow : kHandPoint;
-    hintHand_->setPosition(at.x * f_.sx, at.y * f_.sy);
-    hintHand_->stopAllActions();
-    hintHand_->runAction(eng::RepeatForever::create(
-        eng::Sequence::create({eng::ScaleTo::create(0.3, 1, 0.9f), eng::ScaleTo::create(0.3, 1, 1)})));
+    hand_.sprite()->stopAllActions();
+    hand_.pressAt({at.x * f_.sx, at.y * f_.sy});
 }
 
 void Mackup::Hand_Stop() {
-    idle_ = kHandHeldBack;
-    hintHand_->stopAllActions();
-    hintHand_->setScale(0);
+    idle_.holdBack();
+    hand_.shrink();
 }
 
 void Mackup::LevelComplet() {

@@ -1,5 +1,6 @@
 // Moving around the makeup stage: tool pages, category choice, item pages, the fold button, and the
 // touch handlers that dispatch to them and to the picks, the brushing and the done button.
+#include "app/motions.h"
 #include "app/shared_state.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
@@ -13,22 +14,14 @@ using namespace mackup;
 
 namespace {
 
-eng::FiniteTimeAction* squeeze(float low) {
-    return eng::Sequence::create({eng::ScaleTo::create(0.2, low), eng::ScaleTo::create(0.2, 1)});
-}
+eng::FiniteTimeAction* squeeze() { return motion::press({0.8f, 1}); }
 
 void playTap() { eng::Audio::instance().playEffect("tap.mp3"); }
 
 }  // namespace
 
-void Mackup::pulseForever(eng::Node* node, float low, float duration) {
-    node->runAction(eng::RepeatForever::create(
-        eng::Sequence::create({eng::ScaleTo::create(duration, low), eng::ScaleTo::create(duration, 1)})));
-}
-
 void Mackup::StopEffect() {
-    hintHand_->stopAllActions();
-    hintHand_->setScale(0);
+    hand_.shrink();
     for (const PaintingTool& tool : kPaintingTools) {
         eng::Sprite* b = button(tool.button);
         b->stopAllActions();
@@ -48,17 +41,9 @@ void Mackup::Prev_Tap() { bringInToolPage(kToolOffLeftX, 0.8f); }
 
 // The page's buttons slide in from `fromX`; the first one pulses once it has arrived.
 void Mackup::bringInToolPage(float fromX, float pulseLow) {
-    for (eng::Sprite* b : toolButtons_) b->setPositionX(fromX);
-    const ToolPage& page = kToolPages[toolPage_];
-    category_ = kToolButtons[page.buttons[0]].category;
-    for (int i = 0; i < page.count; ++i) {
-        eng::Sprite* b = button(page.buttons[i]);
-        const eng::Vec2 rest{kToolButtons[page.buttons[i]].position.x * f_.sx, b->getPositionY()};
-        std::vector<eng::FiniteTimeAction*> steps = {eng::DelayTime::create(0), eng::MoveTo::create(0.2, rest)};
-        if (i == 0)
-            steps.push_back(eng::CallFunc::create([this, b, pulseLow] { pulseForever(b, pulseLow, 0.3f); }));
-        b->runAction(eng::Sequence::create(steps));
-    }
+    panel_.parkAll(fromX);
+    category_ = kToolButtons[kToolPages[panel_.page()].buttons[0]].category;
+    panel_.bringIn(pulseLow);
     scheduleOnce([this](float) { SetScroll(); }, 0.2f, "SetScroll");
 }
 
@@ -91,48 +76,42 @@ void Mackup::SetBack() {
     sideNext_->setOpacity(kActive);
 }
 
-// The tool panel turns a page: the current buttons leave, the next page's come in 0.3 s later.
-void Mackup::tapToolPageArrow(bool forward) {
-    eng::Sprite* arrow = forward ? toolNext_ : toolPrev_;
-    if (forward) HandAction();
-    else Hand_Stop();
-    setTouchOff();
-    playTap();
-    arrow->runAction(eng::Sequence::create(
-        {eng::ScaleTo::create(0.2, 0.9f), eng::ScaleTo::create(0.2, 1), eng::ScaleTo::create(0.2, 0.9f), eng::ScaleTo::create(0.2, 1)}));
-    category_ = kNoCategory;
-    (forward ? toolPrev_ : toolNext_)->setOpacity(kActive);
-    StopEffect();
+void Mackup::hideSidePanel() {
     sidePanel_->setVisible(false);
     sideNext_->setScale(0);
     sidePrev_->setScale(0);
     hideItemScrollers();
-    if (forward && toolPage_ == kToolPageCount - 1) toolNext_->setOpacity(kInactive);
-    if (!forward && toolPage_ == 2) toolPrev_->setOpacity(kInactive);
-    const float awayX = forward ? kToolOffLeftX : kToolOffRightX;
-    const ToolPage& page = kToolPages[toolPage_];
-    for (int i = 0; i < page.count; ++i) {
-        eng::Sprite* b = button(page.buttons[i]);
-        b->runAction(eng::Sequence::create({eng::DelayTime::create(0.1), eng::MoveTo::create(0.2, {awayX, b->getPositionY()})}));
-    }
+}
+
+// The tool panel turns a page: the current buttons leave, the next page's come in 0.3 s later. No
+// category is chosen meanwhile, and touch stays off until the new page's scroller shows.
+void Mackup::tapToolPageArrow(bool forward) {
+    if (forward) HandAction();
+    else Hand_Stop();
+    setTouchOff();
+    playTap();
+    category_ = kNoCategory;
+    StopEffect();
+    hideSidePanel();
     if (forward) {
-        toolPage_ += 1;
+        panel_.turnForward(kToolOffLeftX);
         scheduleOnce([this](float) { Next_Tap(); }, 0.3f, "Next_Tap");
     } else {
-        toolPage_ = std::max(1, toolPage_ - 1);
+        panel_.turnBack(kToolOffRightX);
         scheduleOnce([this](float) { Prev_Tap(); }, 0.3f, "Prev_Tap");
     }
 }
 
 void Mackup::tapFoldButton() {
     playTap();
-    foldButton_->runAction(squeeze(0.8f));
+    foldButton_->runAction(squeeze());
     const bool fold = foldButton_->getTag() != 1;
     panelHidden_ = fold;
     foldButton_->setTag(fold ? 1 : 0);
     foldButton_->setTexture(fold ? kFoldUpPicture : kFoldDownPicture);
     const float y = fold ? kToolPanelHiddenY : kToolPanelShownY;
-    toolPanel_->runAction(eng::MoveTo::create(0.3, {toolPanel_->getPositionX(), y * f_.sy}));
+    eng::Layer* panel = panel_.layer();
+    panel->runAction(eng::MoveTo::create(0.3, {panel->getPositionX(), y * f_.sy}));
 }
 
 // A side arrow slides the current item page out and brings the next (previous) one in after it.
@@ -142,7 +121,7 @@ bool Mackup::tapSideArrow(eng::Sprite* arrow, eng::Sprite* other, void (Mackup::
     if (category_ < 1 || category_ > kCategoryCount) return false;
     Hand_Stop();
     playTap();
-    arrow->runAction(squeeze(0.8f));
+    arrow->runAction(squeeze());
     other->setOpacity(kActive);
     scrollers_[size_t(category_)]->moveToBack(currentScreen, 0, 0.3f);
     scheduleOnce([this, then](float) { (this->*then)(); }, 0.3f, "SideArrow");
@@ -157,16 +136,16 @@ bool Mackup::tapToolButton(eng::Vec2 panelPoint) {
         eng::Sprite* b = button(id);
         if (!isHit(b, panelPoint) || chosen == category_) continue;
         if (id == kEyeLensButton && b->getNumberOfRunningActions() > 0) continue;
-        idle_ = 5;
+        idle_.comeBackSoon();
         setTouchOff();
         StopEffect();
         playTap();
         if (chosen == kEyeshadow || chosen == kBlush) {
             const bool shadow = chosen == kEyeshadow;
-            button(shadow ? kEyeshadowBoxButton : kBlushBoxButton)->runAction(squeeze(0.8f));
-            pulseForever(button(shadow ? kEyeshadowBrushButton : kBlushBrushButton), 0.95f, 0.2f);
+            button(shadow ? kEyeshadowBoxButton : kBlushBoxButton)->runAction(squeeze());
+            button(shadow ? kEyeshadowBrushButton : kBlushBrushButton)->runAction(motion::breathe(0.95f, 1, 0.2));
         } else {
-            pulseForever(b, 0.95f, 0.2f);
+            b->runAction(motion::breathe(0.95f, 1, 0.2));
         }
         category_ = chosen;
         SetScroll();
@@ -188,14 +167,14 @@ void Mackup::searchThumbnails(eng::Vec2 glPoint, eng::Vec2 stagePoint) {
 
 bool Mackup::onTouchBegan(eng::Touch* touch) {
     const eng::Vec2 stagePoint = takeTouchPoint(touch);
-    panelPoint_ = toolPanel_->convertToNodeSpace(eng::Director::instance().convertToGL(touch->getLocationInView()));
+    panelPoint_ = panel_.pointOf(touch);
     resetIdleOnTouch();
     if (!panelHidden_) {
-        if (isHit(toolNext_, panelPoint_) && toolNext_->getOpacity() == kActive) {
+        if (panel_.forwardTapped(panelPoint_)) {
             tapToolPageArrow(true);
             return true;
         }
-        if (isHit(toolPrev_, panelPoint_) && toolPrev_->getOpacity() == kActive) {
+        if (panel_.backTapped(panelPoint_)) {
             tapToolPageArrow(false);
             return true;
         }
