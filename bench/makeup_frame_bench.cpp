@@ -3,44 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/scene.h"
-#include "engine/director/director.h"
-#include "engine/events/event_dispatcher.h"
 #include "engine/render/render_frame.h"
 #include "engine/render/render_target.h"
 #include "engine/render/texture.h"
+#include "bench/stage_bench.h"
 #include "stages/makeup/makeup_layout.h"
 #include "stages/makeup/mackup.h"
 
 namespace {
 
 using namespace makeup_layout;
-
-constexpr float kFrame = 1.0f / 60;
-
-void runFrames(int n) {
-    for (int i = 0; i < n; ++i) eng::Director::instance().mainLoop(kFrame);
-}
-
-// One phase of a finger at a design point on a 768 x 1024 window, without a frame.
-void send(eng::Touch& finger, eng::TouchPhase phase, eng::Vec2 design) {
-    const eng::Vec2 view{design.x, 1024 - design.y};
-    finger.previousLocationInView = phase == eng::TouchPhase::Began ? view : finger.locationInView;
-    if (phase == eng::TouchPhase::Began) finger.startLocationInView = view;
-    finger.locationInView = view;
-    eng::Director::instance().eventDispatcher().dispatchTouch(phase, &finger);
-}
-
-void touch(eng::Touch& finger, eng::TouchPhase phase, eng::Vec2 design) {
-    send(finger, phase, design);
-    runFrames(1);
-}
-
-void startDirector() {
-    eng::Director::reset();
-    auto& director = eng::Director::instance();
-    director.setFrameSize({768, 1024});
-    director.setDesignResolutionSize(768, 1024, eng::ResolutionPolicy::ExactFit);
-}
+using namespace stageBench;
 
 // The stage open on its first tool page; with `brushing`, an eyeshadow colour picked and its brush
 // held over the left eye, the snapshot taken.

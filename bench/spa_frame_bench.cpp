@@ -3,8 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/scene.h"
-#include "engine/director/director.h"
-#include "engine/events/event_dispatcher.h"
+#include "bench/stage_bench.h"
 #include "engine/render/render_frame.h"
 #include "engine/render/render_target.h"
 #include "engine/render/texture.h"
@@ -12,28 +11,11 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-void runFrames(int n) {
-    for (int i = 0; i < n; ++i) eng::Director::instance().mainLoop(kFrame);
-}
-
-// One phase of a finger at a design point on a 768 x 1024 window, then a frame.
-void touch(eng::Touch& finger, eng::TouchPhase phase, eng::Vec2 design) {
-    const eng::Vec2 view{design.x, 1024 - design.y};
-    finger.previousLocationInView = phase == eng::TouchPhase::Began ? view : finger.locationInView;
-    if (phase == eng::TouchPhase::Began) finger.startLocationInView = view;
-    finger.locationInView = view;
-    eng::Director::instance().eventDispatcher().dispatchTouch(phase, &finger);
-    runFrames(1);
-}
+using namespace stageBench;
 
 void openSpa(bool rubbed) {
-    eng::Director::reset();
-    auto& director = eng::Director::instance();
-    director.setFrameSize({768, 1024});
-    director.setDesignResolutionSize(768, 1024, eng::ResolutionPolicy::ExactFit);
-    director.runWithScene(Spa::createScene());
+    startDirector();
+    eng::Director::instance().runWithScene(Spa::createScene());
     runFrames(60);  // the first page slides in
     if (!rubbed) return;
     eng::Touch finger;
