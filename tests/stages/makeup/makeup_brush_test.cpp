@@ -34,12 +34,14 @@ std::string armed(const BrushCase& c) {
     return toMakeup() + openCategory(c.category, at) + pick(c.category, c.colour);
 }
 
+// Pixels of the region that differ between two shots; brushed-on colours are soft, so a small
+// difference counts.
 int changed(const std::filesystem::path& dir, const char* a, const char* b, const Region& r) {
     const auto first = shotPixels::load(dir / a);
     const auto second = shotPixels::load(dir / b);
     EXPECT_TRUE(first && second);
     if (!first || !second) return -1;
-    return shotPixels::changedPixels(*first, *second, r.x0, r.y0, r.x1, r.y1);
+    return shotPixels::changedPixels(*first, *second, r.x0, r.y0, r.x1, r.y1, /*threshold=*/10);
 }
 
 int area(const Region& r) { return int((r.x1 - r.x0) * (r.y1 - r.y0)); }
@@ -69,8 +71,7 @@ TEST_P(MakeupBrush, ColourShowsWhereTheTipPassedOnly) {
     ASSERT_TRUE(set) << "the colour was never brushed on";
     EXPECT_EQ(r.lines[*set + 1].text(), "store flush");
     EXPECT_EQ(storesOf(r, key), 1u);
-    // Brushed-on colours fade out at their edges: a fifth of the rubbed strip changes clearly.
-    EXPECT_GT(changed(dir, "before.png", "after.png", c.rubbed), area(c.rubbed) / 5) << "no colour where the tip passed";
+    EXPECT_GT(changed(dir, "before.png", "after.png", c.rubbed), area(c.rubbed) / 3) << "no colour where the tip passed";
     EXPECT_LT(changed(dir, "before.png", "after.png", c.untouched), area(c.untouched) / 50) << "colour where it did not";
 }
 
