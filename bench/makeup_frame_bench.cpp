@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/render_frame.h"
 #include "engine/render/render_target.h"
+#include "engine/render/texture_cache.h"
 #include "engine/render/texture.h"
 #include "bench/stage_bench.h"
 #include "stages/makeup/makeup_layout.h"
@@ -36,9 +37,22 @@ void openMakeup(bool brushing, eng::Touch& finger) {
     for (int i = 0; i <= 10; ++i) touch(finger, eng::TouchPhase::Moved, {260.0f + 5 * i, 575});
 }
 
+// With its pictures already loaded, as on a second visit.
 void BM_MackupBuild(benchmark::State& state) {
     startDirector();
     for (auto _ : state) benchmark::DoNotOptimize(Mackup::createScene());
+    eng::Director::reset();
+}
+
+// The first visit: every picture decoded from its file.
+void BM_MackupBuildFirstVisit(benchmark::State& state) {
+    startDirector();
+    for (auto _ : state) {
+        state.PauseTiming();
+        eng::TextureCache::instance().clear();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Mackup::createScene());
+    }
     eng::Director::reset();
 }
 
@@ -74,6 +88,7 @@ void BM_MackupBrushingMove(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_MackupBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MackupBuildFirstVisit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MackupFrameOpening)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MackupBrushingMove)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
