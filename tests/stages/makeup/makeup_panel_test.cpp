@@ -63,3 +63,26 @@ TEST(MakeupToolButtons, TheChosenCategorysButtonDoesNothing) {
     EXPECT_EQ(tapSoundsAfter(r, opened), 1u);
     EXPECT_TRUE(r.find("store set dressup_hair 2", opened));
 }
+
+// A side arrow tapped again while it still bounces does nothing: one page forward, not two.
+TEST(MakeupSideArrows, ATapWhileAnArrowBouncesIsIgnored) {
+    const std::string s = toMakeup() + tap(toolButton(kEyeLensButton)) + kCategoryOpens + tap(kSideNext) + "wait 0.1\n" +
+                          tap(kSideNext) + kItemPageTurns + tap(thumb(kEyeLens, 5)) + kPickLands;
+    const SimResult r = runSim(s);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_TRUE(r.find("store set EyeBall 5", *r.find("scene Mackup")));
+}
+
+// A tool page turn keeps touch off until the new page's scroller shows, 0.5 s later: the arrow
+// tapped again 0.3 s after the turn does nothing, so the none item picked next is the eyeshadow's
+// of page 2, not the blush's of page 3.
+TEST(MakeupToolPages, TouchStaysOffWhileThePageTurns) {
+    const std::string s = toMakeup() + tap(kToolPageNext) + "wait 0.3\n" + tap(kToolPageNext) + "wait 0.5\n" +
+                          tap(thumb(kEyeshadow, kNoneItem)) + kPickLands;
+    const SimResult r = runSim(s);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const size_t opened = *r.find("scene Mackup");
+    EXPECT_EQ(tapSoundsAfter(r, opened), 2u);
+    EXPECT_TRUE(r.find("store set EyeShadow 0", opened));
+    EXPECT_FALSE(r.find("store set Blush 0", opened));
+}
