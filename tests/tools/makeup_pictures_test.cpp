@@ -79,6 +79,9 @@ TEST_F(MakeupPictures, MockUpOfLooks) {
         {2, 3, 2, 1, 5, 8, 2, 3, 4, 3, 7, 7, 3},
         {1, 7, 6, 5, 9, 5, 7, 8, 7, 2, 2, 5, 6},
         {7, 10, 3, 9, 3, 10, 9, 5, 3, 5, 3, 10, 8},
+        {4, 8, 5, 6, 4, 7, 3, 2, 6, 4, 4, 9, 9},
+        {5, 9, 7, 10, 8, 4, 5, 9, 8, 7, 8, 8, 10},
+        {3, 4, 8, 7, 6, 3, 10, 10, 9, 6, 9, 3, 7},
     };
     const int columns = int(std::size(looks));
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 768 * columns, 1024);
@@ -141,6 +144,13 @@ TEST_F(MakeupPictures, MockUpOfLooks) {
                 draw({ml::kLipstickShadePicture, b.position.x - width(b.picture) / 2.0 + ml::kLipstickShade.x,
                       b.position.y + panelY - height(b.picture) / 2.0 + ml::kLipstickShade.y});
             draw({b.picture, b.position.x, b.position.y + panelY});
+        }
+        // A painting tool in the hand, its colour landing on the cheek, the lid or the lips.
+        if (col >= 1 && col <= ml::kPaintingToolCount) {
+            const ml::PaintingTool& t = ml::kPaintingTools[col - 1];
+            const double targetY[3] = {512, 652, 462}, targetX[3] = {296, 493, 391.5};
+            const std::string name = col == 3 ? named(ml::kLipstickPattern, k.lips) : ml::kToolButtons[t.button].picture;
+            draw({name, targetX[col - 1], targetY[col - 1] - t.dabRaise + t.copyRaise, t.anchor.x, t.anchor.y});
         }
         draw({"Spa_Next.png", ml::kToolNext.x, ml::kToolNext.y + panelY});
         draw({"Spa_Prev.png", ml::kToolPrev.x, ml::kToolPrev.y + panelY});

@@ -59,7 +59,7 @@ void content(cairo_t* cr, int category, int item, int w, int h) {
     const double cx = w / 2.0, cy = h / 2.0 - 3;
     switch (category) {
         case ml::kHair: {
-            const bride::Pen pen = zoom(385, 612, 0.132, w, h - 6);
+            const bride::Pen pen = zoom(385, 606, 0.108, w, h - 6);
             drawOnBride(cr, pen, category, item, Piece::Back);
             drawBareHead(cr, pen);
             drawOnBride(cr, pen, category, item, Piece::Front);

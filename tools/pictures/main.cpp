@@ -10,5 +10,6 @@ int main(int argc, char** argv) {
                             {"hints", art::hints}, {"spa_face", art::spaFace}, {"spa_blemishes", art::spaBlemishes},
                             {"spa_masks", art::spaMasks}, {"spa_tools", art::spaTools}, {"spa_panel", art::spaPanel},
                             {"spa_scene", art::spaScene}, {"makeup_face", art::makeupFace},
+                            {"makeup_hair", art::makeupHair},
                             {"makeup_thumbs", art::makeupThumbs}, {"makeup_panel", art::makeupPanel}});
 }
