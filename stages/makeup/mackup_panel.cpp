@@ -18,6 +18,9 @@ eng::FiniteTimeAction* squeeze() { return motion::press({0.8f, 1}); }
 
 void playTap() { eng::Audio::instance().playEffect("tap.mp3"); }
 
+// The key of the item page step a side arrow schedules.
+constexpr const char* kSideArrowStep = "SideArrow";
+
 }  // namespace
 
 void Mackup::StopEffect() {
@@ -51,7 +54,10 @@ void Mackup::hideItemScrollers() {
     for (int c = 1; c <= kCategoryCount; ++c) scrollers_[size_t(c)]->setPositionX(win_.width + kScrollerAwayDx);
 }
 
+// A category's scroller shown anew at page 1; an item page step still pending from the side
+// arrows belonged to the view before and is dropped.
 void Mackup::SetScroll() {
+    unschedule(kSideArrowStep);
     sidePanel_->setVisible(true);
     sideNext_->setScale(1);
     sidePrev_->setScale(1);
@@ -63,13 +69,17 @@ void Mackup::SetScroll() {
     setTouchOn();
 }
 
+// While the tool panel turns a page no category is chosen and no scroller shows: a step then has
+// nothing to page.
 void Mackup::SetNext() {
+    if (category_ == kNoCategory) return;
     currentScreen += 1;
     scrollers_[size_t(category_)]->setToPage(currentScreen);
     if (currentScreen == kItemPages[category_].pageCount) sideNext_->setOpacity(kInactive);
 }
 
 void Mackup::SetBack() {
+    if (category_ == kNoCategory) return;
     currentScreen -= 1;
     scrollers_[size_t(category_)]->setToPage(currentScreen);
     if (currentScreen == 1) sidePrev_->setOpacity(kInactive);
@@ -124,7 +134,7 @@ bool Mackup::tapSideArrow(eng::Sprite* arrow, eng::Sprite* other, void (Mackup::
     arrow->runAction(squeeze());
     other->setOpacity(kActive);
     scrollers_[size_t(category_)]->moveToBack(currentScreen, 0, 0.3f);
-    scheduleOnce([this, then](float) { (this->*then)(); }, 0.3f, "SideArrow");
+    scheduleOnce([this, then](float) { (this->*then)(); }, 0.3f, kSideArrowStep);
     return true;
 }
 

@@ -86,3 +86,35 @@ TEST(MakeupToolPages, TouchStaysOffWhileThePageTurns) {
     EXPECT_TRUE(r.find("store set EyeShadow 0", opened));
     EXPECT_FALSE(r.find("store set Blush 0", opened));
 }
+
+// A side arrow's page step is still pending when the tool panel turns a page or another category
+// opens: the step is dropped, the stage goes on, and the new category opens at its first page with
+// its back arrow dim.
+struct PendingStepCase {
+    const char* name;
+    std::string interrupt;  // tapped 0.1 s after the side arrow
+    int category;           // the category then shown
+    int item;               // a pick on its first page, and what it stores
+    int stored;
+};
+
+void PrintTo(const PendingStepCase& c, std::ostream* os) { *os << c.name; }
+
+class MakeupPendingSideStep : public ::testing::TestWithParam<PendingStepCase> {};
+
+TEST_P(MakeupPendingSideStep, IsDroppedWhenTheViewChanges) {
+    const PendingStepCase& c = GetParam();
+    const std::string s = toMakeup() + tap(kSideNext) + "wait 0.1\n" + c.interrupt + kPageTurns + tap(kSidePrev) +
+                          kItemPageTurns + tap(thumb(c.category, c.item)) + kPickLands;
+    const SimResult r = runSim(s);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const size_t opened = *r.find("scene Mackup");
+    EXPECT_TRUE(r.find("store set " + std::string(kCategories[c.category].key) + " " + std::to_string(c.stored), opened));
+    // Side arrow, interrupting tap, pick: the dim back arrow plays nothing.
+    EXPECT_EQ(tapSoundsAfter(r, opened), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MakeupPendingSideStep,
+                         ::testing::Values(PendingStepCase{"ToolPageTurn", tap(kToolPageNext), kEyeshadow, kNoneItem, 0},
+                                           PendingStepCase{"CategoryButton", tap(toolButton(kEyelashButton)), kEyelash, 2, 2}),
+                         [](const auto& c) { return std::string(c.param.name); });
