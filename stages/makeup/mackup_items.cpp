@@ -1,5 +1,6 @@
 // A tapped thumbnail: stars fly to the part of the bride it changes, and half a second later
 // SetObject changes it, sparkles there, stores the choice and marks the category done.
+#include "app/motions.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/particles/particle_system.h"
@@ -33,18 +34,17 @@ void Mackup::tapThumbnail(eng::Sprite* thumbnail, eng::Vec2 stagePoint) {
     Hand_Stop();
     setTouchOff();
     pickedTag_ = thumbnail->getTag();
-    thumbnail->runAction(eng::Sequence::create({eng::ScaleTo::create(0.2, 0.8f), eng::ScaleTo::create(0.2, 1)}));
+    thumbnail->runAction(motion::press({0.8f, 1}));
     const int c = categoryOfTag(pickedTag_);
     const int item = pickedTag_ - kTagsPerCategory * c;
-    bool soundPlayed = false;
+    // One trail of stars to each target (the earring has two), from the finger.
     for (eng::Vec2 target : starTargets(c, item)) {
         eng::ParticleSystem* stars = eng::ParticleSystem::create("star_tails.plist");
         stars->setPosition(stagePoint);
         addChild(stars, c == kNecklace ? kNecklaceStarZ : kStarZ);
-        if (!soundPlayed) eng::Audio::instance().playEffect("tap.mp3");
-        soundPlayed = true;
         stars->runAction(eng::MoveTo::create(0.5, target));
     }
+    eng::Audio::instance().playEffect("tap.mp3");
     scheduleOnce([this](float) { SetObject(); }, 0.5f, "SetObject");
 }
 
