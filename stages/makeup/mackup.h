@@ -65,10 +65,7 @@ public:
     void setVoice() { voice_ = 0; }
 
     // Read-only views for checks from outside.
-    int toolPage() const { return panel_.page(); }
     int currentCategory() const { return category_; }
-    int lookValue(int category) const { return look_[size_t(category)]; }
-    int idleCounter() const { return idle_.value(); }
     const eng::Sprite* hintHand() const { return hand_.sprite(); }
 
 private:
@@ -107,7 +104,6 @@ private:
     void dragPaintingTool(eng::Touch* touch);
     void putDownPaintingTool();
     eng::Sprite* paintTarget(mackup::Dragged tool) const;
-    void paintRevealed(mackup::Dragged tool, int colour);
     eng::Sprite* draggedCopy(mackup::Dragged tool) const;
 
     // --- completion (mackup_completion.cpp) ---
