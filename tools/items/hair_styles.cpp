@@ -53,10 +53,13 @@ void smoothPath(cairo_t* cr, const Pen& p, const std::vector<kit::Point>& pts) {
 
 void sheenStroke(cairo_t* cr, const Pen& p, const Look& h, double x0, double y0, double xm, double ym, double x1, double y1,
                  double width = 11) {
-    stroked(cr, p, kit::withAlpha(h.sheen, 0.75), width, [&](cairo_t* c) {
+    // A soft wide glow with a brighter core, like light on glossy hair.
+    auto path = [&](cairo_t* c) {
         p.move(c, x0, y0);
         p.curve(c, xm, ym, xm, ym, x1, y1);
-    });
+    };
+    stroked(cr, p, kit::withAlpha(h.sheen, 0.3), width * 1.8, path);
+    stroked(cr, p, kit::withAlpha(kit::lighter(h.sheen, 0.25), 0.6), width * 0.55, path);
 }
 
 // Clears the face, ears and neck, so what was drawn before lies behind them.
@@ -159,12 +162,17 @@ void crown(cairo_t* cr, const Pen& p, const Look& h) {
 void bun(cairo_t* cr, const Pen& p, const Look& h, double side) {
     const double x = kMid + side * 182, y = 452, r = 46;
     filled(cr, p, hairFill(), [&](cairo_t* c) { p.ellipse(c, x, y, r, r * 0.92); });
-    for (int i = 0; i < 3; ++i)
-        stroked(cr, p, kit::withAlpha(i == 1 ? h.sheen : pal::outline, i == 1 ? 0.8 : 0.4), i == 1 ? 6 : 2.2,
-                [&](cairo_t* c) {
-                    cairo_new_sub_path(c);
-                    cairo_arc(c, p.px(x), p.py(y), p.len(r * (0.3 + i * 0.2)), 3.6 + i, 3.6 + i + 3.4);
-                });
+    // Coiled strands, and the light on the upper side of the coil.
+    for (int i = 0; i < 5; ++i)
+        stroked(cr, p, kit::withAlpha(pal::outline, 0.5), 2.4, [&](cairo_t* c) {
+            cairo_new_sub_path(c);
+            cairo_arc(c, p.px(x), p.py(y), p.len(r * (0.2 + i * 0.16)), 0.8 * i, 0.8 * i + 4.4);
+        });
+    for (int i = 0; i < 2; ++i)
+        stroked(cr, p, kit::withAlpha(kit::lighter(h.sheen, 0.2), 0.55 - i * 0.2), 5 - i * 2, [&](cairo_t* c) {
+            cairo_new_sub_path(c);
+            cairo_arc(c, p.px(x), p.py(y), p.len(r * (0.55 + i * 0.2)), 3.5, 4.9);
+        });
     if (h.flowers == Look::Flowers::Gajra)
         for (int i = 0; i < 14; ++i) {
             const double a = i * 2 * kPi / 14;

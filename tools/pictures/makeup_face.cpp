@@ -6,7 +6,6 @@
 #include "tools/items/item_table.h"
 #include "tools/pictures/makeup_groups.h"
 
-#include <cstdio>
 #include <string>
 
 namespace art {
@@ -15,11 +14,6 @@ namespace {
 
 namespace ml = makeup_layout;
 
-std::string named(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 
 struct FaceLayer {
     int category;
@@ -54,7 +48,7 @@ void makeupFace(kit::AssetWriter& out) {
         for (int item = f.first; item <= f.last; ++item) {
             kit::Picture pic(f.w, f.h);
             items::drawOnBride(pic.cr(), {frame, placement(f.layer, f.w, f.h)}, f.category, item);
-            pic.save(out, named(ml::kCategories[f.category].layerPattern, item));
+            pic.save(out, items::pictureName(ml::kCategories[f.category].layerPattern, item));
         }
 }
 
@@ -66,12 +60,12 @@ void makeupHair(kit::AssetWriter& out) {
     for (int style = 1; style <= ml::kHairDefault; ++style) {
         kit::Picture pic(kW, kH);
         items::drawOnBride(pic.cr(), {frame, placement(ml::kHairFrontLayer, kW, kH)}, ml::kHair, style);
-        pic.save(out, named(ml::kCategories[ml::kHair].layerPattern, style));
+        pic.save(out, items::pictureName(ml::kCategories[ml::kHair].layerPattern, style));
     }
     for (int style : ml::kHairWithBack) {
         kit::Picture pic(kBackW, kH);
         items::drawOnBride(pic.cr(), {frame, placement(ml::kHairBackLayer, kBackW, kH)}, ml::kHair, style, items::Piece::Back);
-        pic.save(out, named(ml::kHairBackPattern, style));
+        pic.save(out, items::pictureName(ml::kHairBackPattern, style));
     }
 }
 

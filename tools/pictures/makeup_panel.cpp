@@ -18,7 +18,6 @@
 #include "tools/pictures/style.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -373,11 +372,6 @@ void background(AssetWriter& out) {
     pic.save(out, "makeupBg.png");
 }
 
-std::string named(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 
 }  // namespace
 
@@ -398,7 +392,8 @@ void makeupPanel(AssetWriter& out) {
     object(110, 110, 1.3, [](cairo_t* c, double x, double y) { linerBottle(c, x, y); }).save(out, "Panel_Eyeliner.png");
     object(104, 110, 1.2, [](cairo_t* c, double x, double y) { compact(c, x, y); }).save(out, "Panel_blushBox.png");
     brush(60, 120, ml::kPaintingTools[0], 46, hex(0xb0306a)).save(out, "Panel_blush_use.png");
-    for (int shade = 1; shade <= ml::kNoneItem; ++shade) lipstick(items::kLipLooks[shade].colour).save(out, named(ml::kLipstickPattern, shade));
+    for (int shade = 1; shade <= ml::kNoneItem; ++shade)
+        lipstick(items::kLipLooks[shade].colour).save(out, items::pictureName(ml::kLipstickPattern, shade));
     {
         // The glow behind the lipstick on the panel.
         Picture pic(80, 100);
