@@ -1,7 +1,5 @@
 #include "stages/makeup/mackup_categories.h"
 
-#include <cstdio>
-
 namespace mackup {
 
 const CategoryRule kCategoryRules[kCategoryCount + 1] = {
@@ -25,12 +23,6 @@ int categoryOfTag(int tag) {
     for (int c = 1; c <= kCategoryCount; ++c)
         if (tag >= kCategoryRules[c].firstTag && tag <= kTagsPerCategory * c + 99) return c;
     return kNoCategory;
-}
-
-std::string pictureName(const char* pattern, int n) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
 }
 
 }  // namespace mackup

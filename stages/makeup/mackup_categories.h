@@ -53,9 +53,6 @@ int categoryOfTag(int tag);
 
 inline bool hasHairBack(int hair) { return hair == kHairWithBack[0] || hair == kHairWithBack[1]; }
 
-// A picture name: the pattern with its "%d" filled with n.
-std::string pictureName(const char* pattern, int n);
-
 // The dragged-tool values: 0 nothing, else a row of kPaintingTools plus 1.
 enum Dragged { kNoDrag = 0, kBlushDrag = 1, kEyeshadowDrag = 2, kLipstickDrag = 3 };
 inline const PaintingTool& paintingTool(Dragged value) { return kPaintingTools[value - 1]; }

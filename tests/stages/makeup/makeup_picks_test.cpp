@@ -23,12 +23,6 @@ Box layerBox(const LayerPlace& place, const std::string& picture) {
     return {left, bottom, left + size.width, bottom + size.height};
 }
 
-std::string layerPicture(int c, int value) {
-    char name[96];
-    std::snprintf(name, sizeof name, kCategories[c].layerPattern, value);
-    return name;
-}
-
 struct PickCase {
     const char* name;
     int category;
@@ -68,7 +62,7 @@ TEST_P(MakeupPick, ChangesTheBrideAndStoresTheChoice) {
     const auto before = shotPixels::load(dir / "before.png");
     const auto after = shotPixels::load(dir / "after.png");
     ASSERT_TRUE(before && after);
-    const Box box = layerBox(kLayers[c.layer], layerPicture(c.category, c.item));
+    const Box box = layerBox(kLayers[c.layer], pictureName(kCategories[c.category].layerPattern, c.item));
     const int changed = shotPixels::changedPixels(*before, *after, box.x0, box.y0, box.x1, box.y1);
     if (c.stored >= 0) EXPECT_GT(changed, 60) << "the bride did not change";
     else EXPECT_LT(changed, 60) << "a colour changed the face before it was brushed on";

@@ -47,10 +47,7 @@ inline const eng::Vec2 kToolPagePrev = onPanel(kToolPrev);
 // The picture of item `item` of category `c` on its page.
 inline std::string thumbPicture(int c, int item) {
     const bool none = c == kHair ? item == kHairDefault : item == kNoneItem;
-    if (none) return kCategories[c].noneThumb;
-    char name[96];
-    std::snprintf(name, sizeof name, kCategories[c].thumbPattern, item);
-    return name;
+    return none ? kCategories[c].noneThumb : pictureName(kCategories[c].thumbPattern, item);
 }
 
 // Where the thumbnail of `item` stands on the stage while its page shows; {-1, -1} if no page holds it.
