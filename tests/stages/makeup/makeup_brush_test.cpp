@@ -46,12 +46,10 @@ int changed(const std::filesystem::path& dir, const char* a, const char* b, cons
 
 int area(const Region& r) { return int((r.x1 - r.x0) * (r.y1 - r.y0)); }
 
+// How often the key is written in the stage.
 size_t storesOf(const SimResult& r, const std::string& key) {
     const auto opened = r.find("scene Mackup");
-    size_t n = 0;
-    if (!opened) return 0;
-    for (size_t i = *opened; i < r.lines.size(); ++i) n += r.lines[i].text().rfind("store set " + key + " ", 0) == 0;
-    return n;
+    return opened ? r.countPrefix("store set " + key + " ", *opened) : 0;
 }
 
 class MakeupBrush : public ::testing::TestWithParam<BrushCase> {};

@@ -76,9 +76,7 @@ TEST_P(MakeupCompletion, ThirteenthCategoryRaisesTheProgressOnce) {
     EXPECT_GT(*set, sparkles[c.order.size() - 1]);
     EXPECT_LT(*set, sparkles.back());
     EXPECT_EQ(r.lines[*set + 1].text(), "store flush");
-    size_t writes = 0;
-    for (size_t i = *opened; i < r.lines.size(); ++i) writes += r.lines[i].text().rfind("store set LevelComplet ", 0) == 0;
-    EXPECT_EQ(writes, 1u);
+    EXPECT_EQ(r.countPrefix("store set LevelComplet ", *opened), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MakeupCompletion,

@@ -19,18 +19,7 @@ size_t opened(const SimResult& r) {
     return at ? *at : r.lines.size();
 }
 
-// Lines from `from` on whose text starts with `prefix`.
-size_t countFrom(const SimResult& r, size_t from, const std::string& prefix) {
-    size_t n = 0;
-    for (size_t i = from; i < r.lines.size(); ++i) n += r.lines[i].text().rfind(prefix, 0) == 0;
-    return n;
-}
-
-size_t missingFrom(const SimResult& r, size_t from) {
-    size_t n = 0;
-    for (size_t i = from; i < r.lines.size(); ++i) n += r.lines[i].kind == "missing";
-    return n;
-}
+size_t missingFrom(const SimResult& r, size_t from) { return r.countPrefix("missing ", from); }
 
 }  // namespace
 
@@ -41,7 +30,7 @@ TEST(MakeupOpens, FromTheLevelScreenWithEveryPicture) {
     EXPECT_TRUE(r.inOrder({"analytics screen MackupView", "analytics event MackupViewStart", "ad bannerAdTop", "scene Mackup"}));
     EXPECT_EQ(missingFrom(r, 0), 0u);
     // The stage reads the saved look and writes nothing while it is only looked at.
-    EXPECT_EQ(countFrom(r, from, "store flush"), 0u);
+    EXPECT_EQ(r.countPrefix("store flush", from), 0u);
 }
 
 TEST(MakeupOpens, FromTheLoadingScreenAfterTheSpa) {
@@ -92,6 +81,6 @@ TEST(MakeupPages, EveryCategoryAndItemPageCanBeReached) {
     // One sparkle per pick: three or two pages and the return to page 1, in 13 categories.
     size_t picks = 0;
     for (int c = 1; c <= kCategoryCount; ++c) picks += size_t(kItemPages[c].pageCount + 1);
-    EXPECT_EQ(countFrom(r, from, "sfx play object_tap_sparkle.mp3 "), picks);
+    EXPECT_EQ(r.countPrefix("sfx play object_tap_sparkle.mp3 ", from), picks);
     EXPECT_EQ(missingFrom(r, 0), 0u);
 }

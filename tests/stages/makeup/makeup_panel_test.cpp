@@ -11,11 +11,7 @@ using namespace makeupScripts;
 
 namespace {
 
-size_t tapSoundsAfter(const SimResult& r, size_t from) {
-    size_t n = 0;
-    for (size_t i = from; i < r.lines.size(); ++i) n += r.lines[i].text().rfind("sfx play tap.mp3 ", 0) == 0;
-    return n;
-}
+size_t tapSoundsAfter(const SimResult& r, size_t from) { return r.countPrefix("sfx play tap.mp3 ", from); }
 
 }  // namespace
 

@@ -68,9 +68,7 @@ TEST(MakeupPlayThrough, EveryCategoryChosenTheColoursBrushedAndOutThroughTheDone
     stored.push_back("scene loading_screen_complete");
     EXPECT_TRUE(r.inOrder(stored));
     EXPECT_EQ(r.count("analytics event MackupViewEnd"), 1u);
-    size_t missing = 0;
-    for (const LogLine& l : r.lines) missing += l.kind == "missing";
-    EXPECT_EQ(missing, 0u);
+    EXPECT_EQ(r.countPrefix("missing "), 0u);
 
     const auto start = shotPixels::load(dir / "start.png");
     const auto madeUp = shotPixels::load(dir / "made_up.png");
