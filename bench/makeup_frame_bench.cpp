@@ -3,10 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/scene.h"
-#include "engine/render/render_frame.h"
-#include "engine/render/render_target.h"
 #include "engine/render/texture_cache.h"
-#include "engine/render/texture.h"
 #include "bench/stage_bench.h"
 #include "stages/makeup/makeup_layout.h"
 #include "stages/makeup/mackup.h"
@@ -59,30 +56,19 @@ void BM_MackupBuildFirstVisit(benchmark::State& state) {
 void BM_MackupFrameOpening(benchmark::State& state) {
     eng::Touch finger;
     openMakeup(false, finger);
-    eng::Ptr<eng::Texture> pixels = eng::Ptr<eng::Texture>::adopt(new eng::Texture(768, 1024));
-    eng::RenderTarget target(pixels.get());
-    for (auto _ : state) {
-        eng::renderFrame(target);
-        benchmark::DoNotOptimize(pixels->pixels());
-    }
-    eng::Director::reset();
+    drawFrames(state);
 }
 
 // Each iteration: one move of the brush across the eye (dabs along 12 units), one frame, one draw.
 void BM_MackupBrushingMove(benchmark::State& state) {
     eng::Touch finger;
     openMakeup(true, finger);
-    eng::Ptr<eng::Texture> pixels = eng::Ptr<eng::Texture>::adopt(new eng::Texture(768, 1024));
-    eng::RenderTarget target(pixels.get());
     int i = 0;
-    for (auto _ : state) {
+    drawFrames(state, [&] {
         const float x = 250.0f + float((i++ * 12) % 260);
         send(finger, eng::TouchPhase::Moved, {x, 575});
         runFrames(1);
-        eng::renderFrame(target);
-        benchmark::DoNotOptimize(pixels->pixels());
-    }
-    eng::Director::reset();
+    });
 }
 
 }  // namespace

@@ -4,9 +4,6 @@
 
 #include "engine/core/scene.h"
 #include "bench/stage_bench.h"
-#include "engine/render/render_frame.h"
-#include "engine/render/render_target.h"
-#include "engine/render/texture.h"
 #include "stages/spa/spa.h"
 
 namespace {
@@ -27,19 +24,13 @@ void openSpa(bool rubbed) {
         }
 }
 
-void drawFrames(benchmark::State& state, bool rubbed) {
+void drawSpa(benchmark::State& state, bool rubbed) {
     openSpa(rubbed);
-    eng::Ptr<eng::Texture> pixels = eng::Ptr<eng::Texture>::adopt(new eng::Texture(768, 1024));
-    eng::RenderTarget target(pixels.get());
-    for (auto _ : state) {
-        eng::renderFrame(target);
-        benchmark::DoNotOptimize(pixels->pixels());
-    }
-    eng::Director::reset();
+    drawFrames(state);
 }
 
-void BM_SpaFrameOpening(benchmark::State& state) { drawFrames(state, false); }
-void BM_SpaFrameHalfRubbed(benchmark::State& state) { drawFrames(state, true); }
+void BM_SpaFrameOpening(benchmark::State& state) { drawSpa(state, false); }
+void BM_SpaFrameHalfRubbed(benchmark::State& state) { drawSpa(state, true); }
 
 }  // namespace
 
