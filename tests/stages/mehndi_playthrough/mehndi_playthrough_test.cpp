@@ -6,56 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/stages/support/mehndi_scripts.h"
+#include "tests/stages/support/mehndi_visit.h"
 
 using namespace mehndiScripts;
-
-namespace {
-
-// A child's scribble: back and forth over the area, the finger a little unsteady.
-std::vector<eng::Vec2> scribble(eng::Rect area, int rows) {
-    std::vector<eng::Vec2> v;
-    for (int r = 0; r < rows; ++r) {
-        const float y = area.minY() + area.size.height * float(r) / float(std::max(1, rows - 1));
-        for (int i = 0; i <= 12; ++i) {
-            const float t = float(i) / 12;
-            const float x = r % 2 ? area.maxX() - t * area.size.width : area.minX() + t * area.size.width;
-            v.push_back({x, y + float((i * 7) % 5) - 2});
-        }
-    }
-    return v;
-}
-
-// From `from`, the finger carries the cone so that its tip scribbles over the area; with a shot
-// name, the screen is taken just before the finger lifts.
-std::string scribbleFrom(eng::Vec2 from, const Look& look, eng::Rect area, int rows, const std::string& shot = "") {
-    const auto tips = scribble(area, rows);
-    std::string s = "down" + point(from) + "\n";
-    for (eng::Vec2 t : tips) s += "move" + point(t - look.brushOffset) + "\n";
-    if (!shot.empty()) s += "shot " + shot + "\n";
-    return s + "up" + point(tips.back() - look.brushOffset) + "\nwait 0.6\n";
-}
-
-// From the hand just opened: designs picked, paged and drawn on the hand, over to the leg and
-// back, and out through the exit pop-up to the level screen.
-std::string mehndiVisit() {
-    std::string s = "shot hand_start.png\n";
-    // A design picked with a tap; the cone then taken from its rest on the palm.
-    s += tap(kLeftSlot) + "wait 1.0\n" +
-         scribbleFrom(kHandLook.coneRest + eng::Vec2{10, 30}, kHandLook, {280, 330, 220, 220}, 6, "hand_palm.png");
-    // The next pair, and its first design drawn straight from the thumbnail over the fingers.
-    s += tap(kNext) + kArrowSettles + scribbleFrom(kLeftSlot, kHandLook, {280, 600, 220, 180}, 4) + "shot hand_fingers.png\n";
-    s += tap(kSwap) + kSwapSettles + "shot leg_start.png\n";
-    s += scribbleFrom(kRightSlot, kLegLook, {110, 700, 190, 150}, 5) + "shot leg_drawn.png\n";
-    // The panel folded away while the cone goes on drawing.
-    s += tap(kToggle) + "wait 0.5\n" + scribbleFrom(kLegLook.coneRest + eng::Vec2{20, 40}, kLegLook, {300, 720, 300, 100}, 3);
-    s += "shot leg_folded.png\n" + tap(kToggle) + "wait 0.5\n";
-    s += tap(kSwap) + kSwapSettles + "shot hand_again.png\n";
-    s += "key back\nwait 0.5\n" + std::string(screenScripts::kYes) + "wait 1.5\nshot level.png\n";
-    return s;
-}
-
-}  // namespace
 
 TEST(MehndiPlaythrough, FromLaunchThroughBothHalvesAndOutThroughTheExitPopUp) {
     const auto dir = shotFolder("Playthrough");
@@ -68,22 +21,5 @@ TEST(MehndiPlaythrough, FromLaunchThroughBothHalvesAndOutThroughTheExitPopUp) {
     EXPECT_TRUE(r.inOrder({"analytics event HandMahendiViewStart", "analytics event HandMahendiViewEnd",
                            "analytics event LagMahendiViewStart", "analytics event LagMahendiViewEnd",
                            "analytics event HandMahendiViewStart", "analytics screen ExitScreen", "analytics screen LevelScreen"}));
-
-    // What the child saw: henna where the cone went, on the hand, on the leg, and the hand's last
-    // design in full when it came back.
-    const auto shot = [&](const char* name) { return shotPixels::load(dir / name); };
-    const auto handStart = shot("hand_start.png"), handPalm = shot("hand_palm.png"), handAgain = shot("hand_again.png");
-    const auto legStart = shot("leg_start.png"), legDrawn = shot("leg_drawn.png"), legFolded = shot("leg_folded.png");
-    ASSERT_TRUE(handStart && handPalm && handAgain && legStart && legDrawn && legFolded);
-    const auto changed = [](const eng::Texture& a, const eng::Texture& b, eng::Rect area) {
-        int n = 0;
-        for (float y = area.minY(); y <= area.maxY(); y += 10)
-            for (float x = area.minX(); x <= area.maxX(); x += 10) n += shotPixels::patchDifference(a, b, x, y, 1) > 20;
-        return n;
-    };
-    // The scribble ends at the palm's upper left, where the cone then stands.
-    EXPECT_GT(changed(*handStart, *handPalm, {410, 340, 80, 160}), 10) << "no henna on the palm";
-    EXPECT_GT(changed(*handStart, *handAgain, {270, 640, 240, 140}), 10) << "the hand's last design is not shown";
-    EXPECT_GT(changed(*legStart, *legDrawn, {150, 700, 150, 140}), 10) << "no henna on the shin";
-    EXPECT_GT(changed(*legDrawn, *legFolded, {320, 730, 260, 80}), 3) << "the cone drew nothing with the panel folded";
+    expectHennaShown(dir);
 }
