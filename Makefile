@@ -37,8 +37,7 @@ sim: build
 	@$(BUILD)/bin/bride-sim $(ARGS)
 
 bench: build
-	@$(BUILD)/bin/bench_render
-	@$(BUILD)/bin/bench_spa
+	@$(BUILD)/bin/bench_frames
 
 -include tools/gallery.mk
 

@@ -1,0 +1,74 @@
+#include "frame_cases.h"
+
+#include <algorithm>
+
+#include "engine/director/director.h"
+#include "engine/events/event_dispatcher.h"
+#include "engine/render/render_queue.h"
+#include "stage_frame.h"
+#include "stages/spa/spa.h"
+
+namespace bench {
+
+namespace {
+
+using namespace eng;
+
+constexpr float kFrame = 1.0f / 60;
+constexpr float kDesignW = 768, kDesignH = 1024;
+
+void runFrames(int n) {
+    for (int i = 0; i < n; ++i) Director::instance().mainLoop(kFrame);
+}
+
+// One phase of a finger at a design point, then a frame. View pixels have y down.
+void touch(Touch& finger, TouchPhase phase, Vec2 design) {
+    const Size frame = Director::instance().getFrameSize();
+    const Vec2 view{design.x * frame.width / kDesignW, (kDesignH - design.y) * frame.height / kDesignH};
+    finger.previousLocationInView = phase == TouchPhase::Began ? view : finger.locationInView;
+    if (phase == TouchPhase::Began) finger.startLocationInView = view;
+    finger.locationInView = view;
+    Director::instance().eventDispatcher().dispatchTouch(phase, &finger);
+    runFrames(1);
+}
+
+// The spa as it opens (the first page has slid in), or with the foam rubbed over half the face, so
+// that the reveal canvas is full of content.
+void openSpa(int w, int h, bool rubbed) {
+    Director::reset();
+    Director& director = Director::instance();
+    director.setFrameSize({float(w), float(h)});
+    director.setDesignResolutionSize(kDesignW, kDesignH, ResolutionPolicy::ExactFit);
+    director.runWithScene(Spa::createScene());
+    runFrames(60);
+    if (!rubbed) return;
+    Touch finger;
+    touch(finger, TouchPhase::Began, {172.9f, 185});  // the soap on the panel
+    for (int row = 0; row < 4; ++row)
+        for (int i = 0; i <= 10; ++i) {
+            const float x = row % 2 ? 500 - 24.0f * i : 260 + 24.0f * i;
+            touch(finger, TouchPhase::Moved, {x, 760 - 50.0f * row});
+        }
+}
+
+}  // namespace
+
+const std::vector<FrameCase>& frameCases() {
+    static const std::vector<FrameCase> cases = {
+        {"stage", [](int w, int h) { buildStage(w, h); }},
+        {"spa-open", [](int w, int h) { openSpa(w, h, false); }},
+        {"spa-rubbed", [](int w, int h) { openSpa(w, h, true); }},
+    };
+    return cases;
+}
+
+std::vector<DrawQuad> sceneQuads() {
+    RenderQueue queue;
+    Director::instance().visitScene(queue);
+    std::vector<DrawQuad> quads = queue.quads();
+    std::stable_sort(quads.begin(), quads.end(),
+                     [](const DrawQuad& a, const DrawQuad& b) { return a.globalZ < b.globalZ; });
+    return quads;
+}
+
+}  // namespace bench

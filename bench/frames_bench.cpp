@@ -1,0 +1,163 @@
+// Frame times of the software renderer, pixman and cairo drawing the same quads of the same frames,
+// measured side by side in one process. Each frame and size prints one summary line a thread count:
+//   frame NAME WxH threads=N ours=X pixman=Y cairo=Z ratio=R
+// (milliseconds a frame, the quickest of the repetitions; ratio = ours / pixman in this run).
+// Pin it to one core for steady numbers: `taskset -c 3 build/bin/bench_frames`.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cairo_compositor.h"
+#include "engine/director/director.h"
+#include "engine/render/render_target.h"
+#include "engine/render/software_renderer.h"
+#include "frame_cases.h"
+#include "pixman_compositor.h"
+
+namespace {
+
+using namespace eng;
+
+struct FrameSize {
+    int w, h;
+};
+
+struct Options {
+    int reps = 7;
+    std::vector<std::string> cases;  // empty: all
+    std::vector<FrameSize> sizes = {{768, 1024}, {1080, 1920}, {1536, 2048}};
+    std::vector<int> threads = {1};
+};
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: bench_frames [--reps N] [--case NAME]... [--size WxH]... [--threads N[,N...]]\n"
+                 "cases:");
+    for (const auto& c : bench::frameCases()) std::fprintf(stderr, " %s", c.name.c_str());
+    std::fprintf(stderr, "\n");
+}
+
+bool parse(int argc, char** argv, Options& o) {
+    bool sizesGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (i + 1 >= argc) return false;
+        const char* v = argv[++i];
+        if (a == "--reps") {
+            o.reps = std::atoi(v);
+            if (o.reps <= 0) return false;
+        } else if (a == "--case") {
+            o.cases.push_back(v);
+        } else if (a == "--size") {
+            FrameSize s{};
+            if (std::sscanf(v, "%dx%d", &s.w, &s.h) != 2 || s.w <= 0 || s.h <= 0) return false;
+            if (!sizesGiven) o.sizes.clear();
+            sizesGiven = true;
+            o.sizes.push_back(s);
+        } else if (a == "--threads") {
+            o.threads.clear();
+            for (const char* p = v; *p;) {
+                const int n = std::atoi(p);
+                if (n <= 0) return false;
+                o.threads.push_back(n);
+                p = std::strchr(p, ',');
+                if (!p) break;
+                ++p;
+            }
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+double now() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+// The quickest time a call of `draw` over `reps` repetitions of enough calls to take about 30 ms.
+struct Timer {
+    std::function<void()> draw;
+    int perRep = 1;
+    double best = 1e300;
+    void calibrate() {
+        draw();
+        const double t0 = now();
+        draw();
+        const double one = std::max(now() - t0, 1e-3);
+        perRep = std::clamp(int(30 / one), 1, 1000);
+    }
+    void rep() {
+        const double t0 = now();
+        for (int i = 0; i < perRep; ++i) draw();
+        best = std::min(best, (now() - t0) / perRep);
+    }
+};
+
+// Mean and largest channel difference between two pictures of the same size.
+void printDifference(const char* name, FrameSize s, const Texture& a, const Texture& b, const char* other) {
+    const size_t n = size_t(s.w) * size_t(s.h) * 4;
+    double sum = 0;
+    int worst = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int d = std::abs(int(a.pixels()[i]) - int(b.pixels()[i]));
+        sum += d;
+        worst = std::max(worst, d);
+    }
+    std::printf("difference %s %dx%d %s mean=%.3f largest=%d\n", name, s.w, s.h, other, sum / double(n), worst);
+}
+
+void run(const bench::FrameCase& c, FrameSize size, const Options& o) {
+    c.build(size.w, size.h);
+    const std::vector<DrawQuad> quads = bench::sceneQuads();
+    auto texture = [&] { return Ptr<Texture>::adopt(new Texture(size.w, size.h)); };
+    Ptr<Texture> oursPixels = texture(), pixmanPixels = texture(), cairoPixels = texture();
+    RenderTarget target(oursPixels.get());
+    SoftwareRenderer renderer;
+    bench::PixmanCompositor pixman(*pixmanPixels, quads);
+    bench::CairoCompositor cairo(*cairoPixels, quads);
+
+    for (int threads : o.threads) {
+        if (threads != 1) continue;  // one thread only, for now
+        Timer ours{[&] {
+            renderer.clear(target, {0, 0, 0, 1});
+            for (const DrawQuad& q : quads) renderer.draw(target, q);
+        }};
+        Timer pix{[&] { pixman.frame(); }}, cai{[&] { cairo.frame(); }};
+        for (Timer* t : {&ours, &pix, &cai}) t->calibrate();
+        // Interleaved, so a burst of load on the machine touches all three alike.
+        for (int r = 0; r < o.reps; ++r)
+            for (Timer* t : {&ours, &pix, &cai}) t->rep();
+        std::printf("frame %s %dx%d threads=%d ours=%.3f pixman=%.3f cairo=%.3f ratio=%.3f\n", c.name.c_str(), size.w,
+                    size.h, threads, ours.best, pix.best, cai.best, ours.best / pix.best);
+        std::fflush(stdout);
+    }
+    printDifference(c.name.c_str(), size, *oursPixels, *pixmanPixels, "pixman");
+    Director::reset();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse(argc, argv, o)) {
+        usage();
+        return 2;
+    }
+    for (const std::string& name : o.cases)
+        if (std::none_of(bench::frameCases().begin(), bench::frameCases().end(),
+                         [&](const bench::FrameCase& c) { return c.name == name; })) {
+            std::fprintf(stderr, "bench_frames: no frame named %s\n", name.c_str());
+            usage();
+            return 2;
+        }
+    for (const bench::FrameCase& c : bench::frameCases()) {
+        if (!o.cases.empty() && std::find(o.cases.begin(), o.cases.end(), c.name) == o.cases.end()) continue;
+        for (FrameSize s : o.sizes) run(c, s, o);
+    }
+    return 0;
+}
