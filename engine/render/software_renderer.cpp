@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/bilinear_span.h"
 #include "engine/render/blend_row.h"
 #include "engine/render/pixel_math.h"
 #include "engine/render/render_target.h"
@@ -253,6 +254,10 @@ void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const Dr
     // opaque texel rows its inside is sampled straight into the target.
     const bool copyOpaque = src.texture && dt == 0 && src.blend == BlendFunc::normal() &&
                             (src.tint == kNoTint || px::alpha(src.tint) == 255);
+    // Layers at scale 1 that are not turned, placed at fractional positions: their samples are one texel
+    // apart and blend in the same pass.
+    const bool unitStepOver = src.texture && dt == 0 && ds == raster::kFixedOne && src.tint == kNoTint &&
+                              src.blend == BlendFunc::normal();
     uint32_t* pixels = px::words(dst.pixelsForRows(y0, y1));
 
     for (int Y = y0; Y < y1; ++Y) {
@@ -333,6 +338,10 @@ void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const Dr
             uint32_t* out = target + is;
             raster::fetchBilinear(win, s + (is - xs) * ds, t, ds, dt, out, ie - is);
             if (src.tint != kNoTint) raster::modulateRow(out, out, ie - is, src.tint);
+            blendPart(ie, xe);
+        } else if (unitStepOver && is < ie) {
+            blendPart(xs, is);
+            raster::blendUnitStepNormal(win, s + (is - xs) * ds, t, target + is, ie - is);
             blendPart(ie, xe);
         } else {
             blendPart(xs, xe);

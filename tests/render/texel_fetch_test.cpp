@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/bilinear_span.h"
+#include "engine/render/blend_row.h"
 #include "engine/render/pixel_math.h"
 #include "engine/render/texture.h"
 #include "sampling_rule.h"
@@ -57,6 +59,11 @@ TEST(TexelFetch, SpansMatchTheSamplingRule) {
         {"along a line, shrinking", 39.5, 5.5, -1.7, 0, 23},
         {"along a line, far apart", 0.5, 9.5, 3.5, 0, 13},
         {"single sample", 12.4, 12.6, 0.5, 0.5, 1},
+        {"one texel apart", 0.31, 7.6, 1.0, 0, 45},
+        {"one texel apart, leaving both sides", -4.73, 12.23, 1.0, 0, 52},
+        {"one texel apart, short", 20.55, 3.3, 1.0, 0, 5},
+        {"one texel apart, on texel centres", 2.5, 8.5, 1.0, 0, 30},
+        {"one texel apart, on the last row", 3.9, 29.8, 1.0, 0, 29},
     };
     for (const TexelWindow& w : {whole, part})
         for (const Span& sp : spans) {
@@ -174,4 +181,38 @@ TEST(TexelFetch, RowsOfOpaqueTexelsGiveOpaqueSamples) {
     TexelWindow unknown = win;
     unknown.rows = nullptr;
     EXPECT_FALSE(rowIsOpaque(unknown, fixed(1.7)));
+}
+
+// The one-pass sample-and-blend of layers at scale 1 gives the bits of sampling by the rule and
+// blending pixel by pixel, whatever the span's length and however far it runs past the window.
+TEST(TexelFetch, UnitStepSpansBlendLikeSampleThenBlend) {
+    const Picture pic(40, 30);
+    const TexelWindow whole = pic.window(0, 0, 39, 29), part = pic.window(5, 4, 20, 17);
+    struct UnitSpan {
+        double s, t;
+        int count;
+    };
+    // Weights odd and even, across and up, and zero.
+    const UnitSpan spans[] = {{0.31, 7.6, 45}, {-4.73, 12.23, 52}, {20.557, 3.3, 5}, {2.5, 8.5, 30},
+                              {6.013, 15.99, 16}, {5.9, 29.8, 9}, {-60.21, 10.5, 17}, {3.4, 11.1, 1}};
+    uint32_t seed = 99;
+    for (const TexelWindow& w : {whole, part})
+        for (const UnitSpan& sp : spans) {
+            std::vector<uint32_t> dst(size_t(sp.count) + 1), expected;
+            for (uint32_t& d : dst) {
+                seed = seed * 1664525u + 1013904223u;
+                d = (seed >> 28) < 3 ? 0 : eng::px::premultiply(seed & 0xFF, (seed >> 8) & 0xFF, (seed >> 16) & 0xFF,
+                                                               (seed >> 28) < 9 ? 255 : (seed >> 20) & 0xFF);
+            }
+            expected = dst;
+            Fixed32 s = fixed(sp.s);
+            for (int i = 0; i < sp.count; ++i, s += kFixedOne)
+                expected[size_t(i)] = blendPixel(eng::BlendFunc::normal(), referenceSample(w, s, fixed(sp.t)),
+                                                 expected[size_t(i)]);
+            blendUnitStepNormal(w, fixed(sp.s), fixed(sp.t), dst.data(), sp.count);
+            for (int i = 0; i <= sp.count; ++i)
+                ASSERT_EQ(dst[size_t(i)], expected[size_t(i)])
+                    << "span from " << sp.s << "," << sp.t << " of " << sp.count << ", pixel " << i << " of window "
+                    << w.left << ".." << w.right;
+        }
 }
