@@ -32,7 +32,7 @@ struct Options {
     int reps = 7;
     std::vector<std::string> cases;  // empty: all
     std::vector<FrameSize> sizes = {{768, 1024}, {1080, 1920}, {1536, 2048}};
-    std::vector<int> threads = {1};
+    std::vector<int> threads = {1, 4};
 };
 
 void usage() {
@@ -122,10 +122,10 @@ void run(const bench::FrameCase& c, FrameSize size, const Options& o) {
     bench::CairoCompositor cairo(*cairoPixels, quads);
 
     for (int threads : o.threads) {
-        if (threads != 1) continue;  // one thread only, for now
+        renderer.setThreads(threads);
         Timer ours{[&] {
             renderer.clear(target, {0, 0, 0, 1});
-            for (const DrawQuad& q : quads) renderer.draw(target, q);
+            renderer.drawAll(target, quads);
         }};
         Timer pix{[&] { pixman.frame(); }}, cai{[&] { cairo.frame(); }};
         for (Timer* t : {&ours, &pix, &cai}) t->calibrate();

@@ -16,6 +16,7 @@ struct DesktopOptions {
     bool seedGiven = false;
     int banner = 0;                      // banner height the ad host reports
     bool iconAd = false;
+    int threads = 0;                     // drawing threads, 1..4; 0: chosen from the machine
 };
 
 struct DesktopOptionsResult {
@@ -29,4 +30,4 @@ std::string defaultDataFolder();
 
 inline constexpr const char* kDesktopUsage =
     "usage: bride [--fullscreen] [--size WxH] [--data DIR] [--record FILE] [--seed N] [--log FILE] "
-    "[--banner PX] [--icon-ad]";
+    "[--banner PX] [--icon-ad] [--threads N]";

@@ -15,6 +15,7 @@
 #include "engine/backends/headless/scene_names.h"
 #include "engine/core/scene.h"
 #include "engine/director/director.h"
+#include "engine/render/software_renderer.h"
 #include "engine/services/event_log.h"
 #include "engine/services/file_lookup.h"
 #include "engine/services/fixed_clock.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::Director::instance().setFrameSize(window->drawableSize());
+    eng::Renderer::instance().setThreads(opt.threads ? opt.threads : eng::SoftwareRenderer::machineThreads());
 
     eng::FileLookup::instance().setWritablePath(dataFolder);
     eng::SettingsStore::instance().setFolder(dataFolder);

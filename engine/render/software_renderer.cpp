@@ -1,7 +1,9 @@
 #include "engine/render/software_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include "engine/render/bilinear_span.h"
 #include "engine/render/blend_row.h"
@@ -98,9 +100,73 @@ void SoftwareRenderer::draw(RenderTarget& target, const DrawQuad& q) {
 }
 
 void SoftwareRenderer::drawClipped(Texture& dst, const DrawQuad& q, Clip clip, Scratch& scratch) {
-    if (dst.width() <= 0 || dst.height() <= 0) return;
+    const RowSpan rows = rowsOf(q, dst.height());
+    const Surface surface{px::words(dst.pixelsForRows(std::max(rows.y0, clip.y0), std::min(rows.y1, clip.y1))),
+                          dst.width(), dst.height()};
+    drawOn(surface, q, clip, scratch);
+}
+
+int SoftwareRenderer::machineThreads() {
+    return std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxThreads);
+}
+
+void SoftwareRenderer::setThreads(int threads) {
+    threads = std::clamp(threads, 1, kMaxThreads);
+    if (threads == this->threads()) return;
+    workers_.reset();
+    if (threads > 1) workers_ = std::make_unique<BandWorkers>(threads);
+    bandScratch_.resize(size_t(threads));
+}
+
+void SoftwareRenderer::drawAll(RenderTarget& target, const std::vector<DrawQuad>& quads) {
+    Texture* dst = target.texture();
+    if (!dst) return;
+    const int W = dst->width(), H = dst->height();
+    // Bands pay only for batches that cover many rows: not for a brush dab drawn into a canvas.
+    constexpr int kMinRows = 256, kMinBandRows = 16;
+    spans_.resize(quads.size());
+    int lo = H, hi = 0;
+    long rows = 0;
+    for (size_t i = 0; i < quads.size(); ++i) {
+        spans_[i] = rowsOf(quads[i], H);
+        lo = std::min(lo, spans_[i].y0), hi = std::max(hi, spans_[i].y1);
+        rows += std::max(0, spans_[i].y1 - spans_[i].y0);
+    }
+    if (!workers_ || rows < kMinRows || hi - lo < 2 * kMinBandRows) {
+        for (const DrawQuad& q : quads) draw(target, q);
+        return;
+    }
+    // What the bands share is settled here, on this thread: the pictures' row extents and the target's
+    // rows to scan again.
+    for (const DrawQuad& q : quads)
+        if (q.texture) q.texture->rowExtents();
+    const Surface surface{px::words(dst->pixelsForRows(lo, hi)), W, H};
+    // A few bands a thread, so that one thread's share of a busy part of the picture evens out.
+    const int bands = std::clamp((hi - lo) / kMinBandRows, 1, 4 * workers_->threads());
+    workers_->run(bands, [&](int band, int thread) {
+        const int y0 = lo + int(long(hi - lo) * band / bands), y1 = lo + int(long(hi - lo) * (band + 1) / bands);
+        Scratch& scratch = bandScratch_[size_t(thread)];
+        for (size_t i = 0; i < quads.size(); ++i)
+            if (spans_[i].y0 < y1 && spans_[i].y1 > y0) drawOn(surface, quads[i], {0, y0, W, y1}, scratch);
+    });
+}
+
+SoftwareRenderer::RowSpan SoftwareRenderer::rowsOf(const DrawQuad& q, int height) {
+    const Affine& m = q.transform;
+    const double w = q.size.width, h = q.size.height;
+    double lo = m.ty, hi = m.ty;
+    for (auto [u, v] : {std::pair{w, 0.0}, std::pair{0.0, h}, std::pair{w, h}}) {
+        const double Y = m.b * u + m.d * v + m.ty;
+        lo = std::min(lo, Y), hi = std::max(hi, Y);
+    }
+    // Rows from the top, one spare on each side as the rasterizer allows for its edge pixels.
+    return {clampToInt(std::floor(height - hi) - 1, 0, height), clampToInt(std::ceil(height - lo) + 1, 0, height)};
+}
+
+void SoftwareRenderer::drawOn(const Surface& dst, const DrawQuad& q, Clip clip, Scratch& scratch) {
+    if (dst.width <= 0 || dst.height <= 0) return;
     clip.x0 = std::max(clip.x0, 0), clip.y0 = std::max(clip.y0, 0);
-    clip.x1 = std::min(clip.x1, dst.width()), clip.y1 = std::min(clip.y1, dst.height());
+    clip.x1 = std::min(clip.x1, dst.width), clip.y1 = std::min(clip.y1, dst.height);
     if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
     if (!(q.size.width > 0 && q.size.height > 0)) return;
     if (q.color.a == 0 && transparentSourceIsNoOp(q.blend)) return;
@@ -131,7 +197,7 @@ void SoftwareRenderer::drawClipped(Texture& dst, const DrawQuad& q, Clip clip, S
     const Affine& m = q.transform;
     const bool unit = std::abs(m.a - 1) < kUnitScale && std::abs(m.d - 1) < kUnitScale && std::abs(m.b) < kUnitScale &&
                       std::abs(m.c) < kUnitScale;
-    const double left = m.tx, top = double(dst.height()) - (double(m.ty) + q.size.height);
+    const double left = m.tx, top = double(dst.height) - (double(m.ty) + q.size.height);
     const bool whole = unit && std::abs(q.size.width - src.w) < kWholePixel &&
                        std::abs(q.size.height - src.h) < kWholePixel && nearInteger(left) && nearInteger(top) &&
                        nearInteger(src.x) && nearInteger(src.y) && nearInteger(src.w) && nearInteger(src.h);
@@ -144,7 +210,7 @@ void SoftwareRenderer::drawClipped(Texture& dst, const DrawQuad& q, Clip clip, S
 }
 
 // Texels land one to one on pixels: no sampling, no edge coverage.
-void SoftwareRenderer::drawExact(Texture& dst, const Source& src, int x0, int y0, Clip clip, Scratch& scratch) {
+void SoftwareRenderer::drawExact(const Surface& dst, const Source& src, int x0, int y0, Clip clip, Scratch& scratch) {
     const int w = static_cast<int>(src.w), h = static_cast<int>(src.h);
     const int cx0 = std::max(x0, clip.x0), cy0 = std::max(y0, clip.y0);
     const int cx1 = std::min(x0 + w, clip.x1), cy1 = std::min(y0 + h, clip.y1);
@@ -153,7 +219,7 @@ void SoftwareRenderer::drawExact(Texture& dst, const Source& src, int x0, int y0
     if (row.size() < size_t(cx1 - cx0)) row.resize(size_t(cx1 - cx0));
     const Texture& tex = *src.texture;
     const uint32_t* texels = px::words(tex.pixels());
-    uint32_t* pixels = px::words(dst.pixelsForRows(cy0, cy1));
+    uint32_t* pixels = dst.pixels;
     const int texX = static_cast<int>(src.x), texY = static_cast<int>(src.y);
     const bool skipClear = transparentSourceIsNoOp(src.blend);
     const bool copyOpaque = src.blend == BlendFunc::normal() && (src.tint == kNoTint || px::alpha(src.tint) == 255);
@@ -170,7 +236,7 @@ void SoftwareRenderer::drawExact(Texture& dst, const Source& src, int x0, int y0
         }
         const int n = xe - xs;
         const uint32_t* texRow = texels + size_t(ty) * tex.width() + texX;
-        uint32_t* out = pixels + size_t(y) * dst.width() + xs;
+        uint32_t* out = pixels + size_t(y) * dst.width + xs;
         const uint32_t* line = texRow + (xs - x0);
         if (src.flipX) {
             // Pixel x shows texel w-1-(x-x0).
@@ -192,9 +258,9 @@ void SoftwareRenderer::drawExact(Texture& dst, const Source& src, int x0, int y0
     }
 }
 
-void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const DrawQuad& q, Clip clip,
+void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, const DrawQuad& q, Clip clip,
                                        Scratch& scratch) {
-    const int W = dst.width(), H = dst.height();
+    const int W = dst.width, H = dst.height;
     const double w = q.size.width, h = q.size.height;
     const Affine& m = q.transform;
     // Quad space to pixel space with rows from the top: X = a u + c v + tx, Y = b u + d v + ty.
@@ -258,7 +324,7 @@ void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const Dr
     // apart and blend in the same pass.
     const bool unitStepOver = src.texture && dt == 0 && ds == raster::kFixedOne && src.tint == kNoTint &&
                               src.blend == BlendFunc::normal();
-    uint32_t* pixels = px::words(dst.pixelsForRows(y0, y1));
+    uint32_t* pixels = dst.pixels;
 
     for (int Y = y0; Y < y1; ++Y) {
         const double yc = Y + 0.5;

@@ -1,5 +1,7 @@
 #pragma once
-// Draws quads into a RenderTarget on the CPU.
+// Draws quads into a RenderTarget on the CPU. With more than one thread, drawAll shares out bands of
+// rows: each band draws every quad clipped to its rows, so each pixel sees the quads in the same order
+// and comes out the same as on one thread.
 //
 // A quad maps (0,0)..size through its affine transform onto target pixels (origin bottom-left,
 // y up). Placements that are a whole-pixel translation at texel scale 1 copy texels exactly; all
@@ -7,8 +9,10 @@
 // rgb, its alpha is the opacity; texture-less quads are solid. Blending follows the quad's BlendFunc
 // on premultiplied colours.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/render/band_workers.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
@@ -19,6 +23,13 @@ class SoftwareRenderer final : public Renderer {
 public:
     void clear(RenderTarget& target, Color4F color) override;
     void draw(RenderTarget& target, const DrawQuad& quad) override;
+    void drawAll(RenderTarget& target, const std::vector<DrawQuad>& quads) override;
+    // At most kMaxThreads.
+    void setThreads(int threads) override;
+    int threads() const { return workers_ ? workers_->threads() : 1; }
+    static constexpr int kMaxThreads = 4;
+    // The count for this machine: its cores, at most kMaxThreads.
+    static int machineThreads();
 
     // Target pixels [x0, x1) x [y0, y1), rows from the top.
     struct Clip {
@@ -35,10 +46,25 @@ public:
 
 private:
     struct Source;
-    static void drawExact(Texture& dst, const Source& src, int x0, int y0, Clip clip, Scratch& scratch);
-    static void drawTransformed(Texture& dst, const Source& src, const DrawQuad& quad, Clip clip, Scratch& scratch);
+    // The target's pixels as the drawing threads see them.
+    struct Surface {
+        uint32_t* pixels;
+        int width, height;
+    };
+    // Target rows [y0, y1) that a quad may touch.
+    struct RowSpan {
+        int y0, y1;
+    };
+    static RowSpan rowsOf(const DrawQuad& quad, int height);
+    static void drawOn(const Surface& dst, const DrawQuad& quad, Clip clip, Scratch& scratch);
+    static void drawExact(const Surface& dst, const Source& src, int x0, int y0, Clip clip, Scratch& scratch);
+    static void drawTransformed(const Surface& dst, const Source& src, const DrawQuad& quad, Clip clip,
+                                Scratch& scratch);
 
     Scratch scratch_;
+    std::unique_ptr<BandWorkers> workers_;
+    std::vector<Scratch> bandScratch_;  // one a thread
+    std::vector<RowSpan> spans_;        // rows of each quad of the batch being drawn
 };
 
 }  // namespace eng

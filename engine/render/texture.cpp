@@ -76,6 +76,8 @@ const std::vector<RowExtent>& Texture::rowExtents() const {
         extents_.assign(size_t(height_), RowExtent{});
         staleFrom_ = 0, staleTo_ = height_;
     }
+    // Nothing is written while the extents are up to date, so drawing threads may share them.
+    if (staleFrom_ >= staleTo_) return extents_;
     const uint32_t* texels = px::words(pixels_.data());
     for (int y = staleFrom_; y < staleTo_; ++y) extents_[size_t(y)] = scanRow(texels + size_t(y) * width_, width_);
     staleFrom_ = staleTo_ = 0;

@@ -34,7 +34,7 @@ public:
     void setPlaceholder(bool p) { placeholder_ = p; }
 
     // One extent a row, brought up to date with the pixels first (rows written since the last call are
-    // scanned again). Brings them up to date, so one thread at a time.
+    // scanned again): one thread at a time while rows are stale, any number once they are not.
     const std::vector<RowExtent>& rowExtents() const;
 
 private:
