@@ -2,7 +2,9 @@
 // measured side by side in one process. Each frame and size prints one summary line a thread count:
 //   frame NAME WxH threads=N ours=X pixman=Y cairo=Z ratio=R
 // (milliseconds a frame, the quickest of the repetitions; ratio = ours / pixman in this run).
-// Pin it to one core for steady numbers: `taskset -c 3 build/bin/bench_frames`.
+// Then the frame that builds the spa, with its pictures still to decode and with them preloaded:
+//   scene spa WxH cold=X preloaded=Y
+// Pin it for steady numbers: `taskset -c 3-6 build/bin/bench_frames`.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -11,14 +13,18 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cairo_compositor.h"
 #include "engine/director/director.h"
+#include "engine/render/render_frame.h"
+#include "engine/render/texture_cache.h"
 #include "engine/render/render_target.h"
 #include "engine/render/software_renderer.h"
 #include "frame_cases.h"
 #include "pixman_compositor.h"
+#include "stages/spa/spa.h"
 
 namespace {
 
@@ -140,6 +146,38 @@ void run(const bench::FrameCase& c, FrameSize size, const Options& o) {
     Director::reset();
 }
 
+// The frame in which the spa replaces the running scene: the scene built, one step and one draw.
+double spaSceneChange(FrameSize size, bool preloaded) {
+    Director::reset();
+    TextureCache::instance().clear();
+    if (preloaded) {
+        TextureCache::instance().preload(TextureCache::bundledPictures());
+        while (!TextureCache::instance().preloadDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Director& director = Director::instance();
+    director.setFrameSize({float(size.w), float(size.h)});
+    director.setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);
+    Ptr<Texture> pixels = Ptr<Texture>::adopt(new Texture(size.w, size.h));
+    RenderTarget target(pixels.get());
+    const double t0 = now();
+    director.runWithScene(Spa::createScene());
+    director.mainLoop(1.0f / 60);
+    renderFrame(target);
+    const double t = now() - t0;
+    Director::reset();
+    return t;
+}
+
+void runSceneChange(FrameSize size, const Options& o) {
+    double cold = 1e300, preloaded = 1e300;
+    for (int r = 0; r < o.reps; ++r) {
+        cold = std::min(cold, spaSceneChange(size, false));
+        preloaded = std::min(preloaded, spaSceneChange(size, true));
+    }
+    std::printf("scene spa %dx%d cold=%.3f preloaded=%.3f\n", size.w, size.h, cold, preloaded);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,5 +197,7 @@ int main(int argc, char** argv) {
         if (!o.cases.empty() && std::find(o.cases.begin(), o.cases.end(), c.name) == o.cases.end()) continue;
         for (FrameSize s : o.sizes) run(c, s, o);
     }
+    Renderer::instance().setThreads(o.threads.back());
+    if (o.cases.empty()) runSceneChange(o.sizes.front(), o);
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "engine/core/scene.h"
 #include "engine/director/director.h"
 #include "engine/render/software_renderer.h"
+#include "engine/render/texture_cache.h"
 #include "engine/services/event_log.h"
 #include "engine/services/file_lookup.h"
 #include "engine/services/fixed_clock.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
     eng::Renderer::instance().setThreads(opt.threads ? opt.threads : eng::SoftwareRenderer::machineThreads());
 
     eng::FileLookup::instance().setWritablePath(dataFolder);
+    // Every picture decoded in the background from now on, so that no screen waits for its own.
+    eng::TextureCache::instance().preload(eng::TextureCache::bundledPictures());
     eng::SettingsStore::instance().setFolder(dataFolder);
     eng::Random::instance().seed(opt.seed);
     if (auto sound = eng::SdlAudio::open()) {
