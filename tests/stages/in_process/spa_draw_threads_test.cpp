@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace spa_scripts;
+using namespace spaScripts;
 
 class SpaDrawThreads : public ::testing::Test, protected SpaInProcess {
 protected:
