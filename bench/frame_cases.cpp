@@ -1,6 +1,7 @@
 #include "frame_cases.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
@@ -52,6 +53,21 @@ void openSpa(int w, int h, bool rubbed) {
 }
 
 }  // namespace
+
+double soapStrokeMove(int w, int h, int moves) {
+    openSpa(w, h, true);
+    Touch finger;
+    touch(finger, TouchPhase::Began, {172.9f, 185});
+    touch(finger, TouchPhase::Moved, {300, 700});
+    double best = 1e300;
+    for (int i = 0; i < moves; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        touch(finger, TouchPhase::Moved, {300 + 9.0f * float(i % 20), 700 - 4.0f * float(i % 7)});
+        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    Director::reset();
+    return best;
+}
 
 const std::vector<FrameCase>& frameCases() {
     static const std::vector<FrameCase> cases = {

@@ -18,6 +18,10 @@ struct FrameCase {
 // Every case, the synthetic stage frame first.
 const std::vector<FrameCase>& frameCases();
 
+// The quickest of `moves` moves of the soap over the half-rubbed spa: the stroke drawn into the reveal
+// canvas and the frame's update, in milliseconds.
+double soapStrokeMove(int frameWidth, int frameHeight, int moves);
+
 // The quads of one frame of the running scene, in drawing order.
 std::vector<eng::DrawQuad> sceneQuads();
 

@@ -4,6 +4,8 @@
 // (milliseconds a frame, the quickest of the repetitions; ratio = ours / pixman in this run).
 // Then the frame that builds the spa, with its pictures still to decode and with them preloaded:
 //   scene spa WxH cold=X preloaded=Y
+// and one move of a soap stroke (the dabs and the foam drawn into the reveal canvas, the update):
+//   stroke spa WxH threads=N move=X
 // Pin it for steady numbers: `taskset -c 3-6 build/bin/bench_frames`.
 #include <algorithm>
 #include <chrono>
@@ -197,7 +199,14 @@ int main(int argc, char** argv) {
         if (!o.cases.empty() && std::find(o.cases.begin(), o.cases.end(), c.name) == o.cases.end()) continue;
         for (FrameSize s : o.sizes) run(c, s, o);
     }
-    Renderer::instance().setThreads(o.threads.back());
-    if (o.cases.empty()) runSceneChange(o.sizes.front(), o);
+    if (o.cases.empty()) {
+        for (int threads : o.threads) {
+            Renderer::instance().setThreads(threads);
+            const FrameSize s = o.sizes.front();
+            std::printf("stroke spa %dx%d threads=%d move=%.3f\n", s.w, s.h, threads,
+                        bench::soapStrokeMove(s.w, s.h, 10 * o.reps));
+        }
+        runSceneChange(o.sizes.front(), o);
+    }
     return 0;
 }

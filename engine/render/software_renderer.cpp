@@ -90,7 +90,15 @@ void SoftwareRenderer::clear(RenderTarget& target, Color4F color) {
     if (!t) return;
     const uint32_t p = px::premultiply(color);
     uint32_t* w = px::words(t->pixels());
-    std::fill(w, w + size_t(t->width()) * t->height(), p);
+    const size_t n = size_t(t->width()) * t->height();
+    // A window-sized fill is worth sharing out as well.
+    constexpr size_t kMinShared = 1 << 18;
+    if (!workers_ || n < kMinShared) {
+        std::fill(w, w + n, p);
+        return;
+    }
+    const int parts = workers_->threads();
+    workers_->run(parts, [&](int part, int) { std::fill(w + n * size_t(part) / size_t(parts), w + n * size_t(part + 1) / size_t(parts), p); });
 }
 
 void SoftwareRenderer::draw(RenderTarget& target, const DrawQuad& q) {

@@ -121,7 +121,22 @@ ClearEnds clearEndsFromExtents(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed
         }
         return count - lo;
     };
-    if (ds >= 0) {
+    if (ds > 0 && w.right > w.left) {
+        // Left to right the pair starts at floor(p) for p = s - 1/2 + i ds, held inside the window: the
+        // samples before `first` are those with p below first - 1, those after `last` the ones from last + 1.
+        if (afterLast(0)) {
+            ends.leading = count;
+            return ends;
+        }
+        const Fixed32 p0 = s - kHalf;
+        auto samplesBelow = [&](Fixed32 bound) {  // how many i in [0, count) have p0 + i ds < bound
+            const Fixed32 gap = bound - p0;
+            return gap <= 0 ? Fixed32(0) : std::min<Fixed32>(count, (gap + ds - 1) / ds);
+        };
+        ends.leading = first - 1 > w.right - 1 ? count : first - 1 <= w.left ? 0 : int(samplesBelow(Fixed32(first - 1) << 32));
+        if (ends.leading < count)
+            ends.trailing = last >= w.right - 1 ? 0 : count - int(samplesBelow(Fixed32(last + 1) << 32));
+    } else if (ds >= 0) {
         ends.leading = afterLast(0) ? count : prefix(beforeFirst);
         if (ends.leading < count) ends.trailing = suffix(afterLast);
     } else {
