@@ -7,6 +7,8 @@
 #include "engine/events/event_dispatcher.h"
 #include "engine/render/render_queue.h"
 #include "stage_frame.h"
+#include "stages/makeup/mackup.h"
+#include "stages/makeup/makeup_layout.h"
 #include "stages/spa/spa.h"
 
 namespace bench {
@@ -52,6 +54,31 @@ void openSpa(int w, int h, bool rubbed) {
         }
 }
 
+// The makeup stage on its first tool page, or with an eyeshadow colour picked and its brush moved
+// over the left eye (the snapshot taken, colour brushed into the reveal canvas).
+void openMakeup(int w, int h, bool brushing) {
+    using namespace makeup_layout;
+    Director::reset();
+    Director& director = Director::instance();
+    director.setFrameSize({float(w), float(h)});
+    director.setDesignResolutionSize(kDesignW, kDesignH, ResolutionPolicy::ExactFit);
+    director.runWithScene(Mackup::createScene());
+    runFrames(60);
+    if (!brushing) return;
+    Touch finger;
+    const Vec2 next{kToolNext.x, kToolNext.y + kToolPanelY};
+    touch(finger, TouchPhase::Began, next);
+    touch(finger, TouchPhase::Ended, next);
+    runFrames(50);
+    const Vec2 colour{kThumbColumnX, kItemPageOrigin.y + kItemPages[kEyeshadow].pages[0].startY};
+    touch(finger, TouchPhase::Began, colour);
+    touch(finger, TouchPhase::Ended, colour);
+    runFrames(40);
+    const Vec2 brush = kToolButtons[kEyeshadowBrushButton].position;
+    touch(finger, TouchPhase::Began, {brush.x, brush.y + kToolPanelY});
+    for (int i = 0; i <= 10; ++i) touch(finger, TouchPhase::Moved, {260.0f + 5 * i, 575});
+}
+
 }  // namespace
 
 double soapStrokeMove(int w, int h, int moves) {
@@ -74,6 +101,8 @@ const std::vector<FrameCase>& frameCases() {
         {"stage", [](int w, int h) { buildStage(w, h); }},
         {"spa-open", [](int w, int h) { openSpa(w, h, false); }},
         {"spa-rubbed", [](int w, int h) { openSpa(w, h, true); }},
+        {"makeup-open", [](int w, int h) { openMakeup(w, h, false); }},
+        {"makeup-brushing", [](int w, int h) { openMakeup(w, h, true); }},
     };
     return cases;
 }
