@@ -70,7 +70,6 @@ public:
 
 private:
     // --- build (mackup.cpp) ---
-    void placeIconAd();
     void buildItemScrollers();
     ScrollLayer* buildItemScroller(int category);
     void buildBride();
