@@ -131,9 +131,6 @@ extern const EarringLook kEarringLooks[11];
 extern const NecklaceLook kNecklaceLooks[11];
 extern const BindiLook kBindiLooks[11];
 
-// A picture's name from a "%d" pattern of the makeup layout and a number.
-std::string pictureName(const char* pattern, int n);
-
 // ---- Drawing ------------------------------------------------------------------------------------
 
 // Which piece of a look: most categories are one piece; hair has the piece in front of the face
