@@ -17,7 +17,7 @@
 #include <vector>
 
 using namespace assetTest;
-namespace ml = makeup_layout;
+namespace ml = makeupLayout;
 
 namespace {
 

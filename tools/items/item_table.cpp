@@ -6,7 +6,7 @@
 
 namespace items {
 
-namespace ml = makeup_layout;
+namespace ml = makeupLayout;
 
 bool drawsAnything(int category, int item, Piece piece) {
     if (category == ml::kHair) {

@@ -12,7 +12,7 @@ namespace art {
 
 namespace {
 
-namespace ml = makeup_layout;
+namespace ml = makeupLayout;
 
 
 struct FaceLayer {

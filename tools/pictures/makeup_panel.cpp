@@ -27,7 +27,7 @@ using namespace kit;
 
 namespace {
 
-namespace ml = makeup_layout;
+namespace ml = makeupLayout;
 namespace pal = kit::palette;
 constexpr double kPi = std::numbers::pi;
 const Gloss kSoft{4, pal::outline, 0, 4, 5, 0.3, 0.45};

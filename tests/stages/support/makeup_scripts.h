@@ -16,7 +16,7 @@
 
 namespace makeupScripts {
 
-using namespace makeup_layout;
+using namespace makeupLayout;
 
 // A generated picture's size; a picture not generated yet shows as the engine's placeholder.
 inline eng::Size pictureSize(const std::string& name) {
