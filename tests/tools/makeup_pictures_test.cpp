@@ -84,14 +84,7 @@ TEST_F(MakeupPictures, MockUpOfLooks) {
     for (int col = 0; col < columns; ++col) {
         const Look& k = looks[col];
         auto draw = [&](const Placed& p) {
-            cairo_surface_t* s = get(p.name);
-            if (!s) return;
-            cairo_save(cr);
-            cairo_translate(cr, 768.0 * col, 0);
-            cairo_rectangle(cr, 0, 0, 768, 1024);
-            cairo_clip(cr);
-            drawPlaced(cr, s, p);
-            cairo_restore(cr);
+            if (cairo_surface_t* s = get(p.name)) drawInColumn(cr, col, s, p);
         };
         auto face = [&](int category, int item, int layerIndex) {
             draw(layer(ml::pictureName(ml::kCategories[category].layerPattern, item), layerIndex));
