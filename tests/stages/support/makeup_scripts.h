@@ -137,6 +137,15 @@ struct Region {
     float x0, y0, x1, y1;
 };
 
+// The box on the stage of face layer `layer` showing `picture`.
+inline Region layerBox(Layer layer, const std::string& picture) {
+    const LayerPlace& place = kLayers[layer];
+    const eng::Size size = pictureSize(picture);
+    const float left = place.position.x - size.width * place.anchor.x;
+    const float bottom = place.position.y - size.height * place.anchor.y;
+    return {left, bottom, left + size.width, bottom + size.height};
+}
+
 // The finger's points that put the painting tool's tip (where its dab lands) on these points.
 inline std::vector<eng::Vec2> underTip(const std::vector<eng::Vec2>& tips, int tool) {
     std::vector<eng::Vec2> points;
