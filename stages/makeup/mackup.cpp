@@ -17,7 +17,6 @@
 
 using namespace mackup;
 
-
 eng::Scene* Mackup::createScene() { return createSceneWithLayer<Mackup>(); }
 
 Mackup* Mackup::create() { return createScreenLayer<Mackup>(); }

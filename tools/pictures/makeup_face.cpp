@@ -14,7 +14,6 @@ namespace {
 
 namespace ml = makeupLayout;
 
-
 struct FaceLayer {
     int category;
     int layer;

@@ -372,7 +372,6 @@ void background(AssetWriter& out) {
     pic.save(out, "makeupBg.png");
 }
 
-
 }  // namespace
 
 void makeupPanel(AssetWriter& out) {

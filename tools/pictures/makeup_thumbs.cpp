@@ -14,7 +14,6 @@ namespace art {
 namespace {
 namespace ml = makeupLayout;
 
-
 // Card size per category: tall cards where a page holds four.
 constexpr int kThumbWidth = 88;
 int thumbHeight(int category) { return category == ml::kLipstick || category == ml::kEarring ? 108 : 88; }
