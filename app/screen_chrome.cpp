@@ -35,11 +35,16 @@ void settleIconAd(eng::Sprite* placeholder, const IconAdPlace& place) {
         Vantora::hideIconAd();
         return;
     }
-    placeholder->setPosition(place.placeholder);
+    if (placeholder) placeholder->setPosition(place.placeholder);
     StoreiconadX = place.stored.x;
     StoreiconadY = place.stored.y;
     const eng::Vec2 at = place.shownAt();
     Vantora::showIconAd(at.x, at.y, kIconAdSize, kIconAdSize);
+}
+
+void settleStageIconAd(eng::Sprite* placeholder) {
+    const auto shownAt = [] { return eng::Vec2{StoreiconadX, liftedByBanner(StoreiconadY, Vantora::getBannerHeight())}; };
+    settleIconAd(placeholder, {{-20000, -20000}, {-20000, -20000}, shownAt});
 }
 
 eng::Action* moreAppsBeat(float pause) { return motion::pulse(1.1f, 0.2, pause); }
