@@ -5,12 +5,12 @@
 
 class HandMahendi : public MehndiHalf {
 public:
-    HandMahendi() : MehndiHalf(mehndi_layout::kHand) {}
+    HandMahendi() : MehndiHalf(mehndiLayout::kHand) {}
     static eng::Scene* createScene();
 };
 
 class Lag_Mahendi : public MehndiHalf {
 public:
-    Lag_Mahendi() : MehndiHalf(mehndi_layout::kLeg) {}
+    Lag_Mahendi() : MehndiHalf(mehndiLayout::kLeg) {}
     static eng::Scene* createScene();
 };

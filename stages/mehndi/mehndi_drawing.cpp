@@ -8,7 +8,7 @@
 #include "engine/services/random.h"
 #include "stages/mehndi/mehndi_half.h"
 
-using namespace mehndi_layout;
+using namespace mehndiLayout;
 
 bool MehndiHalf::onTouchBegan(eng::Touch* touch) {
     const eng::Vec2 point = takeTouchPoint(touch);

@@ -15,7 +15,7 @@
 #include "screens/setting_panel.h"
 #include "stages/mehndi/hand_mahendi.h"
 
-using namespace mehndi_layout;
+using namespace mehndiLayout;
 
 eng::Scene* HandMahendi::createScene() { return createSceneWithLayer<HandMahendi>(); }
 eng::Scene* Lag_Mahendi::createScene() { return createSceneWithLayer<Lag_Mahendi>(); }

@@ -44,7 +44,7 @@ public:
     void MoveToNext();
 
 protected:
-    explicit MehndiHalf(const mehndi_layout::Half& half) : half_(half) {}
+    explicit MehndiHalf(const mehndiLayout::Half& half) : half_(half) {}
 
 private:
     // --- build (mehndi_half.cpp) ---
@@ -75,7 +75,7 @@ private:
     void startHint();
     void stopHint();
 
-    const mehndi_layout::Half& half_;
+    const mehndiLayout::Half& half_;
     ScreenFactors f_;
     eng::Size win_;
 
@@ -99,7 +99,7 @@ private:
     eng::Sprite* backdrop_ = nullptr;
     eng::Sprite* nextArrow_ = nullptr;
     eng::Sprite* backArrow_ = nullptr;
-    std::array<eng::Sprite*, mehndi_layout::kDesignCount> thumbs_{};
+    std::array<eng::Sprite*, mehndiLayout::kDesignCount> thumbs_{};
 
     eng::Vec2 panelPoint_;
     bool panelHidden_ = false;

@@ -9,7 +9,7 @@
 #include "app/shared_state.h"
 #include "engine/math/vec2.h"
 
-namespace mehndi_layout {
+namespace mehndiLayout {
 
 inline constexpr int kDesignCount = 10;
 
@@ -183,4 +183,4 @@ inline std::string numbered(const char* format, int n) {
 // Where StoreiconadX and StoreiconadY put the icon ad, in both halves.
 inline constexpr eng::Vec2 kIconAdSpot{-2000, -1989};
 
-}  // namespace mehndi_layout
+}  // namespace mehndiLayout

@@ -6,7 +6,7 @@
 #include "engine/services/audio.h"
 #include "stages/mehndi/mehndi_half.h"
 
-using namespace mehndi_layout;
+using namespace mehndiLayout;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "stages/mehndi/mehndi_layout.h"
 
 using namespace assetTest;
-using namespace mehndi_layout;
+using namespace mehndiLayout;
 
 namespace {
 

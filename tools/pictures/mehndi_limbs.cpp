@@ -59,7 +59,7 @@ void legAndFoot(cairo_t* cr) {
 
 Limb makeHand() {
     Limb h;
-    h.look = &mehndi_layout::kHandLook;
+    h.look = &mehndiLayout::kHandLook;
     h.skin = {palm, thenar};
     h.digits = {
         {{288, 390}, {182, 548}, 68},  // thumb
@@ -76,7 +76,7 @@ Limb makeHand() {
 
 Limb makeFoot() {
     Limb f;
-    f.look = &mehndi_layout::kLegLook;
+    f.look = &mehndiLayout::kLegLook;
     f.skin = {legAndFoot};
     f.digits = {
         {{600, 826}, {676, 832}, 62},  // big toe
@@ -126,7 +126,7 @@ void eachShape(const Limb& limb, Fn fn, cairo_t* cr) {
     }
 }
 
-bool isHand(const Limb& limb) { return limb.look == &mehndi_layout::kHandLook; }
+bool isHand(const Limb& limb) { return limb.look == &mehndiLayout::kHandLook; }
 
 // A stack of glass and gold bangles on the wrist.
 void bangles(cairo_t* cr) {

@@ -31,7 +31,7 @@ struct Digit {
 };
 
 struct Limb {
-    const mehndi_layout::Look* look = nullptr;
+    const mehndiLayout::Look* look = nullptr;
     std::vector<std::function<void(cairo_t*)>> skin;  // the skin's shapes, drawn as one
     std::vector<Digit> digits;                        // fingers or toes, thumb or big toe first
     Pt centre;                                        // middle of the palm or of the top of the foot

@@ -20,7 +20,7 @@ using mehndi::Pt;
 
 namespace {
 
-namespace layout = mehndi_layout;
+namespace layout = mehndiLayout;
 
 // The cone picture: where the finger holds it (its anchor) and where its tip is, in pixels from
 // the top left. The tip lies between the dab spots of the two halves: (-50, -150) from the finger

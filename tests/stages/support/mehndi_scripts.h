@@ -15,7 +15,7 @@
 
 namespace mehndiScripts {
 
-using namespace mehndi_layout;
+using namespace mehndiLayout;
 
 inline eng::Vec2 onPanel(eng::Vec2 p) { return {p.x, p.y + kPanelY}; }
 
