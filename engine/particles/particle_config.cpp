@@ -1,6 +1,10 @@
 #include "engine/particles/particle_config.h"
 
+#include <cfloat>
+#include <cmath>
 #include <stdexcept>
+
+#include "engine/services/printable_text.h"
 
 namespace eng {
 
@@ -19,7 +23,10 @@ public:
     float number(const std::string& key, float fallback = 0) const {
         auto it = dict_.find(key);
         if (it == dict_.end()) return fallback;
-        if (const double* v = std::get_if<double>(&it->second)) return static_cast<float>(*v);
+        if (const double* v = std::get_if<double>(&it->second)) {
+            if (std::fabs(*v) > FLT_MAX) throw BadValue("key " + key + " is out of range");
+            return static_cast<float>(*v);
+        }
         throw BadValue("key " + key + " must be a number");
     }
     // The first key of the list that is present (files spell a few keys in two ways).
@@ -93,6 +100,9 @@ std::optional<ParticleConfig> particleConfigFromPlist(const PlistDict& dict, std
         c.maxParticles = static_cast<int>(maxParticles);
 
         c.life = r.varying("particleLifespan", "particleLifespanVariance");
+        // A missing or misspelt lifespan would make every particle die at birth.
+        if (c.life.value + std::fabs(c.life.variance) <= 0)
+            throw BadValue("particleLifespan must be above 0: no particle could live");
         c.angle = r.varying("angle", "angleVariance");
         c.positionVariance = {r.number("sourcePositionVariancex"), r.number("sourcePositionVariancey")};
         if (r.has("emissionRate")) c.emissionRate = r.number("emissionRate");
@@ -124,7 +134,7 @@ std::optional<ParticleConfig> particleConfigFromPlist(const PlistDict& dict, std
         c.autoRemoveOnFinish = r.flag("autoRemoveOnFinish");
         return c;
     } catch (const BadValue& e) {
-        error = e.what();
+        error = printable(e.what());
         return std::nullopt;
     }
 }
