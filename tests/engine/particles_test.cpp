@@ -456,16 +456,18 @@ TEST_F(ParticlesTest, MissingFileIsLoggedOnceAndGivesAnEmptySystem) {
 }  // namespace
 
 TEST_F(ParticlesTest, HugeRateWithParticlesBornDeadStillEndsEachFrame) {
-    // Lifespans of 0.05 +- 1 s: about half the particles die at birth and never join the system.
+    // Lifespans of -0.999 +- 1 s: one birth in two thousand lives, for less than a frame, so the
+    // system never fills; each frame still makes only as many attempts as the system holds.
     Keys keys = steadyEmitter();
-    keys["particleLifespan"] = real(0.05f);
+    keys["maxParticles"] = "<integer>100000</integer>";
+    keys["particleLifespan"] = "<real>-0.999</real>";
     keys["particleLifespanVariance"] = real(1);
     keys["emissionRate"] = "<real>1e30</real>";
     ParticleSystem* ps = addSystem("flood.plist", keys);
     ASSERT_TRUE(ps->isLoaded());
     frames(10);
     EXPECT_GT(ps->getParticleCount(), 0);
-    EXPECT_LE(ps->getParticleCount(), 100);
+    EXPECT_LT(ps->getParticleCount(), 1000);
 }
 
 TEST_F(ParticlesTest, MessagesQuoteControlBytesOfTheFileEscaped) {
