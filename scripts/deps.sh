@@ -31,6 +31,8 @@ PACKAGES=(
   imagemagick
   sox
   libsox-fmt-mp3
+  clang
+  libclang-rt-dev
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/live_count.h"
 #include "engine/core/ref.h"
 #include "engine/math/vec2.h"
 
@@ -30,6 +31,7 @@ private:
     std::vector<uint8_t> pixels_;
     std::string name_;
     bool placeholder_ = false;
+    LiveCount<Texture> counted_;
 };
 
 }  // namespace eng
