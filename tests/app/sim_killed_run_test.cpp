@@ -30,7 +30,10 @@ TEST(SimKilledRun, TheLogHoldsTheEventsSoFarWhenTheRunIsKilled) {
     const fs::path dir = fs::temp_directory_path() / ("bride-sim-killed-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    std::ofstream(dir / "script.txt") << "wait 3600\n";  // an hour of game time: far beyond the test
+    {
+        std::ofstream script(dir / "script.txt");
+        for (int day = 0; day < 30; ++day) script << "wait 86400\n";  // a month of game time: it never ends by itself
+    }
     const std::string script = (dir / "script.txt").string(), log = (dir / "events.log").string(),
                       data = (dir / "data").string();
 
@@ -52,7 +55,7 @@ TEST(SimKilledRun, TheLogHoldsTheEventsSoFarWhenTheRunIsKilled) {
     waitpid(pid, &status, 0);
     text = slurp(log);
     fs::remove_all(dir);
-    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(WIFSIGNALED(status)) << "exit " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << "\n" << text;
     EXPECT_NE(text.find("0.000 app launch\n"), std::string::npos) << text;
     EXPECT_NE(text.find("scene Loding_Screen_zeltrix\n"), std::string::npos) << text;
     EXPECT_EQ(text.back(), '\n');  // whole lines only

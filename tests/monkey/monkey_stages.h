@@ -16,16 +16,16 @@ struct StageRow {
 };
 
 inline std::vector<StageRow> stageRows() {
-    using namespace screen_scripts;
-    using namespace spa_scripts;
+    using namespace screenScripts;
+    using namespace spaScripts;
     std::vector<StageRow> rows = {
         {"first-loading", ""},
         {"title", scriptToTitle()},
         {"level-screen", toLevelScreen()},
     };
     // Every stage of the picker: itself, its settings panel, its exit pop-up.
-    for (const stage_table::Stage& stage : stage_table::stages()) {
-        const std::string entry = toLevelScreen() + stage_table::pickFromLevelScreen(stage);
+    for (const stageTable::Stage& stage : stageTable::stages()) {
+        const std::string entry = toLevelScreen() + stageTable::pickFromLevelScreen(stage);
         rows.push_back({stage.name, entry});
         rows.push_back({stage.name, entry + kGear + kPanelSettles});
         rows.push_back({stage.name, entry + "key back\nwait 0.6\n"});

@@ -6,7 +6,7 @@
 
 #include "tests/screens/support/screen_scripts.h"
 
-namespace stage_table {
+namespace stageTable {
 
 struct Stage {
     const char* name;  // the screen class, as the event log's scene lines name it
@@ -23,8 +23,8 @@ inline const std::vector<Stage>& stages() {
 // From the level screen, its first picture centred, into the stage (and time for it to come in).
 inline std::string pickFromLevelScreen(const Stage& s) {
     std::string script;
-    for (int i = 1; i < s.picture; ++i) script += std::string(screen_scripts::kNextArrow) + screen_scripts::kArrowSettles;
-    return script + screen_scripts::kCentredPicture + "wait 1.2\n";
+    for (int i = 1; i < s.picture; ++i) script += std::string(screenScripts::kNextArrow) + screenScripts::kArrowSettles;
+    return script + screenScripts::kCentredPicture + "wait 1.2\n";
 }
 
-}  // namespace stage_table
+}  // namespace stageTable

@@ -10,6 +10,7 @@
 #include "app/sim/script.h"
 #include "app/sim/script_player.h"
 #include "app/sim/sim_host.h"
+#include "game/game_routes.h"
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/director/director.h"
 #include "engine/director/engine_counters.h"
@@ -31,20 +32,21 @@ namespace {
 // stage-select button and the exit pop-up's No, its back key and the pop-up's Yes to the level
 // screen, the next stage picked there; after the last, home to the title, play, the first stage.
 std::string oneRound() {
-    using namespace screen_scripts;
-    const auto& stages = stage_table::stages();
+    using namespace screenScripts;
+    const auto& stages = stageTable::stages();
     std::string s;
     for (size_t i = 0; i < stages.size(); ++i) {
-        if (i > 0) s += stage_table::pickFromLevelScreen(stages[i]);
+        if (i > 0) s += stageTable::pickFromLevelScreen(stages[i]);
         s += std::string(kGear) + kPanelSettles + kStageSelect + "wait 0.6\n" + kNo + "wait 0.6\n";
         s += std::string("key back\nwait 0.6\n") + kYes + "wait 1.5\n";
     }
-    return s + kHome + "wait 1.5\ntap 147.89 587.88\nwait 1.7\n" + stage_table::pickFromLevelScreen(stages.front());
+    return s + kHome + "wait 1.5\ntap 147.89 587.88\nwait 1.7\n" + stageTable::pickFromLevelScreen(stages.front());
 }
 
 class Soak : public ::testing::Test {
 protected:
     void SetUp() override {
+        installGameRoutes();
         folder_ = fs::temp_directory_path() / ("bride-soak-" + std::to_string(getpid()));
         fs::create_directories(folder_);
         eng::Director::instance().setSceneListener([this](eng::Scene*) { ++sceneChanges_; });
@@ -78,7 +80,7 @@ protected:
 
 TEST_F(Soak, AThousandSceneChangesLeaveTheEngineHoldingWhatItHeldAfterTen) {
     app_.applicationDidFinishLaunching();
-    play(screen_scripts::toLevelScreen() + stage_table::pickFromLevelScreen(stage_table::stages().front()));
+    play(screenScripts::toLevelScreen() + stageTable::pickFromLevelScreen(stageTable::stages().front()));
     const std::string round = oneRound();
     const int changesPerRound = [&] {
         const int before = sceneChanges_;
@@ -86,7 +88,7 @@ TEST_F(Soak, AThousandSceneChangesLeaveTheEngineHoldingWhatItHeldAfterTen) {
         return sceneChanges_ - before;
     }();
     // Every stage and the title, each left again: two changes each at least.
-    ASSERT_GE(changesPerRound, 2 * int(stage_table::stages().size() + 1));
+    ASSERT_GE(changesPerRound, 2 * int(stageTable::stages().size() + 1));
 
     while (sceneChanges_ < 10) play(round);
     const eng::EngineCounters afterTen = eng::engineCounters();
@@ -95,9 +97,10 @@ TEST_F(Soak, AThousandSceneChangesLeaveTheEngineHoldingWhatItHeldAfterTen) {
     EXPECT_GT(afterTen.scheduledCallbacks, 0);
     while (sceneChanges_ < 1000) play(round);
     const eng::EngineCounters afterThousand = eng::engineCounters();
-    std::printf("soak: %d scene changes; nodes %ld, textures %ld, callbacks %ld after ten and after all; %.0f s of game time\n",
-                sceneChanges_, afterThousand.liveNodes, afterThousand.liveTextures, afterThousand.scheduledCallbacks,
-                runner_.gameTime());
+    std::printf("soak: %d scene changes in %.0f s of game time; nodes %ld then %ld, textures %ld then %ld, "
+                "scheduled callbacks %ld then %ld\n",
+                sceneChanges_, runner_.gameTime(), afterTen.liveNodes, afterThousand.liveNodes, afterTen.liveTextures,
+                afterThousand.liveTextures, afterTen.scheduledCallbacks, afterThousand.scheduledCallbacks);
     EXPECT_EQ(afterThousand.liveNodes, afterTen.liveNodes);
     EXPECT_EQ(afterThousand.liveTextures, afterTen.liveTextures);
     EXPECT_EQ(afterThousand.scheduledCallbacks, afterTen.scheduledCallbacks);
