@@ -6,7 +6,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
-JVM_TESTS = JvmAdBridgeTest\.
+LEAK_EXEMPT_TESTS = (JvmAdBridgeTest|DesktopWindow)\.
 CMAKE_FLAGS ?=
 
 .PHONY: deps configure build test test-fast test-asan play sim bench gallery clean fuzz fuzz-smoke monkey
@@ -24,16 +24,18 @@ test-fast: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The sanitizer pass reuses the assets of the main build rather than generating them again. Leaks
-# are errors, except in the JVM tests: the JVM keeps memory of its own until the process ends,
-# which the leak checker would report as ours.
+# are errors, except in two tests that run foreign code: the JVM tests (the JVM keeps memory of its
+# own until the process ends) and the desktop window test (SDL's X11 and D-Bus libraries, some
+# loaded and unloaded at run time, keep allocations until exit); the leak checker would report
+# those as ours.
 test-asan: build
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIDE_SANITIZE=ON -DBRIDE_BENCH=OFF \
 	  -DBRIDE_PREBUILT_ASSETS=$(abspath $(BUILD))/assets $(CMAKE_FLAGS) >/dev/null
 	@ninja -C $(ASAN_BUILD) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^$(JVM_TESTS)'
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^$(LEAK_EXEMPT_TESTS)'
 	@ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -R '^$(JVM_TESTS)' --no-tests=ignore
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -R '^$(LEAK_EXEMPT_TESTS)' --no-tests=ignore
 
 test: test-fast test-asan fuzz-smoke
 

@@ -2,7 +2,7 @@
 // table, at odd window sizes, and fails on a crash, a sanitizer report, a hang or a bad exit.
 // A failure prints its seed and keeps its script, so `bride-sim --script FILE --size WxH` replays it.
 //
-//   bride-monkey --sim PATH --events N [--seed S] [--out DIR] [--run-events K]
+//   bride-monkey --sim PATH (--events N | --events-per-place N) [--seed S] [--out DIR] [--run-events K]
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -153,15 +153,16 @@ std::string argText(int argc, char** argv, const char* name, const std::string& 
 
 int main(int argc, char** argv) {
     const std::string sim = argText(argc, argv, "--sim", "");
-    const long events = argValue(argc, argv, "--events", 0);
+    const std::vector<monkey::StageRow> rows = monkey::stageRows();
+    const long events = argValue(argc, argv, "--events", argValue(argc, argv, "--events-per-place", 0) * long(rows.size()));
     const auto seed = uint64_t(argValue(argc, argv, "--seed", long(std::time(nullptr))));
     const long perRun = std::max(1L, argValue(argc, argv, "--run-events", 2000));
     const fs::path out = argText(argc, argv, "--out", (fs::temp_directory_path() / "bride-monkey").string());
     if (sim.empty() || events <= 0) {
-        std::fprintf(stderr, "usage: bride-monkey --sim PATH --events N [--seed S] [--out DIR] [--run-events K]\n");
+        std::fprintf(stderr, "usage: bride-monkey --sim PATH (--events N | --events-per-place N) [--seed S] [--out DIR] "
+                             "[--run-events K]\n");
         return 2;
     }
-    const std::vector<monkey::StageRow> rows = monkey::stageRows();
     std::printf("monkey: seed %llu, %ld events over %zu places, %ld a run\n", static_cast<unsigned long long>(seed),
                 events, rows.size(), perRun);
     std::fflush(stdout);
