@@ -28,16 +28,16 @@ bool fitsInt(int64_t v) { return v >= std::numeric_limits<int>::min() && v <= st
 // as a float (however large), floats must fit a float.
 class SettingsReader final : public json::json_sax_t {
 public:
-    // `overflowed`: what earlier passes found at the top-level values of these indexes.
+    // `earlier`: the problems that earlier passes found, by index of the object's value.
     explicit SettingsReader(const std::map<size_t, std::string>& earlier) : overflowed_(earlier) {}
 
     ParsedSettings parsed;
-    std::string notAnObject;  // the type found when the top level is not an object
+    std::string notAnObject;          // the type found when the top level is not an object
     bool overflowSeen = false;        // a number beyond a double stopped the parser
     bool overflowIsKeyValue = false;  // it was a value of the object, not inside one
     size_t overflowValue = 0;         // then the index of that value
-    size_t overflowEnd = 0;     // where its text ends
-    std::string overflowToken;  // its text
+    size_t overflowEnd = 0;           // where the number's text ends
+    std::string overflowToken;        // the number's text
 
     bool null() override { return other("null"); }
     bool boolean(bool) override { return other("boolean"); }
