@@ -58,7 +58,7 @@ monkey: build
 	  -DBRIDE_PREBUILT_ASSETS=$(abspath $(BUILD))/assets $(CMAKE_FLAGS) >/dev/null
 	@ninja -C $(ASAN_BUILD) -j $(JOBS) bride-monkey bride-sim
 	@ASAN_OPTIONS=detect_leaks=1 $(ASAN_BUILD)/bin/bride-monkey --sim $(ASAN_BUILD)/bin/bride-sim --events $(EVENTS) \
-	  --seed $(MONKEY_SEED) --out $(ASAN_BUILD)/monkey
+	  --seed $(MONKEY_SEED) --jobs $(JOBS) --out $(ASAN_BUILD)/monkey
 
 play: build
 	@bash scripts/play.sh $(BUILD)

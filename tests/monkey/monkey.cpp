@@ -3,6 +3,7 @@
 // A failure prints its seed and keeps its script, so `bride-sim --script FILE --size WxH` replays it.
 //
 //   bride-monkey --sim PATH (--events N | --events-per-place N) [--seed S] [--out DIR] [--run-events K]
+//                [--jobs J]
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -90,11 +92,6 @@ std::string randomEvent(Dice& d, bool& touchDown) {
     return wait;
 }
 
-struct RunResult {
-    bool ok = false;
-    std::string why;
-};
-
 std::string slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream ss;
@@ -102,40 +99,48 @@ std::string slurp(const fs::path& p) {
     return ss.str();
 }
 
-RunResult runSim(const std::string& sim, const fs::path& dir, const WindowSize& size, uint64_t seed, int events) {
-    const std::string sizeArg = std::to_string(size.width) + "x" + std::to_string(size.height);
-    const std::string seedArg = std::to_string(seed % 1000000);
+// One simulator run of one script, in its own folder.
+struct Run {
+    uint64_t index = 0;
+    uint64_t seed = 0;  // of the script and of the game
+    const char* place = "";
+    WindowSize size{};
+    fs::path dir;
+    pid_t pid = -1;
+    std::chrono::steady_clock::time_point deadline;
+};
+
+bool start(const std::string& sim, Run& run, long events) {
+    const std::string sizeArg = std::to_string(run.size.width) + "x" + std::to_string(run.size.height);
+    const std::string seedArg = std::to_string(run.seed % 1000000);
+    const fs::path& dir = run.dir;
     const std::string script = (dir / "script.txt").string(), log = (dir / "events.log").string(),
                       data = (dir / "data").string(), shots = (dir / "shots").string(),
                       errors = (dir / "errors.txt").string();
-    const pid_t pid = fork();
-    if (pid < 0) return {false, "cannot start the simulator"};
-    if (pid == 0) {
+    run.pid = fork();
+    if (run.pid < 0) return false;
+    if (run.pid == 0) {
         if (!std::freopen(errors.c_str(), "w", stderr)) _exit(127);
         execl(sim.c_str(), sim.c_str(), "--script", script.c_str(), "--log", log.c_str(), "--data", data.c_str(),
               "--shots", shots.c_str(), "--size", sizeArg.c_str(), "--seed", seedArg.c_str(),
               static_cast<char*>(nullptr));
         _exit(127);
     }
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::duration<double>(std::max(kMinRunSeconds, events * kSecondsPerEvent));
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return {false, "hung (killed after its time ran out)"};
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    const std::string err = slurp(errors);
+    run.deadline = std::chrono::steady_clock::now() +
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                       std::chrono::duration<double>(std::max(kMinRunSeconds, double(events) * kSecondsPerEvent)));
+    return true;
+}
+
+// What went wrong with a finished run, or "" when it ran clean.
+std::string verdict(const Run& run, int status) {
+    const std::string err = slurp(run.dir / "errors.txt");
     for (const char* report : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
-        if (err.find(report) != std::string::npos) return {false, "sanitizer report:\n" + err};
-    if (WIFSIGNALED(status)) return {false, "killed by signal " + std::to_string(WTERMSIG(status)) + "\n" + err};
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {false, "exit status " + std::to_string(WEXITSTATUS(status)) + "\n" + err};
-    if (slurp(log).find("app launch") == std::string::npos) return {false, "the event log is empty"};
-    return {true, {}};
+        if (err.find(report) != std::string::npos) return "sanitizer report:\n" + err;
+    if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status)) + "\n" + err;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "exit status " + std::to_string(WEXITSTATUS(status)) + "\n" + err;
+    if (slurp(run.dir / "events.log").find("app launch") == std::string::npos) return "the event log is empty";
+    return {};
 }
 
 long argValue(int argc, char** argv, const char* name, long fallback) {
@@ -157,45 +162,83 @@ int main(int argc, char** argv) {
     const long events = argValue(argc, argv, "--events", argValue(argc, argv, "--events-per-place", 0) * long(rows.size()));
     const auto seed = uint64_t(argValue(argc, argv, "--seed", long(std::time(nullptr))));
     const long perRun = std::max(1L, argValue(argc, argv, "--run-events", 2000));
+    const long jobs = std::max(1L, argValue(argc, argv, "--jobs", 1));
     const fs::path out = argText(argc, argv, "--out", (fs::temp_directory_path() / "bride-monkey").string());
     if (sim.empty() || events <= 0) {
         std::fprintf(stderr, "usage: bride-monkey --sim PATH (--events N | --events-per-place N) [--seed S] [--out DIR] "
-                             "[--run-events K]\n");
+                             "[--run-events K] [--jobs J]\n");
         return 2;
     }
-    std::printf("monkey: seed %llu, %ld events over %zu places, %ld a run\n", static_cast<unsigned long long>(seed),
-                events, rows.size(), perRun);
+    std::printf("monkey: seed %llu, %ld events over %zu places, %ld a run, %ld at once\n",
+                static_cast<unsigned long long>(seed), events, rows.size(), perRun, jobs);
     std::fflush(stdout);
 
-    long done = 0;
-    for (uint64_t run = 0; done < events; ++run) {
-        const monkey::StageRow& row = rows[run % rows.size()];
-        const uint64_t runSeed = seed * 1000003 + run;
-        Dice dice(runSeed);
-        const WindowSize size = kSizes[dice.below(int(std::size(kSizes)))];
-        const long count = std::min(perRun, events - done);
-        std::string script = "# monkey seed " + std::to_string(seed) + " run " + std::to_string(run) + " (" +
-                             row.name + ")\n" + row.entry;
-        bool touchDown = false;
-        for (long i = 0; i < count; ++i) script += randomEvent(dice, touchDown);
-
-        const fs::path dir = out / ("run-" + std::to_string(run));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        std::ofstream(dir / "script.txt", std::ios::binary) << script;
-        const RunResult r = runSim(sim, dir, size, runSeed, int(count));
-        if (!r.ok) {
-            const fs::path kept = out / ("failed-seed-" + std::to_string(seed) + "-run-" + std::to_string(run) + ".txt");
-            fs::copy_file(dir / "script.txt", kept, fs::copy_options::overwrite_existing);
-            std::fprintf(stderr, "monkey: FAILED in %s at %dx%d: %s\nmonkey: seed %llu run %llu; script kept as %s\n"
-                                 "monkey: replay: %s --script %s --size %dx%d --seed %llu\n",
-                         row.name, size.width, size.height, r.why.c_str(), static_cast<unsigned long long>(seed),
-                         static_cast<unsigned long long>(run), kept.c_str(), sim.c_str(), kept.c_str(), size.width,
-                         size.height, static_cast<unsigned long long>(runSeed % 1000000));
-            return 1;
+    // Up to `jobs` runs at once; the first failure stops the rest.
+    std::vector<Run> running;
+    std::string failure;
+    std::optional<Run> failed;
+    long started = 0, done = 0;
+    uint64_t next = 0;
+    while ((started < events && failure.empty()) || !running.empty()) {
+        while (started < events && failure.empty() && long(running.size()) < jobs) {
+            Run run;
+            run.index = next++;
+            const monkey::StageRow& row = rows[run.index % rows.size()];
+            run.seed = seed * 1000003 + run.index;
+            run.place = row.name;
+            Dice dice(run.seed);
+            run.size = kSizes[dice.below(int(std::size(kSizes)))];
+            const long count = std::min(perRun, events - started);
+            std::string script = "# monkey seed " + std::to_string(seed) + " run " + std::to_string(run.index) + " (" +
+                                 row.name + ")\n" + row.entry;
+            bool touchDown = false;
+            for (long i = 0; i < count; ++i) script += randomEvent(dice, touchDown);
+            run.dir = out / ("run-" + std::to_string(run.index));
+            fs::remove_all(run.dir);
+            fs::create_directories(run.dir);
+            std::ofstream(run.dir / "script.txt", std::ios::binary) << script;
+            if (!start(sim, run, count)) {
+                std::fprintf(stderr, "monkey: cannot start %s\n", sim.c_str());
+                return 2;
+            }
+            started += count;
+            done += count;
+            running.push_back(run);
         }
-        fs::remove_all(dir);
-        done += count;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (size_t i = 0; i < running.size();) {
+            Run& run = running[i];
+            int status = 0;
+            std::string why;
+            if (waitpid(run.pid, &status, WNOHANG) == run.pid) {
+                why = verdict(run, status);
+            } else if (std::chrono::steady_clock::now() > run.deadline) {
+                kill(run.pid, SIGKILL);
+                waitpid(run.pid, &status, 0);
+                why = "hung (killed after its time ran out)";
+            } else {
+                ++i;
+                continue;
+            }
+            if (!why.empty() && failure.empty()) {
+                failure = why;
+                failed = run;
+            }
+            if (why.empty()) fs::remove_all(run.dir);
+            running.erase(running.begin() + long(i));
+        }
+    }
+    if (failed) {
+        const fs::path kept = out / ("failed-seed-" + std::to_string(seed) + "-run-" + std::to_string(failed->index) + ".txt");
+        fs::copy_file(failed->dir / "script.txt", kept, fs::copy_options::overwrite_existing);
+        std::fprintf(stderr,
+                     "monkey: FAILED in %s at %dx%d: %s\nmonkey: seed %llu run %llu; script kept as %s\n"
+                     "monkey: replay: %s --script %s --size %dx%d --seed %llu\n",
+                     failed->place, failed->size.width, failed->size.height, failure.c_str(),
+                     static_cast<unsigned long long>(seed), static_cast<unsigned long long>(failed->index), kept.c_str(),
+                     sim.c_str(), kept.c_str(), failed->size.width, failed->size.height,
+                     static_cast<unsigned long long>(failed->seed % 1000000));
+        return 1;
     }
     std::printf("monkey: %ld events clean\n", done);
     return 0;
