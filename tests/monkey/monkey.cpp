@@ -68,8 +68,12 @@ std::string panelPoint(Dice& d) {
 std::string randomEvent(Dice& d, bool& touchDown) {
     const int roll = d.below(100);
     if (roll < 30) return "tap" + point(d) + "\n";
-    if (roll < 45) return "drag" + (d.chance(50) ? panelPoint(d) : point(d)) + point(d) + " " +
-                          std::to_string(1 + d.below(30)) + "\n";
+    if (roll < 45) {
+        // One draw after another, so that a seed gives the same script whatever the compiler.
+        const std::string from = d.chance(50) ? panelPoint(d) : point(d);
+        const std::string to = point(d);
+        return "drag" + from + to + " " + std::to_string(1 + d.below(30)) + "\n";
+    }
     if (roll < 55) {
         std::string s = "path" + (d.chance(50) ? panelPoint(d) : point(d));
         for (int i = 1 + d.below(8); i > 0; --i) s += point(d);
