@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/services/printable_text.h"
@@ -60,17 +61,24 @@ private:
     const PlistDict& dict_;
 };
 
-// Blend factors as the files give them: the numbers of the matching OpenGL constants.
+// Blend factors as the files give them: the numbers of the matching OpenGL constants. The number is
+// compared as it stands: converting a huge one to an integer first would be undefined.
 BlendFactor blendFactor(float code, const char* key) {
-    switch (static_cast<int>(code)) {
-        case 0: return BlendFactor::Zero;
-        case 1: return BlendFactor::One;
-        case 770: return BlendFactor::SrcAlpha;
-        case 771: return BlendFactor::OneMinusSrcAlpha;
-        case 772: return BlendFactor::DstAlpha;
-        case 773: return BlendFactor::OneMinusDstAlpha;
-        default: throw BadValue(std::string("key ") + key + ": unknown blend factor " + std::to_string(int(code)));
-    }
+    struct Known {
+        float code;
+        BlendFactor factor;
+    };
+    static constexpr Known kKnown[] = {{0, BlendFactor::Zero},
+                                       {1, BlendFactor::One},
+                                       {770, BlendFactor::SrcAlpha},
+                                       {771, BlendFactor::OneMinusSrcAlpha},
+                                       {772, BlendFactor::DstAlpha},
+                                       {773, BlendFactor::OneMinusDstAlpha}};
+    for (const Known& k : kKnown)
+        if (code == k.code) return k.factor;
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", double(code));
+    throw BadValue(std::string("key ") + key + ": unknown blend factor " + text);
 }
 
 BlendFunc blendFunc(const Reader& r) {

@@ -416,6 +416,13 @@ INSTANTIATE_TEST_SUITE_P(
                        return k;
                    }()),
                    "unknown blend factor 774"},
+        // Found by fuzzing: a huge number was once converted to an integer before it was checked.
+        DamageCase{"huge_blend", plistText([] {
+                       Keys k = steadyEmitter();
+                       k["blendFuncDestination"] = "<real>1.11111e31</real>";
+                       return k;
+                   }()),
+                   "unknown blend factor 1.11111e+31"},
         DamageCase{"no_particles", plistText([] {
                        Keys k = steadyEmitter();
                        k.erase("maxParticles");
