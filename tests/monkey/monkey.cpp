@@ -1,6 +1,8 @@
 // bride-monkey: plays the simulator with random input, seeded, from every place of the stage
 // table, at odd window sizes, and fails on a crash, a sanitizer report, a hang or a bad exit.
 // A failure prints its seed and keeps its script, so `bride-sim --script FILE --size WxH` replays it.
+// Events are counted as played: a run that the game ends itself (a key on the first screen, the back
+// key on the title) stops there, and more runs follow until the count is reached.
 //
 //   bride-monkey --sim PATH (--events N | --events-per-place N) [--seed S] [--out DIR] [--run-events K]
 //                [--jobs J]
@@ -8,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/sim/script.h"
 #include "engine/services/pcg32.h"
 #include "tests/monkey/monkey_stages.h"
 
@@ -84,13 +89,14 @@ std::string randomEvent(Dice& d, bool& touchDown) {
         touchDown = std::string(phase) == "down" || (touchDown && std::string(phase) == "move");
         return std::string(phase) + point(d) + "\n";
     }
-    if (roll < 71) return "key back\n";
-    if (roll < 74) {
+    // Keys are rare: on the first screen any key, on the title the back key, ends the game.
+    if (roll < 67) return "key back\n";
+    if (roll < 68) {
         const char* keys[] = {"menu", "space", "enter", "a", "F5"};
         return std::string("key ") + keys[d.below(5)] + "\n";
     }
-    if (roll < 77) return d.chance(85) ? "background\nwait 0.3\nforeground\n" : (d.chance(50) ? "background\n" : "foreground\n");
-    if (roll < 78) return "shot monkey.png\n";
+    if (roll < 71) return d.chance(85) ? "background\nwait 0.3\nforeground\n" : (d.chance(50) ? "background\n" : "foreground\n");
+    if (roll < 72) return "shot monkey.png\n";
     char wait[32];
     std::snprintf(wait, sizeof wait, "wait %.2f\n", d.chance(80) ? d.between(0.02f, 0.6f) : d.between(0.6f, 4));
     return wait;
@@ -103,6 +109,45 @@ std::string slurp(const fs::path& p) {
     return ss.str();
 }
 
+// Frames of game time a command takes in the simulator; none while the game is in the background.
+long framesOf(const ScriptCommand& c, bool& background) {
+    using K = ScriptCommand::Kind;
+    if (c.kind == K::Background || c.kind == K::Foreground) {
+        background = c.kind == K::Background;
+        return 0;
+    }
+    if (background) return 0;
+    switch (c.kind) {
+        case K::Wait: return c.frames;
+        case K::Down:
+        case K::Move:
+        case K::Up:
+        case K::Key: return 1;
+        case K::Tap: return 2;
+        case K::Drag: return c.moves + 2;
+        case K::Path: return long(c.points.size()) + 1;
+        default: return 0;
+    }
+}
+
+// Frames that a piece of script takes, as the simulator plays it.
+long framesOf(const std::string& lines, bool& background) {
+    long frames = 0;
+    for (const ScriptCommand& c : parseScript(lines).commands) frames += framesOf(c, background);
+    return frames;
+}
+
+// Events of a run that were played: all of them, or those begun before the game ended itself.
+long playedEvents(const fs::path& log, const std::vector<long>& eventStarts) {
+    std::istringstream in(slurp(log));
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(" app end") == std::string::npos) continue;
+        const long endFrame = std::lround(std::strtod(line.c_str(), nullptr) * 60);
+        return long(std::lower_bound(eventStarts.begin(), eventStarts.end(), endFrame) - eventStarts.begin());
+    }
+    return long(eventStarts.size());
+}
+
 // One simulator run of one script, in its own folder.
 struct Run {
     uint64_t index = 0;
@@ -112,6 +157,7 @@ struct Run {
     fs::path dir;
     pid_t pid = -1;
     std::chrono::steady_clock::time_point deadline;
+    std::vector<long> eventStarts;  // frame at which each random event begins
 };
 
 bool start(const std::string& sim, Run& run, long events) {
@@ -181,10 +227,10 @@ int main(int argc, char** argv) {
     std::vector<Run> running;
     std::string failure;
     std::optional<Run> failed;
-    long started = 0, done = 0;
+    long inFlight = 0, played = 0, generated = 0;
     uint64_t next = 0;
-    while ((started < events && failure.empty()) || !running.empty()) {
-        while (started < events && failure.empty() && long(running.size()) < jobs) {
+    while ((played + inFlight < events && failure.empty()) || !running.empty()) {
+        while (played + inFlight < events && failure.empty() && long(running.size()) < jobs) {
             Run run;
             run.index = next++;
             const monkey::StageRow& row = rows[run.index % rows.size()];
@@ -192,11 +238,17 @@ int main(int argc, char** argv) {
             run.place = row.name;
             Dice dice(run.seed);
             run.size = kSizes[dice.below(int(std::size(kSizes)))];
-            const long count = std::min(perRun, events - started);
+            const long count = std::min(perRun, events - played - inFlight);
             std::string script = "# monkey seed " + std::to_string(seed) + " run " + std::to_string(run.index) + " (" +
                                  row.name + ")\n" + row.entry;
-            bool touchDown = false;
-            for (long i = 0; i < count; ++i) script += randomEvent(dice, touchDown);
+            bool touchDown = false, background = false;
+            long frame = framesOf(row.entry, background);
+            for (long i = 0; i < count; ++i) {
+                const std::string event = randomEvent(dice, touchDown);
+                run.eventStarts.push_back(frame);
+                frame += framesOf(event, background);
+                script += event;
+            }
             run.dir = out / ("run-" + std::to_string(run.index));
             fs::remove_all(run.dir);
             fs::create_directories(run.dir);
@@ -205,8 +257,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "monkey: cannot start %s\n", sim.c_str());
                 return 2;
             }
-            started += count;
-            done += count;
+            inFlight += count;
+            generated += count;
             running.push_back(run);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -228,7 +280,11 @@ int main(int argc, char** argv) {
                 failure = why;
                 failed = run;
             }
-            if (why.empty()) fs::remove_all(run.dir);
+            inFlight -= long(run.eventStarts.size());
+            if (why.empty()) {
+                played += playedEvents(run.dir / "events.log", run.eventStarts);
+                fs::remove_all(run.dir);
+            }
             running.erase(running.begin() + long(i));
         }
     }
@@ -244,6 +300,7 @@ int main(int argc, char** argv) {
                      static_cast<unsigned long long>(failed->seed % 1000000));
         return 1;
     }
-    std::printf("monkey: %ld events clean\n", done);
+    std::printf("monkey: %ld events played clean in %llu runs (%ld generated; runs the game ended itself stop early)\n",
+                played, static_cast<unsigned long long>(next), generated);
     return 0;
 }
