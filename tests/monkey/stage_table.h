@@ -20,11 +20,14 @@ inline const std::vector<Stage>& stages() {
     return rows;
 }
 
-// From the level screen, its first picture centred, into the stage (and time for it to come in).
-inline std::string pickFromLevelScreen(const Stage& s) {
+// From the level screen with picture `centred` in the middle (the level screen centres the picture
+// of the stage played last, the first one after the title) into the stage, and time for it to come in.
+inline std::string pickFromLevelScreen(const Stage& s, int centred = 1) {
+    using namespace screenScripts;
     std::string script;
-    for (int i = 1; i < s.picture; ++i) script += std::string(screenScripts::kNextArrow) + screenScripts::kArrowSettles;
-    return script + screenScripts::kCentredPicture + "wait 1.2\n";
+    for (int i = centred; i < s.picture; ++i) script += std::string(kNextArrow) + kArrowSettles;
+    for (int i = centred; i > s.picture; --i) script += std::string(kPreviousArrow) + kArrowSettles;
+    return script + kCentredPicture + "wait 1.2\n";
 }
 
 }  // namespace stageTable

@@ -36,7 +36,7 @@ std::string oneRound() {
     const auto& stages = stageTable::stages();
     std::string s;
     for (size_t i = 0; i < stages.size(); ++i) {
-        if (i > 0) s += stageTable::pickFromLevelScreen(stages[i]);
+        if (i > 0) s += stageTable::pickFromLevelScreen(stages[i], stages[i - 1].picture);
         s += std::string(kGear) + kPanelSettles + kStageSelect + "wait 0.6\n" + kNo + "wait 0.6\n";
         s += std::string("key back\nwait 0.6\n") + kYes + "wait 1.5\n";
     }
