@@ -34,9 +34,10 @@ namespace {
 struct WindowSize {
     int width, height;
 };
-// From a single pixel to a large tablet, both orientations, square and very thin ones.
-constexpr WindowSize kSizes[] = {{1, 1},     {768, 1024}, {1080, 1920}, {1024, 768}, {2048, 1536},
-                                 {333, 777}, {1000, 1000}, {3, 2000},   {640, 480},  {1536, 2048}};
+// From the smallest window the simulator takes (240 x 320, either way up) to a large tablet: both
+// orientations, square, very thin and odd ones.
+constexpr WindowSize kSizes[] = {{240, 320}, {768, 1024},  {1080, 1920}, {1024, 768}, {2048, 1536},
+                                 {333, 777}, {1000, 1000}, {240, 2400},  {320, 240},  {1536, 2048}};
 // Seconds a run may take per event before it counts as hung (sanitizer builds are slow).
 constexpr double kSecondsPerEvent = 0.05;
 constexpr double kMinRunSeconds = 120;
