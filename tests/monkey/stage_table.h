@@ -16,6 +16,7 @@ struct Stage {
 inline const std::vector<Stage>& stages() {
     static const std::vector<Stage> rows = {
         {"Spa", 1},
+        {"Mackup", 2},
     };
     return rows;
 }
