@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "app/app_delegate.h"
@@ -12,6 +13,7 @@
 #include "app/sim/sim_host.h"
 #include "game/game_routes.h"
 #include "engine/backends/headless/headless_runner.h"
+#include "engine/backends/headless/scene_names.h"
 #include "engine/director/director.h"
 #include "engine/director/engine_counters.h"
 #include "engine/services/file_lookup.h"
@@ -49,7 +51,10 @@ protected:
         installGameRoutes();
         folder_ = fs::temp_directory_path() / ("bride-soak-" + std::to_string(getpid()));
         fs::create_directories(folder_);
-        eng::Director::instance().setSceneListener([this](eng::Scene*) { ++sceneChanges_; });
+        eng::Director::instance().setSceneListener([this](eng::Scene* scene) {
+            ++sceneChanges_;
+            screensShown_.insert(eng::sceneScreenName(scene));
+        });
         eng::FileLookup::instance().setWritablePath(folder_.string());
         eng::SettingsStore::instance().setFolder(folder_.string());
         eng::Random::instance().seed(1);
@@ -71,6 +76,7 @@ protected:
 
     fs::path folder_;
     int sceneChanges_ = 0;
+    std::set<std::string> screensShown_;
     eng::HeadlessRunner runner_{{768, 1024}};
     platform::DesktopAdHost adHost_{{}};
     SimHost host_{runner_, fs::temp_directory_path()};
@@ -89,6 +95,8 @@ TEST_F(Soak, AThousandSceneChangesLeaveTheEngineHoldingWhatItHeldAfterTen) {
     }();
     // Every stage and the title, each left again: two changes each at least.
     ASSERT_GE(changesPerRound, 2 * int(stageTable::stages().size() + 1));
+    for (const stageTable::Stage& stage : stageTable::stages()) EXPECT_EQ(screensShown_.count(stage.name), 1u) << stage.name;
+    for (const char* screen : {"LevelScreen", "MainScreen"}) EXPECT_EQ(screensShown_.count(screen), 1u) << screen;
 
     while (sceneChanges_ < 10) play(round);
     const eng::EngineCounters afterTen = eng::engineCounters();
