@@ -35,6 +35,9 @@ inline std::vector<StageRow> stageRows() {
     for (int page = 1; page < 5; ++page) spa += tap(kNext) + kPageTurns;
     rows.push_back({"Spa page five", spa});
     rows.push_back({"Spa done", toSpa() + playAllPages() + tap(kDoneButton) + "wait 0.5\n"});
+    // The leg mehndi, reached from the hand's button at the top right.
+    rows.push_back({"Lag_Mahendi", toLevelScreen() + stageTable::pickFromLevelScreen({"HandMahendi", 4}) +
+                                       "tap 710 965.21\nwait 0.9\n"});
     return rows;
 }
 
