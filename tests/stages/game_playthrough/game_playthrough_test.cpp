@@ -44,9 +44,11 @@ TEST(GamePlaythrough, FromLaunchThroughTheSpaAndTheMakeupStage) {
     const SimResult r = runSim(spaScripts::toSpa() + playSpa() + playMakeup(), {"--shots", dir.string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     for (const auto& line : r.lines) EXPECT_NE(line.kind, "missing") << line.text();
-    EXPECT_EQ(r.texts("scene"), (std::vector<std::string>{"scene Loding_Screen_zeltrix", "scene MainScreen",
-                                                           "scene LevelScreen", "scene Spa", "scene loading_screen_complete",
-                                                           "scene Mackup", "scene loading_screen_complete"}));
+    // The screens in turn; the loading screen after the makeup stage then opens the dress-up stage.
+    EXPECT_TRUE(r.inOrder({"scene Loding_Screen_zeltrix", "scene MainScreen", "scene LevelScreen", "scene Spa",
+                           "scene loading_screen_complete", "scene Mackup", "scene loading_screen_complete"}));
+    EXPECT_EQ(r.count("scene Spa"), 1u);
+    EXPECT_EQ(r.count("scene Mackup"), 1u);
     EXPECT_TRUE(r.inOrder({"analytics event SpaViewEnd", "analytics event MackupViewStart", "analytics event MackupViewEnd"}));
     const auto start = shotPixels::load(dir / "makeup_start.png");
     const auto madeUp = shotPixels::load(dir / "made_up.png");
