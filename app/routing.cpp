@@ -9,6 +9,7 @@
 #include "screens/loading_screen_complete.h"
 #include "screens/loding_screen_zeltrix.h"
 #include "screens/main_screen.h"
+#include "stages/dressup/dressup.h"
 #include "stages/spa/spa.h"
 
 namespace {
@@ -25,6 +26,7 @@ constexpr RouteEntry kRoutes[] = {
     {Route::Level, &LevelScreen::createScene},
     {Route::StageLoading, &loading_screen_complete::createScene},
     {Route::Spa, &Spa::createScene},
+    {Route::Dressup, &Dressup::createScene},
 };
 
 std::map<Route, SceneFactory>& overrides() {
