@@ -580,19 +580,23 @@ void draw_bare_head(cairo_t* cr, const Pen& p) {
     soft_spot(cr, p, 385.5, 462, 46, 22, kit::with_alpha(pal::skin_shade, 0.3));
 }
 
-void draw_bare_body(cairo_t* cr, const Pen& p) {
-    draw_hair_back(cr, p);
-    draw_torso(cr, p, false);
-    draw_arm(cr, p, -1);
-    draw_arm(cr, p, 1);
-    draw_bare_head(cr, p);
-    // Open the eyes: the whites and irises lie beneath this layer.
+// The eyes are cleared out of whatever was drawn: the whites and irises lie beneath.
+void clear_eyes(cairo_t* cr, const Pen& p) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_new_path(cr);
     for (double ex : kEyeX) almond_path(cr, p, ex, 0);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+void draw_bare_body(cairo_t* cr, const Pen& p) {
+    draw_hair_back(cr, p);
+    draw_torso(cr, p, false);
+    draw_arm(cr, p, -1);
+    draw_arm(cr, p, 1);
+    draw_bare_head(cr, p);
+    clear_eyes(cr, p);
 }
 
 void draw_liner(cairo_t* cr, const Pen& p) {
@@ -722,6 +726,10 @@ void draw_part(cairo_t* cr, const Pen& pen, Part part) {
         case Part::ClosedLids: draw_closed_lids(cr, pen); break;
         case Part::Lips: lips(cr, pen); break;
         case Part::HairFrame: draw_hair_frame(cr, pen); break;
+        case Part::BareHead:
+            draw_bare_head(cr, pen);
+            clear_eyes(cr, pen);
+            break;
     }
     cairo_restore(cr);
 }

@@ -1,0 +1,28 @@
+// The full-length bride's face and the whites of her eyes, cut around the places the stage puts
+// them at, from the same model as the close-up bride.
+#include "stages/dressup/dressup_layout.h"
+#include "tools/full_length_bride.h"
+#include "tools/kit/picture.h"
+#include "tools/pictures/dressup_groups.h"
+
+namespace art {
+
+namespace {
+
+bride::Placement around(const dressup_layout::BrideLayer& layer, int w, int h) {
+    return {layer.position.x, layer.position.y, w, h};
+}
+
+}  // namespace
+
+void dressup_face(kit::AssetWriter& out) {
+    {
+        kit::Picture pic(140, 220);
+        full_length::drawFace(pic.cr(), {{}, around(dressup_layout::kFace, 140, 220)});
+        pic.save(out, "dressup_face.png");
+    }
+    bride::render_part(bride::Part::EyeWhites, full_length::kHeadFrame, around(dressup_layout::kEyeBacking, 100, 40))
+        .save(out, "dressupEye_back.png");
+}
+
+}  // namespace art
