@@ -117,13 +117,16 @@ constexpr ArmPose kArm{C - 54, 768, C - 70, 668, C - 62, 572};
 
 double armX(double x, double side) { return side < 0 ? x : 2 * C - x; }
 
-void limb(cairo_t* cr, const Pen& p, double x0, double y0, double x1, double y1, double width) {
+// An arm through shoulder, elbow and wrist: one outlined stroke, so the elbow shows no seam.
+void limb(cairo_t* cr, const Pen& p, const double (&pts)[3][2], double width) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     for (int pass = 0; pass < 2; ++pass) {
         cairo_new_path(cr);
-        p.move(cr, x0, y0);
-        p.line(cr, x1, y1);
+        p.move(cr, pts[0][0], pts[0][1]);
+        p.curve(cr, pts[1][0], pts[1][1] + 30, pts[1][0], pts[1][1] + 10, pts[1][0], pts[1][1]);
+        p.curve(cr, pts[1][0], pts[1][1] - 20, pts[2][0], pts[2][1] + 40, pts[2][0], pts[2][1]);
         if (pass == 0) {
             stroke(cr, p, pal::outline, width + 2 * kLine);
         } else {
@@ -138,8 +141,8 @@ void limb(cairo_t* cr, const Pen& p, double x0, double y0, double x1, double y1,
 void drawArm(cairo_t* cr, const Pen& p, double side, const DressLook& look) {
     const ArmPose& a = kArm;
     const double sx = armX(a.shoulderX, side), ex = armX(a.elbowX, side), wx = armX(a.wristX, side);
-    limb(cr, p, sx, a.shoulderY, ex, a.elbowY, 21);
-    limb(cr, p, ex, a.elbowY, wx, a.wristY, 17);
+    const double pts[3][2] = {{sx, a.shoulderY}, {ex, a.elbowY}, {wx, a.wristY}};
+    limb(cr, p, pts, 18);
     // The hand, fingers together, resting against the skirt.
     shape(cr, p, skinFill(), [&](cairo_t* c) {
         cairo_new_sub_path(c);
