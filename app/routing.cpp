@@ -4,30 +4,18 @@
 
 #include "engine/core/scene.h"
 #include "engine/director/director.h"
-#include "screens/exit_pop_up_ad_view.h"
-#include "screens/level_screen.h"
-#include "screens/loading_screen_complete.h"
-#include "screens/loding_screen_zeltrix.h"
-#include "screens/main_screen.h"
-#include "stages/dressup/dressup.h"
-#include "stages/spa/spa.h"
 
 namespace {
 
-struct RouteEntry {
-    Route route;
-    SceneFactory create;
+struct Installed {
+    std::span<const RouteEntry> table;
+    LayerFactory exitPopUp = nullptr;
 };
 
-// Every screen that exists, one line each.
-constexpr RouteEntry kRoutes[] = {
-    {Route::FirstLoading, &Loding_Screen_zeltrix::createScene},
-    {Route::Title, &MainScreen::createScene},
-    {Route::Level, &LevelScreen::createScene},
-    {Route::StageLoading, &loading_screen_complete::createScene},
-    {Route::Spa, &Spa::createScene},
-    {Route::Dressup, &Dressup::createScene},
-};
+Installed& installed() {
+    static Installed routes;
+    return routes;
+}
 
 std::map<Route, SceneFactory>& overrides() {
     static std::map<Route, SceneFactory> table;
@@ -36,12 +24,16 @@ std::map<Route, SceneFactory>& overrides() {
 
 SceneFactory factoryFor(Route route) {
     if (auto it = overrides().find(route); it != overrides().end()) return it->second;
-    for (const auto& entry : kRoutes)
+    for (const auto& entry : installed().table)
         if (entry.route == route) return entry.create;
     return nullptr;
 }
 
 }  // namespace
+
+void installRouteTable(std::span<const RouteEntry> table, LayerFactory exitPopUp) {
+    installed() = {table, exitPopUp};
+}
 
 eng::Scene* createRouteScene(Route route) {
     const SceneFactory create = factoryFor(route);
@@ -72,6 +64,4 @@ void overrideRoute(Route route, SceneFactory create) {
     else overrides().erase(route);
 }
 
-LayerFactory exitPopUpFactory() {
-    return []() -> eng::Node* { return Exit_PopUp_Ad_View::create(); };
-}
+LayerFactory exitPopUpFactory() { return installed().exitPopUp; }

@@ -1,7 +1,10 @@
 #pragma once
 // Which screen opens which. Screens are reached only through this table, so a screen that is not
-// part of the build yet is simply not reachable: asking for it changes nothing.
+// part of the build yet is simply not reachable: asking for it changes nothing. The table itself
+// names every screen, so it lives above them all (game/) and is installed by each program at start;
+// the shell, the screens and the stages only ask for routes.
 #include <optional>
+#include <span>
 
 namespace eng {
 class Node;
@@ -20,6 +23,19 @@ enum class Route {
     Lag_Mahendi,
 };
 
+using SceneFactory = eng::Scene* (*)();
+// Makes the exit pop-up layer that stages show over themselves.
+using LayerFactory = eng::Node* (*)();
+
+struct RouteEntry {
+    Route route;
+    SceneFactory create;
+};
+
+// The screens the program is built with, and its exit pop-up. The table must outlive every use
+// (the game's is a constant array); installing again replaces the last one.
+void installRouteTable(std::span<const RouteEntry> table, LayerFactory exitPopUp);
+
 // A new scene for the route, or nullptr when that screen is not built.
 eng::Scene* createRouteScene(Route route);
 bool isRouteAvailable(Route route);
@@ -31,9 +47,7 @@ std::optional<Route> stageRoute(int level);
 
 // Test builds put a stand-in screen on a route; it replaces whatever screen the route holds, so
 // tests of the screens around the stages do not depend on the stages themselves. nullptr removes it.
-using SceneFactory = eng::Scene* (*)();
 void overrideRoute(Route route, SceneFactory create);
 
-// Makes the exit pop-up layer that stages show over themselves; nullptr when it is not built.
-using LayerFactory = eng::Node* (*)();
+// The exit pop-up's factory; nullptr when none is installed.
 LayerFactory exitPopUpFactory();

@@ -26,7 +26,7 @@ void source(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a)
 // A filled shape with the house outline; `build` adds the path in model units.
 template <class F>
 void filled(cairo_t* cr, const Pen& pen, const kit::Fill& fill, F build, double outline = kOutline) {
-    kit::fill_outline(cr, [&](cairo_t* c) { build(c); }, fill, pen.len(outline));
+    kit::fillOutline(cr, [&](cairo_t* c) { build(c); }, fill, pen.len(outline));
 }
 
 // A limb: a round-capped stroke with an outline, through the given model points.
@@ -54,7 +54,7 @@ void limb(cairo_t* cr, const Pen& pen, std::initializer_list<std::pair<double, d
 }
 
 // A soft round glow (blush, shading) without outline.
-void soft_spot(cairo_t* cr, const Pen& pen, double x, double y, double rx, double ry, Rgba c) {
+void softSpot(cairo_t* cr, const Pen& pen, double x, double y, double rx, double ry, Rgba c) {
     cairo_save(cr);
     cairo_translate(cr, pen.px(x), pen.py(y));
     cairo_scale(cr, pen.len(rx), pen.len(ry));
@@ -68,14 +68,14 @@ void soft_spot(cairo_t* cr, const Pen& pen, double x, double y, double rx, doubl
     cairo_restore(cr);
 }
 
-const kit::Fill kSkin = kit::radial(pal::skin_light, pal::skin);
+const kit::Fill kSkin = kit::radial(pal::skinLight, pal::skin);
 const kit::Fill kHair = kit::radial(kit::lighter(pal::hair, 0.12), pal::hair);
-const kit::Fill kRedCloth = kit::vertical(kit::lighter(pal::bridal_red, 0.1), pal::deep_red);
-const kit::Fill kGold = kit::radial(kit::lighter(pal::gold, 0.5), pal::gold_dark);
+const kit::Fill kRedCloth = kit::vertical(kit::lighter(pal::bridalRed, 0.1), pal::deepRed);
+const kit::Fill kGold = kit::radial(kit::lighter(pal::gold, 0.5), pal::goldDark);
 
 // ---- head ----------------------------------------------------------------
 
-void face_path(cairo_t* cr, const Pen& p) {
+void facePath(cairo_t* cr, const Pen& p) {
     cairo_new_sub_path(cr);
     p.move(cr, 385, 800);
     p.curve(cr, 470, 800, 535, 740, 535, 640);
@@ -87,7 +87,7 @@ void face_path(cairo_t* cr, const Pen& p) {
     cairo_close_path(cr);
 }
 
-void ear_path(cairo_t* cr, const Pen& p, double side) {
+void earPath(cairo_t* cr, const Pen& p, double side) {
     const double x = joints::kCentreX + side * 158;
     cairo_new_sub_path(cr);
     p.move(cr, x - side * 12, 680);
@@ -99,11 +99,11 @@ void ear_path(cairo_t* cr, const Pen& p, double side) {
 void ear(cairo_t* cr, const Pen& p, double side) {
     // side -1 left, +1 right; the lobe hangs near y 590.
     const double x = joints::kCentreX + side * 158;
-    filled(cr, p, kSkin, [&](cairo_t* c) { ear_path(c, p, side); });
+    filled(cr, p, kSkin, [&](cairo_t* c) { earPath(c, p, side); });
     cairo_new_path(cr);
     p.move(cr, x + side * 2, 665);
     p.curve(cr, x + side * 18, 650, x + side * 14, 615, x + side * 2, 605);
-    source(cr, pal::skin_shade);
+    source(cr, pal::skinShade);
     cairo_set_line_width(cr, p.len(5));
     cairo_stroke(cr);
 }
@@ -128,17 +128,17 @@ void nose(cairo_t* cr, const Pen& p) {
     cairo_new_path(cr);
     p.move(cr, 398, 600);
     p.curve(cr, 404, 580, 410, 560, 405, 548);
-    source(cr, kit::with_alpha(pal::skin_shade, 0.8));
+    source(cr, kit::withAlpha(pal::skinShade, 0.8));
     cairo_set_line_width(cr, p.len(5));
     cairo_stroke(cr);
     cairo_new_path(cr);
     p.move(cr, 372, 552);
     p.curve(cr, 380, 538, 400, 536, 412, 548);
-    source(cr, pal::skin_shade);
+    source(cr, pal::skinShade);
     cairo_set_line_width(cr, p.len(5.5));
     cairo_stroke(cr);
     cairo_restore(cr);
-    soft_spot(cr, p, 392, 560, 12, 8, kit::with_alpha(pal::white, 0.35));
+    softSpot(cr, p, 392, 560, 12, 8, kit::withAlpha(pal::white, 0.35));
 }
 
 void lips(cairo_t* cr, const Pen& p) {
@@ -160,24 +160,24 @@ void lips(cairo_t* cr, const Pen& p) {
         p.curve(c, x + 20, y - 4, x - 20, y - 4, x - 40, y);
         cairo_close_path(c);
     }, 3.5);
-    soft_spot(cr, p, x - 6, y - 13, 14, 5, kit::with_alpha(pal::white, 0.55));
+    softSpot(cr, p, x - 6, y - 13, 14, 5, kit::withAlpha(pal::white, 0.55));
 }
 
 // Ears, face and the blush on the cheeks.
-void face_skin(cairo_t* cr, const Pen& p, double blush) {
+void faceSkin(cairo_t* cr, const Pen& p, double blush) {
     ear(cr, p, -1);
     ear(cr, p, 1);
-    filled(cr, p, kSkin, [&](cairo_t* c) { face_path(c, p); });
-    soft_spot(cr, p, 290, 512, 40, 26, kit::with_alpha(pal::cheek, blush));
-    soft_spot(cr, p, 480, 512, 40, 26, kit::with_alpha(pal::cheek, blush));
-    soft_spot(cr, p, 345, 740, 55, 30, kit::with_alpha(pal::white, 0.18));
+    filled(cr, p, kSkin, [&](cairo_t* c) { facePath(c, p); });
+    softSpot(cr, p, 290, 512, 40, 26, kit::withAlpha(pal::cheek, blush));
+    softSpot(cr, p, 480, 512, 40, 26, kit::withAlpha(pal::cheek, blush));
+    softSpot(cr, p, 345, 740, 55, 30, kit::withAlpha(pal::white, 0.18));
 }
 
-void draw_head(cairo_t* cr, const Pen& p) {
-    face_skin(cr, p, 0.55);
+void drawHead(cairo_t* cr, const Pen& p) {
+    faceSkin(cr, p, 0.55);
     nose(cr, p);
     lips(cr, p);
-    filled(cr, p, kit::radial(kit::lighter(pal::bridal_red, 0.3), pal::deep_red), [&](cairo_t* c) { p.ellipse(c, 386.5, 695.7, 8, 8); }, 2.5);
+    filled(cr, p, kit::radial(kit::lighter(pal::bridalRed, 0.3), pal::deepRed), [&](cairo_t* c) { p.ellipse(c, 386.5, 695.7, 8, 8); }, 2.5);
     jhumka(cr, p, -1);
     jhumka(cr, p, 1);
 }
@@ -187,7 +187,7 @@ void draw_head(cairo_t* cr, const Pen& p) {
 constexpr const double (&kEyeX)[2] = kEyeCentreX;
 
 // The eye opening, grown outwards by `grow` model units.
-void almond_path(cairo_t* cr, const Pen& p, double ex, double grow) {
+void almondPath(cairo_t* cr, const Pen& p, double ex, double grow) {
     const double y = joints::kEyeY;
     const double g = grow;
     cairo_new_sub_path(cr);
@@ -206,21 +206,21 @@ void pupil(cairo_t* cr, const Pen& p, double ex) {
 }
 
 // The thin shaded line of the lower lid.
-void lower_lid(cairo_t* cr, const Pen& p, double ex) {
+void lowerLid(cairo_t* cr, const Pen& p, double ex) {
     const double y = joints::kEyeY;
     cairo_new_path(cr);
     p.move(cr, ex - 30, y - 10);
     p.curve(cr, ex - 10, y - 20, ex + 10, y - 20, ex + 30, y - 10);
-    source(cr, kit::with_alpha(pal::skin_shade, 0.8));
+    source(cr, kit::withAlpha(pal::skinShade, 0.8));
     cairo_set_line_width(cr, p.len(2.5));
     cairo_stroke(cr);
 }
 
-void eye_open(cairo_t* cr, const Pen& p, double ex, double outward) {
+void eyeOpen(cairo_t* cr, const Pen& p, double ex, double outward) {
     const double y = joints::kEyeY;
     cairo_save(cr);
     cairo_new_path(cr);
-    almond_path(cr, p, ex, 0);
+    almondPath(cr, p, ex, 0);
     source(cr, pal::white);
     cairo_fill_preserve(cr);
     cairo_clip(cr);
@@ -246,13 +246,13 @@ void eye_open(cairo_t* cr, const Pen& p, double ex, double outward) {
         cairo_set_line_width(cr, p.len(4));
         cairo_stroke(cr);
     }
-    lower_lid(cr, p, ex);
+    lowerLid(cr, p, ex);
     cairo_restore(cr);
 }
 
-void eye_closed(cairo_t* cr, const Pen& p, double ex, double outward) {
+void eyeClosed(cairo_t* cr, const Pen& p, double ex, double outward) {
     const double y = joints::kEyeY;
-    soft_spot(cr, p, ex, y + 6, 42, 18, kit::with_alpha(pal::skin_shade, 0.35));
+    softSpot(cr, p, ex, y + 6, 42, 18, kit::withAlpha(pal::skinShade, 0.35));
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_new_path(cr);
@@ -288,19 +288,19 @@ void brow(cairo_t* cr, const Pen& p, double x0, double x1, double outward) {
 
 // ---- hair ----------------------------------------------------------------
 
-void hair_sheen(cairo_t* cr, const Pen& p, double x0, double y0, double xm, double ym, double x1, double y1) {
+void hairSheen(cairo_t* cr, const Pen& p, double x0, double y0, double xm, double ym, double x1, double y1) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_new_path(cr);
     p.move(cr, x0, y0);
     p.curve(cr, xm, ym, xm, ym, x1, y1);
-    source(cr, kit::with_alpha(pal::hair_sheen, 0.8));
+    source(cr, kit::withAlpha(pal::hairSheen, 0.8));
     cairo_set_line_width(cr, p.len(12));
     cairo_stroke(cr);
     cairo_restore(cr);
 }
 
-void draw_hair_back(cairo_t* cr, const Pen& p) {
+void drawHairBack(cairo_t* cr, const Pen& p) {
     filled(cr, p, kHair, [&](cairo_t* c) {
         cairo_new_sub_path(c);
         p.move(c, 385, 900);
@@ -319,7 +319,7 @@ void draw_hair_back(cairo_t* cr, const Pen& p) {
     }
 }
 
-void hair_front_path(cairo_t* cr, const Pen& p) {
+void hairFrontPath(cairo_t* cr, const Pen& p) {
     cairo_new_sub_path(cr);
     p.move(cr, 230, 650);
     p.curve(cr, 238, 762, 320, 808, 385, 790);
@@ -330,22 +330,22 @@ void hair_front_path(cairo_t* cr, const Pen& p) {
     cairo_close_path(cr);
 }
 
-void draw_hair_front(cairo_t* cr, const Pen& p) {
-    filled(cr, p, kHair, [&](cairo_t* c) { hair_front_path(c, p); });
-    hair_sheen(cr, p, 300, 850, 345, 878, 380, 872);
-    hair_sheen(cr, p, 470, 856, 500, 840, 525, 800);
+void drawHairFront(cairo_t* cr, const Pen& p) {
+    filled(cr, p, kHair, [&](cairo_t* c) { hairFrontPath(c, p); });
+    hairSheen(cr, p, 300, 850, 345, 878, 380, 872);
+    hairSheen(cr, p, 470, 856, 500, 840, 525, 800);
     // Parting and the tikka hanging to the forehead.
     cairo_save(cr);
     cairo_new_path(cr);
     p.move(cr, 385, 790);
     p.line(cr, 385, 890);
-    source(cr, kit::with_alpha(pal::deep_red, 0.9));
+    source(cr, kit::withAlpha(pal::deepRed, 0.9));
     cairo_set_line_width(cr, p.len(5));
     cairo_stroke(cr);
     cairo_new_path(cr);
     p.move(cr, 385, 885);
     p.line(cr, 385, 770);
-    source(cr, pal::gold_dark);
+    source(cr, pal::goldDark);
     cairo_set_line_width(cr, p.len(3.5));
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -375,7 +375,7 @@ void necklace(cairo_t* cr, const Pen& p) {
     cairo_new_path(cr);
     p.move(cr, 300, 330);
     p.curve(cr, 310, 200, 460, 200, 470, 330);
-    source(cr, pal::gold_dark);
+    source(cr, pal::goldDark);
     cairo_set_line_width(cr, p.len(6));
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -391,10 +391,10 @@ void necklace(cairo_t* cr, const Pen& p) {
         p.curve(c, 352, 192, 350, 230, 385, 238);
         cairo_close_path(c);
     }, 3.5);
-    filled(cr, p, kit::radial(pal::pink, pal::bridal_red), [&](cairo_t* c) { p.ellipse(c, 385, 210, 10, 12); }, 2);
+    filled(cr, p, kit::radial(pal::pink, pal::bridalRed), [&](cairo_t* c) { p.ellipse(c, 385, 210, 10, 12); }, 2);
 }
 
-void draw_torso(cairo_t* cr, const Pen& p, bool jewellery = true) {
+void drawTorso(cairo_t* cr, const Pen& p, bool jewellery = true) {
     // Neck, shoulders and midriff skin.
     filled(cr, p, kSkin, [&](cairo_t* c) {
         cairo_new_sub_path(c);
@@ -410,7 +410,7 @@ void draw_torso(cairo_t* cr, const Pen& p, bool jewellery = true) {
         p.line(c, 432, 470);
         cairo_close_path(c);
     });
-    soft_spot(cr, p, 385, 420, 50, 22, kit::with_alpha(pal::skin_shade, 0.5));
+    softSpot(cr, p, 385, 420, 50, 22, kit::withAlpha(pal::skinShade, 0.5));
     // The choli: a sweetheart neckline with a gold border.
     auto choli = [&](cairo_t* c) {
         cairo_new_sub_path(c);
@@ -436,14 +436,14 @@ void draw_torso(cairo_t* cr, const Pen& p, bool jewellery = true) {
     cairo_restore(cr);
     for (int i = 0; i < 5; ++i) {
         cairo_save(cr);
-        kit::paisley(cr, p.px(250 + i * 67), p.py(100), p.len(36), 20, kit::with_alpha(pal::gold, 0.9), pal::gold_dark, p.len(2.5));
+        kit::paisley(cr, p.px(250 + i * 67), p.py(100), p.len(36), 20, kit::withAlpha(pal::gold, 0.9), pal::goldDark, p.len(2.5));
         cairo_restore(cr);
     }
-    soft_spot(cr, p, 385, -90, 30, 20, kit::with_alpha(pal::skin_shade, 0.35));
+    softSpot(cr, p, 385, -90, 30, 20, kit::withAlpha(pal::skinShade, 0.35));
     if (jewellery) necklace(cr, p);
 }
 
-void draw_skirt(cairo_t* cr, const Pen& p) {
+void drawSkirt(cairo_t* cr, const Pen& p) {
     // Feet peeking out below the hem, with anklets.
     for (double side : {-1.0, 1.0}) {
         const double x = 385 + side * 60;
@@ -459,7 +459,7 @@ void draw_skirt(cairo_t* cr, const Pen& p) {
         p.curve(c, -30, -1000, 130, -500, 232, -140);
         cairo_close_path(c);
     };
-    kit::glossy(cr, skirt, kit::vertical(kit::lighter(pal::magenta, 0.05), kit::darker(pal::bridal_red, 0.2)),
+    kit::glossy(cr, skirt, kit::vertical(kit::lighter(pal::magenta, 0.05), kit::darker(pal::bridalRed, 0.2)),
                 {p.len(kOutline), pal::outline, 0, 0, 0, 0, 0.3});
     cairo_save(cr);
     cairo_new_path(cr);
@@ -470,7 +470,7 @@ void draw_skirt(cairo_t* cr, const Pen& p) {
         cairo_new_path(cr);
         p.move(cr, 385 + i * 30, -150);
         p.curve(cr, 385 + i * 55, -600, 385 + i * 90, -1000, 385 + i * 108, -1400);
-        source(cr, kit::with_alpha(pal::deep_red, 0.25));
+        source(cr, kit::withAlpha(pal::deepRed, 0.25));
         cairo_set_line_width(cr, p.len(10));
         cairo_stroke(cr);
     }
@@ -479,7 +479,7 @@ void draw_skirt(cairo_t* cr, const Pen& p) {
         for (int i = -row - 1; i <= row + 1; ++i) {
             const double y = -450 - row * 250;
             const double x = 385 + i * (140 + row * 10) + (row % 2) * 40;
-            kit::paisley(cr, p.px(x), p.py(y), p.len(60), (i % 2) ? 25 : -25, kit::with_alpha(pal::gold, 0.85), pal::gold_dark, p.len(3));
+            kit::paisley(cr, p.px(x), p.py(y), p.len(60), (i % 2) ? 25 : -25, kit::withAlpha(pal::gold, 0.85), pal::goldDark, p.len(3));
         }
     cairo_new_path(cr);
     p.move(cr, -120, -1200);
@@ -487,7 +487,7 @@ void draw_skirt(cairo_t* cr, const Pen& p) {
     p.line(cr, 890, -1420);
     p.line(cr, -120, -1420);
     cairo_close_path(cr);
-    kit::set_fill_source(cr, kit::vertical(pal::gold, pal::gold_dark));
+    kit::setFillSource(cr, kit::vertical(pal::gold, pal::goldDark));
     cairo_fill(cr);
     for (int i = 0; i < 9; ++i)
         kit::lotus(cr, p.px(-20 + i * 100), p.py(-1290 + 8 * std::abs(i - 4)), p.len(70), pal::pink, pal::magenta, p.len(3));
@@ -503,7 +503,7 @@ void draw_skirt(cairo_t* cr, const Pen& p) {
     }, 4);
 }
 
-void draw_arm(cairo_t* cr, const Pen& p, double side) {
+void drawArm(cairo_t* cr, const Pen& p, double side) {
     // Model points are given for the viewer's left arm and mirrored for the right.
     auto X = [&](double x) { return side < 0 ? x : kMirror - x; };
     limb(cr, p, {{X(208), 220}, {X(172), -60}, {X(194), -320}}, 64, pal::skin);
@@ -511,7 +511,7 @@ void draw_arm(cairo_t* cr, const Pen& p, double side) {
     for (int i = 0; i < 5; ++i) {
         const double t = 0.55 + i * 0.09;
         const double bx = X(170 + 22 * t), by = -60 - 260 * t;
-        const Rgba c = (i % 2 == 0) ? pal::bridal_red : pal::gold;
+        const Rgba c = (i % 2 == 0) ? pal::bridalRed : pal::gold;
         filled(cr, p, kit::vertical(kit::lighter(c, 0.3), c), [&](cairo_t* cc) { p.ellipse(cc, bx, by, 36, 9); }, 3);
     }
     filled(cr, p, kSkin, [&](cairo_t* c) {  // hand, fingers together
@@ -536,7 +536,7 @@ void draw_arm(cairo_t* cr, const Pen& p, double side) {
 }
 // ---- close-up parts --------------------------------------------------------
 
-void lips_path(cairo_t* cr, const Pen& p) {
+void lipsPath(cairo_t* cr, const Pen& p) {
     const double x = 385.5, y = 462;
     cairo_new_sub_path(cr);
     p.move(cr, x - 44, y);
@@ -546,60 +546,60 @@ void lips_path(cairo_t* cr, const Pen& p) {
     cairo_close_path(cr);
 }
 
-void draw_eye_whites(cairo_t* cr, const Pen& p) {
+void drawEyeWhites(cairo_t* cr, const Pen& p) {
     for (double ex : kEyeX) {
         cairo_new_path(cr);
-        almond_path(cr, p, ex, 4);
-        kit::set_fill_source(cr, kit::radial(pal::white, kit::hex(0xeadfe6)));
+        almondPath(cr, p, ex, 4);
+        kit::setFillSource(cr, kit::radial(pal::white, kit::hex(0xeadfe6)));
         cairo_fill(cr);
         // The upper lid casts a soft shade on the white.
-        soft_spot(cr, p, ex, joints::kEyeY + 22, 42, 14, kit::hex(0xb89aa0, 0.45));
+        softSpot(cr, p, ex, joints::kEyeY + 22, 42, 14, kit::hex(0xb89aa0, 0.45));
     }
 }
 
-void draw_irises(cairo_t* cr, const Pen& p) {
+void drawIrises(cairo_t* cr, const Pen& p) {
     const double y = joints::kEyeY;
     for (double ex : kEyeX) {
         cairo_save(cr);
         cairo_new_path(cr);
-        almond_path(cr, p, ex, 4);
+        almondPath(cr, p, ex, 4);
         cairo_clip(cr);
         filled(cr, p, kit::radial(kit::hex(0x9a6030), kit::hex(0x3a1a08)), [&](cairo_t* c) { p.ellipse(c, ex, y + 2, 21, 21); }, 2.5);
-        soft_spot(cr, p, ex + 4, y - 8, 14, 8, kit::hex(0xd8a060, 0.6));
+        softSpot(cr, p, ex + 4, y - 8, 14, 8, kit::hex(0xd8a060, 0.6));
         pupil(cr, p, ex);
         cairo_restore(cr);
     }
 }
 
 // Face skin, ears, nose and cheeks: the head without lips, eyes or jewellery.
-void draw_bare_head(cairo_t* cr, const Pen& p) {
-    face_skin(cr, p, 0.5);
-    for (double ex : kEyeX) soft_spot(cr, p, ex, joints::kEyeY + 4, 52, 34, kit::with_alpha(pal::skin_shade, 0.25));
+void drawBareHead(cairo_t* cr, const Pen& p) {
+    faceSkin(cr, p, 0.5);
+    for (double ex : kEyeX) softSpot(cr, p, ex, joints::kEyeY + 4, 52, 34, kit::withAlpha(pal::skinShade, 0.25));
     nose(cr, p);
     // A faint line where the lips meet the skin, so the face reads without the lip layer.
-    soft_spot(cr, p, 385.5, 462, 46, 22, kit::with_alpha(pal::skin_shade, 0.3));
+    softSpot(cr, p, 385.5, 462, 46, 22, kit::withAlpha(pal::skinShade, 0.3));
 }
 
-// The eyes are cleared out of whatever was drawn: the whites and irises lie beneath.
-void clear_eyes(cairo_t* cr, const Pen& p) {
+// Opens the eyes in whatever was drawn: the whites and irises lie beneath.
+void clearEyes(cairo_t* cr, const Pen& p) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_new_path(cr);
-    for (double ex : kEyeX) almond_path(cr, p, ex, 0);
+    for (double ex : kEyeX) almondPath(cr, p, ex, 0);
     cairo_fill(cr);
     cairo_restore(cr);
 }
 
-void draw_bare_body(cairo_t* cr, const Pen& p) {
-    draw_hair_back(cr, p);
-    draw_torso(cr, p, false);
-    draw_arm(cr, p, -1);
-    draw_arm(cr, p, 1);
-    draw_bare_head(cr, p);
-    clear_eyes(cr, p);
+void drawBareBody(cairo_t* cr, const Pen& p) {
+    drawHairBack(cr, p);
+    drawTorso(cr, p, false);
+    drawArm(cr, p, -1);
+    drawArm(cr, p, 1);
+    drawBareHead(cr, p);
+    clearEyes(cr, p);
 }
 
-void draw_liner(cairo_t* cr, const Pen& p) {
+void drawLiner(cairo_t* cr, const Pen& p) {
     const double y = joints::kEyeY;
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -617,15 +617,15 @@ void draw_liner(cairo_t* cr, const Pen& p) {
         cairo_new_path(cr);
         p.move(cr, ex - out * 30, y + 34);
         p.curve(cr, ex - out * 10, y + 42, ex + out * 14, y + 42, ex + out * 34, y + 30);
-        source(cr, kit::with_alpha(pal::skin_shade, 0.9));
+        source(cr, kit::withAlpha(pal::skinShade, 0.9));
         cairo_set_line_width(cr, p.len(3));
         cairo_stroke(cr);
-        lower_lid(cr, p, ex);
+        lowerLid(cr, p, ex);
     }
     cairo_restore(cr);
 }
 
-void draw_lashes(cairo_t* cr, const Pen& p) {
+void drawLashes(cairo_t* cr, const Pen& p) {
     const double y = joints::kEyeY;
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -646,30 +646,30 @@ void draw_lashes(cairo_t* cr, const Pen& p) {
     cairo_restore(cr);
 }
 
-void draw_closed_lids(cairo_t* cr, const Pen& p) {
+void drawClosedLids(cairo_t* cr, const Pen& p) {
     // The lid skin is the face fill itself, clipped to the eyes, so it matches the layer beneath.
     cairo_save(cr);
     cairo_new_path(cr);
-    for (double ex : kEyeX) almond_path(cr, p, ex, 7);
+    for (double ex : kEyeX) almondPath(cr, p, ex, 7);
     cairo_clip(cr);
     cairo_new_path(cr);
-    face_path(cr, p);
-    kit::set_fill_source(cr, kSkin);
+    facePath(cr, p);
+    kit::setFillSource(cr, kSkin);
     cairo_fill(cr);
-    for (double ex : kEyeX) soft_spot(cr, p, ex, joints::kEyeY + 4, 52, 34, kit::with_alpha(pal::skin_shade, 0.25));
+    for (double ex : kEyeX) softSpot(cr, p, ex, joints::kEyeY + 4, 52, 34, kit::withAlpha(pal::skinShade, 0.25));
     cairo_restore(cr);
-    for (int e = 0; e < 2; ++e) eye_closed(cr, p, kEyeX[e], e == 0 ? -1 : 1);
+    for (int e = 0; e < 2; ++e) eyeClosed(cr, p, kEyeX[e], e == 0 ? -1 : 1);
 }
 
-void draw_hair_frame(cairo_t* cr, const Pen& p) {
-    draw_hair_back(cr, p);
+void drawHairFrame(cairo_t* cr, const Pen& p) {
+    drawHairBack(cr, p);
     // The face, ears and neck stand in front of the back hair.
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
     cairo_new_path(cr);
-    face_path(cr, p);
-    ear_path(cr, p, -1);
-    ear_path(cr, p, 1);
+    facePath(cr, p);
+    earPath(cr, p, -1);
+    earPath(cr, p, 1);
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
     cairo_fill(cr);
     cairo_new_path(cr);
@@ -680,75 +680,75 @@ void draw_hair_frame(cairo_t* cr, const Pen& p) {
     cairo_close_path(cr);
     cairo_fill(cr);
     cairo_restore(cr);
-    draw_hair_front(cr, p);
+    drawHairFront(cr, p);
 }
 
 }  // namespace
 
-void add_area_path(cairo_t* cr, const Pen& pen, Area area) {
+void addAreaPath(cairo_t* cr, const Pen& pen, Area area) {
     switch (area) {
-        case Area::Face: face_path(cr, pen); break;
+        case Area::Face: facePath(cr, pen); break;
         case Area::Eyes:
-            for (double ex : kEyeX) almond_path(cr, pen, ex, 0);
+            for (double ex : kEyeX) almondPath(cr, pen, ex, 0);
             break;
-        case Area::Lips: lips_path(cr, pen); break;
-        case Area::HairFront: hair_front_path(cr, pen); break;
+        case Area::Lips: lipsPath(cr, pen); break;
+        case Area::HairFront: hairFrontPath(cr, pen); break;
     }
 }
 
-void draw_part(cairo_t* cr, const Pen& pen, Part part) {
+void drawPart(cairo_t* cr, const Pen& pen, Part part) {
     cairo_save(cr);
     switch (part) {
-        case Part::HairBack: draw_hair_back(cr, pen); break;
-        case Part::Skirt: draw_skirt(cr, pen); break;
-        case Part::Torso: draw_torso(cr, pen); break;
-        case Part::ArmLeft: draw_arm(cr, pen, -1); break;
-        case Part::ArmRight: draw_arm(cr, pen, 1); break;
-        case Part::Head: draw_head(cr, pen); break;
+        case Part::HairBack: drawHairBack(cr, pen); break;
+        case Part::Skirt: drawSkirt(cr, pen); break;
+        case Part::Torso: drawTorso(cr, pen); break;
+        case Part::ArmLeft: drawArm(cr, pen, -1); break;
+        case Part::ArmRight: drawArm(cr, pen, 1); break;
+        case Part::Head: drawHead(cr, pen); break;
         case Part::EyesOpen:
-            eye_open(cr, pen, kEyeX[0], -1);
-            eye_open(cr, pen, kEyeX[1], 1);
+            eyeOpen(cr, pen, kEyeX[0], -1);
+            eyeOpen(cr, pen, kEyeX[1], 1);
             break;
         case Part::EyesClosed:
-            eye_closed(cr, pen, kEyeX[0], -1);
-            eye_closed(cr, pen, kEyeX[1], 1);
+            eyeClosed(cr, pen, kEyeX[0], -1);
+            eyeClosed(cr, pen, kEyeX[1], 1);
             break;
         case Part::Brows:
             brow(cr, pen, 248, 334, -1);
             brow(cr, pen, 426, 520, 1);
             break;
-        case Part::HairFront: draw_hair_front(cr, pen); break;
-        case Part::EyeWhites: draw_eye_whites(cr, pen); break;
-        case Part::Irises: draw_irises(cr, pen); break;
-        case Part::BareBody: draw_bare_body(cr, pen); break;
-        case Part::EyeLiner: draw_liner(cr, pen); break;
-        case Part::Lashes: draw_lashes(cr, pen); break;
-        case Part::ClosedLids: draw_closed_lids(cr, pen); break;
+        case Part::HairFront: drawHairFront(cr, pen); break;
+        case Part::EyeWhites: drawEyeWhites(cr, pen); break;
+        case Part::Irises: drawIrises(cr, pen); break;
+        case Part::BareBody: drawBareBody(cr, pen); break;
+        case Part::EyeLiner: drawLiner(cr, pen); break;
+        case Part::Lashes: drawLashes(cr, pen); break;
+        case Part::ClosedLids: drawClosedLids(cr, pen); break;
         case Part::Lips: lips(cr, pen); break;
-        case Part::HairFrame: draw_hair_frame(cr, pen); break;
+        case Part::HairFrame: drawHairFrame(cr, pen); break;
         case Part::BareHead:
-            draw_bare_head(cr, pen);
-            clear_eyes(cr, pen);
+            drawBareHead(cr, pen);
+            clearEyes(cr, pen);
             break;
     }
     cairo_restore(cr);
 }
 
-void draw_bride(cairo_t* cr, const Pen& pen, bool eyes_closed) {
+void drawBride(cairo_t* cr, const Pen& pen, bool eyesClosed) {
     const Part order[] = {Part::HairBack, Part::Skirt, Part::Torso, Part::ArmLeft, Part::ArmRight,
-                          Part::Head, eyes_closed ? Part::EyesClosed : Part::EyesOpen, Part::Brows, Part::HairFront};
-    for (Part part : order) draw_part(cr, pen, part);
+                          Part::Head, eyesClosed ? Part::EyesClosed : Part::EyesOpen, Part::Brows, Part::HairFront};
+    for (Part part : order) drawPart(cr, pen, part);
 }
 
-Frame full_length_frame(double centre_x, double feet_y, double height) {
+Frame fullLengthFrame(double centreX, double feetY, double height) {
     constexpr double kTop = 905;  // top of the hair in model units
     const double s = height / (kTop - joints::kFeetY);
-    return {s, centre_x - joints::kCentreX * s, feet_y - joints::kFeetY * s};
+    return {s, centreX - joints::kCentreX * s, feetY - joints::kFeetY * s};
 }
 
-kit::Picture render_part(Part part, const Frame& frame, const Placement& place) {
+kit::Picture renderPart(Part part, const Frame& frame, const Placement& place) {
     kit::Picture pic(place.w, place.h);
-    draw_part(pic.cr(), Pen{frame, place}, part);
+    drawPart(pic.cr(), Pen{frame, place}, part);
     return pic;
 }
 

@@ -74,7 +74,7 @@ enum class Area {
     HairFront,  // the hair that lies over the forehead and temples
 };
 // Adds the area's sub-paths to the current path of `cr`.
-void add_area_path(cairo_t* cr, const Pen& pen, Area area);
+void addAreaPath(cairo_t* cr, const Pen& pen, Area area);
 
 // Centres of the eyes in model coordinates.
 inline constexpr double kEyeCentreX[2] = {286, 487};
@@ -93,16 +93,16 @@ inline constexpr double kShoulderLeftX = 215, kShoulderRightX = 555, kShoulderY 
 }  // namespace joints
 
 // Draws one part with `pen`; the caller's picture must be large enough.
-void draw_part(cairo_t* cr, const Pen& pen, Part part);
+void drawPart(cairo_t* cr, const Pen& pen, Part part);
 
 // Draws every part in order: a whole bride.
-void draw_bride(cairo_t* cr, const Pen& pen, bool eyes_closed = false);
+void drawBride(cairo_t* cr, const Pen& pen, bool eyesClosed = false);
 
 // The full-length shot: the model scaled so that she stands about 950 units
-// tall with her feet at `feet_y` and centred on `centre_x` (stage coordinates).
-Frame full_length_frame(double centre_x, double feet_y, double height = 950);
+// tall with her feet at `feetY` and centred on `centreX` (stage coordinates).
+Frame fullLengthFrame(double centreX, double feetY, double height = 950);
 
 // A part rendered into a picture around `place`.
-kit::Picture render_part(Part part, const Frame& frame, const Placement& place);
+kit::Picture renderPart(Part part, const Frame& frame, const Placement& place);
 
 }  // namespace bride

@@ -25,7 +25,7 @@ using Build = std::function<void(cairo_t*)>;
 void source(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
 void shape(cairo_t* cr, const Pen& p, const kit::Fill& fill, const Build& build, double line = kLine) {
-    kit::fill_outline(cr, [&](cairo_t* c) { build(c); }, fill, p.len(line));
+    kit::fillOutline(cr, [&](cairo_t* c) { build(c); }, fill, p.len(line));
 }
 
 void clipTo(cairo_t* cr, const Build& build) {
@@ -59,7 +59,7 @@ void softSpot(cairo_t* cr, const Pen& p, double x, double y, double rx, double r
 kit::Fill skinFill() { return kit::flat(pal::skin); }
 void skinSource(cairo_t* cr, const Pen& p) {
     cairo_pattern_t* g = cairo_pattern_create_linear(p.px(C - 70), 0, p.px(C + 70), 0);
-    const Rgba a = pal::skin_light, b = pal::skin;
+    const Rgba a = pal::skinLight, b = pal::skin;
     cairo_pattern_add_color_stop_rgba(g, 0, b.r, b.g, b.b, 1);
     cairo_pattern_add_color_stop_rgba(g, 0.4, a.r, a.g, a.b, 1);
     cairo_pattern_add_color_stop_rgba(g, 1, b.r, b.g, b.b, 1);
@@ -103,10 +103,10 @@ void drawTorso(cairo_t* cr, const Pen& p) {
         cairo_new_path(cr);
         p.move(cr, C + side * 8, 778);
         p.curve(cr, C + side * 20, 781, C + side * 30, 782, C + side * 40, 780);
-        stroke(cr, p, kit::with_alpha(pal::skin_shade, 0.7), 1.4);
+        stroke(cr, p, kit::withAlpha(pal::skinShade, 0.7), 1.4);
     }
     cairo_restore(cr);
-    softSpot(cr, p, C, 676, 5, 3, kit::with_alpha(pal::skin_shade, 0.8));  // the navel
+    softSpot(cr, p, C, 676, 5, 3, kit::withAlpha(pal::skinShade, 0.8));  // the navel
 }
 
 struct ArmPose {
@@ -154,7 +154,7 @@ void drawArm(cairo_t* cr, const Pen& p, double side, const DressLook& look) {
     // Bangles stacked on the wrist, red and gold.
     for (int i = 0; i < 4; ++i) {
         const double by = a.wristY + 8 + i * 5.5, bx = wx + (ex - wx) * (i * 5.5 + 8) / (a.elbowY - a.wristY);
-        const Rgba c = i % 2 ? pal::gold : look.border.r > 0.8 && look.border.g > 0.6 ? pal::bridal_red : look.border;
+        const Rgba c = i % 2 ? pal::gold : look.border.r > 0.8 && look.border.g > 0.6 ? pal::bridalRed : look.border;
         shape(cr, p, kit::vertical(kit::lighter(c, 0.35), c), [&](cairo_t* cc) { p.ellipse(cc, bx, by, 11.5, 3.2); }, 1.3);
     }
     // A short puffed sleeve of the blouse over the shoulder.
@@ -175,7 +175,7 @@ void drawFeet(cairo_t* cr, const Pen& p) {
     for (double side : {-1.0, 1.0}) {
         const double x = C + side * 22;
         shape(cr, p, skinFill(), [&](cairo_t* c) { p.ellipse(c, x + side * 6, 126, 17, 9); });
-        shape(cr, p, kit::radial(kit::lighter(pal::gold, 0.5), pal::gold_dark), [&](cairo_t* c) { p.ellipse(c, x + side * 2, 134, 12, 3); }, 1.2);
+        shape(cr, p, kit::radial(kit::lighter(pal::gold, 0.5), pal::goldDark), [&](cairo_t* c) { p.ellipse(c, x + side * 2, 134, 12, 3); }, 1.2);
     }
 }
 
@@ -212,10 +212,10 @@ void drawBlouse(cairo_t* cr, const Pen& p, const DressLook& look) {
     stroke(cr, p, look.border, 6);
     for (int i = 0; i < 7; ++i) {
         const double x = C - 30 + i * 10, y = 722 + 6 * std::sin(i * 1.3);
-        softSpot(cr, p, x, y, 2.2, 2.2, kit::with_alpha(kit::lighter(look.border, 0.5), 0.9));
+        softSpot(cr, p, x, y, 2.2, 2.2, kit::withAlpha(kit::lighter(look.border, 0.5), 0.9));
     }
     cairo_restore(cr);
-    softSpot(cr, p, C - 22, 745, 12, 8, kit::with_alpha(pal::white, 0.25));
+    softSpot(cr, p, C - 22, 745, 12, 8, kit::withAlpha(pal::white, 0.25));
 }
 
 // The outline of a lehenga: a bell from the waist to the hem.
@@ -251,7 +251,7 @@ void motif(cairo_t* cr, const Pen& p, Motif m, double x, double y, double size, 
     const Rgba detail = kit::darker(c, 0.35);
     switch (m) {
         case Motif::Paisley:
-            kit::paisley(cr, p.px(x), p.py(y), p.len(size), tilt, kit::with_alpha(c, 0.9), detail, p.len(1.1));
+            kit::paisley(cr, p.px(x), p.py(y), p.len(size), tilt, kit::withAlpha(c, 0.9), detail, p.len(1.1));
             break;
         case Motif::Lotus: kit::lotus(cr, p.px(x), p.py(y - size * 0.3), p.len(size * 1.1), kit::lighter(c, 0.4), c, p.len(1.0)); break;
         case Motif::Buti:
@@ -285,7 +285,7 @@ void band(cairo_t* cr, const Pen& p, Garment g, double y0, double y1, const Dres
     p.line(cr, C + w, y1);
     p.curve(cr, C + w * 0.5, y1 - 8, C - w * 0.5, y1 - 8, C - w, y1);
     cairo_close_path(cr);
-    kit::set_fill_source(cr, kit::vertical(kit::lighter(look.border, 0.2), kit::darker(look.border, 0.25)));
+    kit::setFillSource(cr, kit::vertical(kit::lighter(look.border, 0.2), kit::darker(look.border, 0.25)));
     cairo_fill(cr);
     // Edges of the band.
     for (double y : {y1 - 3, y0 + 3}) {
@@ -316,7 +316,7 @@ void drawSkirt(cairo_t* cr, const Pen& p, const DressLook& look) {
     const Build path = [&](cairo_t* c) { g == Garment::Lehenga ? lehengaPath(c, p) : sareePath(c, p); };
     cairo_new_path(cr);
     path(cr);
-    kit::set_fill_source(cr, clothFill(look.main));
+    kit::setFillSource(cr, clothFill(look.main));
     cairo_fill(cr);
 
     cairo_save(cr);
@@ -329,7 +329,7 @@ void drawSkirt(cairo_t* cr, const Pen& p, const DressLook& look) {
         cairo_new_path(cr);
         p.move(cr, top, 664);
         p.curve(cr, top + (bottom - top) * 0.3, 450, bottom - (bottom - top) * 0.1, 300, bottom, kHemY - 10);
-        stroke(cr, p, i % 2 ? kit::with_alpha(kit::darker(look.main, 0.45), 0.35) : kit::with_alpha(pal::white, 0.16),
+        stroke(cr, p, i % 2 ? kit::withAlpha(kit::darker(look.main, 0.45), 0.35) : kit::withAlpha(pal::white, 0.16),
                g == Garment::Lehenga ? 7 : 5);
     }
     // Scattered motifs over the body of the skirt.
@@ -358,7 +358,7 @@ void drawSkirt(cairo_t* cr, const Pen& p, const DressLook& look) {
             cairo_new_path(cr);
             p.move(cr, top, 660);
             p.curve(cr, top + 2, 500, bottom - 4, 300, bottom, kHemY - 10);
-            stroke(cr, p, kit::with_alpha(kit::darker(look.main, 0.5), 0.55), 2.2);
+            stroke(cr, p, kit::withAlpha(kit::darker(look.main, 0.5), 0.55), 2.2);
         }
     }
     cairo_restore(cr);
@@ -380,7 +380,7 @@ void drawSkirt(cairo_t* cr, const Pen& p, const DressLook& look) {
 void sheer(cairo_t* cr, const Pen& p, const DressLook& look, const Build& outline, const Build& edges, double alpha) {
     cairo_new_path(cr);
     outline(cr);
-    kit::set_fill_source(cr, kit::vertical(kit::with_alpha(kit::lighter(look.drape, 0.15), alpha), kit::with_alpha(look.drape, alpha)));
+    kit::setFillSource(cr, kit::vertical(kit::withAlpha(kit::lighter(look.drape, 0.15), alpha), kit::withAlpha(look.drape, alpha)));
     cairo_fill(cr);
     cairo_save(cr);
     clipTo(cr, outline);
@@ -473,7 +473,7 @@ void drawFrontDrape(cairo_t* cr, const Pen& p, const DressLook& look) {
         cairo_new_path(cr);
         p.move(cr, C - 30 + i * 9, 662 - i * 5);
         p.curve(cr, C - 5 + i * 9, 702 - i * 4, C + 20 + i * 8, 750 - i * 3, C + 36 + i * 8, 788 - i * 4);
-        stroke(cr, p, kit::with_alpha(kit::darker(look.drape, 0.45), 0.4), 1.6);
+        stroke(cr, p, kit::withAlpha(kit::darker(look.drape, 0.45), 0.4), 1.6);
     }
     for (int i = 0; i < 4; ++i) motif(cr, p, look.motif, C + 2 + i * 14, 680 + i * 26, 11, look.border, 30);
     cairo_restore(cr);
@@ -486,28 +486,28 @@ void drawFrontDrape(cairo_t* cr, const Pen& p, const DressLook& look) {
 namespace {
 using kit::hex;
 const DressLook kLehengas[10] = {
-    {Garment::Lehenga, pal::bridal_red, pal::gold, pal::deep_red, hex(0xe0304a), Motif::Paisley, 1},
+    {Garment::Lehenga, pal::bridalRed, pal::gold, pal::deepRed, hex(0xe0304a), Motif::Paisley, 1},
     {Garment::Lehenga, pal::magenta, pal::gold, hex(0xa0185e), hex(0xff7cc0), Motif::Lotus, 0},
     {Garment::Lehenga, pal::emerald, pal::gold, hex(0xd6246e), hex(0xf2c14e), Motif::Mandala, 1},
     {Garment::Lehenga, pal::marigold, hex(0xe02a6a), hex(0xe02a6a), hex(0xffd45a), Motif::Buti, 2},
     {Garment::Lehenga, pal::maroon, pal::gold, pal::maroon, hex(0xd0203a), Motif::Paisley, 2},
     {Garment::Lehenga, pal::pink, pal::gold, hex(0xe0508c), hex(0xffc6de), Motif::Lotus, 1},
-    {Garment::Lehenga, hex(0xe8b84a), pal::bridal_red, pal::bridal_red, hex(0xd0203a), Motif::Mandala, 0},
-    {Garment::Lehenga, pal::deep_red, pal::emerald, pal::emerald, hex(0x2ab57a), Motif::Buti, 1},
+    {Garment::Lehenga, hex(0xe8b84a), pal::bridalRed, pal::bridalRed, hex(0xd0203a), Motif::Mandala, 0},
+    {Garment::Lehenga, pal::deepRed, pal::emerald, pal::emerald, hex(0x2ab57a), Motif::Buti, 1},
     {Garment::Lehenga, pal::violet, pal::gold, hex(0x6a30b0), hex(0xd0a8ff), Motif::Chevron, 2},
     {Garment::Lehenga, pal::teal, pal::magenta, pal::magenta, hex(0xff8fbf), Motif::Paisley, 1},
 };
 const DressLook kSarees[10] = {
-    {Garment::Saree, pal::bridal_red, pal::gold, pal::deep_red, pal::bridal_red, Motif::Buti, 0},
+    {Garment::Saree, pal::bridalRed, pal::gold, pal::deepRed, pal::bridalRed, Motif::Buti, 0},
     {Garment::Saree, pal::magenta, pal::emerald, pal::emerald, pal::magenta, Motif::Paisley, 0},
-    {Garment::Saree, pal::emerald, pal::bridal_red, pal::bridal_red, pal::emerald, Motif::Lotus, 0},
+    {Garment::Saree, pal::emerald, pal::bridalRed, pal::bridalRed, pal::emerald, Motif::Lotus, 0},
     {Garment::Saree, hex(0xe8b84a), pal::maroon, pal::maroon, hex(0xe8b84a), Motif::Mandala, 0},
     {Garment::Saree, pal::marigold, pal::magenta, pal::magenta, pal::marigold, Motif::Buti, 1},
     {Garment::Saree, pal::pink, pal::gold, hex(0xd6246e), pal::pink, Motif::Lotus, 0},
     {Garment::Saree, pal::maroon, pal::gold, pal::maroon, pal::maroon, Motif::Paisley, 1},
     {Garment::Saree, pal::violet, pal::marigold, pal::marigold, pal::violet, Motif::Chevron, 0},
     {Garment::Saree, pal::teal, pal::gold, hex(0xd0203a), pal::teal, Motif::Mandala, 0},
-    {Garment::Saree, pal::cream, pal::bridal_red, pal::bridal_red, pal::cream, Motif::Buti, 1},
+    {Garment::Saree, pal::cream, pal::bridalRed, pal::bridalRed, pal::cream, Motif::Buti, 1},
 };
 }  // namespace
 
@@ -550,9 +550,9 @@ void drawFace(cairo_t* cr, const Pen& pen) {
     cairo_close_path(cr);
     cairo_clip(cr);
     drawTorso(cr, pen);
-    softSpot(cr, pen, C, 822, 16, 9, kit::with_alpha(pal::skin_shade, 0.55));
+    softSpot(cr, pen, C, 822, 16, 9, kit::withAlpha(pal::skinShade, 0.55));
     cairo_restore(cr);
-    bride::draw_part(cr, headPen(pen), bride::Part::BareHead);
+    bride::drawPart(cr, headPen(pen), bride::Part::BareHead);
     cairo_restore(cr);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/services/random.h"
 #include "engine/services/recording_audio.h"
 #include "engine/services/settings_store.h"
+#include "game/game_routes.h"
 #include "platform/ad_host.h"
 #include "platform/analytics.h"
 #include "platform/desktop_ad_host.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     platform::DesktopAdHost adHost({.iconAdLoaded = opt.iconAd, .bannerHeightPx = opt.banner});
     platform::setAdHost(&adHost);
 
+    installGameRoutes();
     DesktopHost host(dataFolder);
     AppDelegate& app = applicationEntryPoint(host);
     DesktopGame game(opt, *window, host, app);

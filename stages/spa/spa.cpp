@@ -19,7 +19,7 @@
 #include "screens/setting_panel.h"
 #include "stages/spa/spa_layout.h"
 
-using namespace spa_layout;
+using namespace spaLayout;
 
 eng::Scene* Spa::createScene() { return createSceneWithLayer<Spa>(); }
 

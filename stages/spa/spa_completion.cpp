@@ -11,7 +11,7 @@
 #include "stages/spa/spa.h"
 #include "stages/spa/spa_layout.h"
 
-using namespace spa_layout;
+using namespace spaLayout;
 
 namespace {
 
@@ -45,8 +45,12 @@ bool Spa::tapDoneButton(eng::Vec2 point) {
     if (!isHit(doneButton_, point) || doneButton_->getNumberOfRunningActions() != 1) return false;
     doneButton_->stopAllActions();
     // A tool let go on the button is not put back, but the sound it runs (the shower's water plays
-    // until release) must end with the touch, not play on over the screens after the spa.
-    if (selectedTool_ != kNoTool) {
+    // until release, the steam while the steamer is over the face) must end with the touch, not play
+    // on over the screens after the spa. The steamer keeps its sound's id in the flag itself.
+    if (selectedTool_ == kSteamer) {
+        eng::Audio::instance().stopEffect(loopSoundFlag_);
+        loopSoundFlag_ = 0;
+    } else if (selectedTool_ != kNoTool) {
         stopLoopSound();
         loopSoundFlag_ = 0;
     }

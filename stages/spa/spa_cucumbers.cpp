@@ -5,7 +5,7 @@
 #include "stages/spa/spa.h"
 #include "stages/spa/spa_eye_layout.h"
 
-using namespace spa_eye_layout;
+using namespace spaEyeLayout;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/math/rect.h"
 #include "engine/math/vec2.h"
 
-namespace spa_eye_layout {
+namespace spaEyeLayout {
 
 inline constexpr eng::Rect kLeftEyeTarget{274.8f, 574.46f, 30, 30};
 inline constexpr eng::Rect kRightEyeTarget{492.33f, 577.49f, 30, 30};
@@ -28,4 +28,4 @@ inline eng::Rect onStage(const eng::Rect& r, const ScreenFactors& f) {
 
 inline eng::Vec2 onStage(eng::Vec2 p, const ScreenFactors& f) { return {p.x * f.sx, p.y * f.sy}; }
 
-}  // namespace spa_eye_layout
+}  // namespace spaEyeLayout

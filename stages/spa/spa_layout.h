@@ -2,7 +2,7 @@
 // Where the spa puts things, in design units, and the draw orders that stack them.
 #include "engine/math/vec2.h"
 
-namespace spa_layout {
+namespace spaLayout {
 
 inline constexpr int kSettingPanelZ = 100000;
 inline constexpr int kHintHandZ = 20;
@@ -65,4 +65,4 @@ inline constexpr eng::Vec2 kRubPointPositions[45] = {
     {336.58f, 418.65f}, {397.48f, 398.19f}, {435.91f, 420.65f}, {461.37f, 429.64f}, {491.82f, 445.61f},
     {471.86f, 470.07f}, {511.79f, 477.56f}, {499.81f, 506.01f}, {516.78f, 525.48f}, {461.87f, 505.01f}};
 
-}  // namespace spa_layout
+}  // namespace spaLayout

@@ -9,7 +9,7 @@
 #include "stages/spa/spa.h"
 #include "stages/spa/spa_layout.h"
 
-using namespace spa_layout;
+using namespace spaLayout;
 
 namespace {
 

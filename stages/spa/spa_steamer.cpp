@@ -9,7 +9,7 @@
 #include "stages/spa/spa_eye_layout.h"
 #include "stages/spa/spa_layout.h"
 
-using namespace spa_eye_layout;
+using namespace spaEyeLayout;
 
 namespace {
 
@@ -46,7 +46,7 @@ void Spa::steam(eng::Vec2 point) {
         steamSlicesOff();
 
     if (coverSides_[0] == 0 && coverSides_[1] == 0 && drops_[0]->getOpacity() == 255) {
-        starBurst(spa_layout::kStarBurstSpot);
+        starBurst(spaLayout::kStarBurstSpot);
         audio.playEffect("object_tap_sparkle.mp3");
         drops_[0]->setOpacity(kSteamDone);
         if (stepPhase_ == 2) {

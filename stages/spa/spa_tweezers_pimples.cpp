@@ -32,13 +32,13 @@ void Spa::pluckHairs(eng::Vec2 point) {
         hairCopies_[i]->setOpacity(0);
         hair->setTag(1);
         hair->setLocalZOrder(kHairFallenZ);
-        hair->runAction(eng::MoveTo::create(kHairFall, {hair->getPositionX(), spa_eye_layout::kFallenY * f_.sy}));
+        hair->runAction(eng::MoveTo::create(kHairFall, {hair->getPositionX(), spaEyeLayout::kFallenY * f_.sy}));
         ++pluckedCount_;
     }
     if (pluckedCount_ != kHairCount) return;
     pluckedCount_ = kStepDone;
     audio.playEffect("object_tap_sparkle.mp3");
-    starBurst(spa_layout::kStarBurstSpot);
+    starBurst(spaLayout::kStarBurstSpot);
     if (stepPhase_ == 2) {
         hintStep_ = 15;
         stepPhase_ = 3;
@@ -59,7 +59,7 @@ void Spa::squeezePimples(eng::Vec2 point) {
         hintRings_[i]->setVisible(false);
         if (++poppedCount_ != kPimpleCount) continue;
         poppedCount_ = kStepDone;
-        starBurst(spa_layout::kStarBurstSpot);
+        starBurst(spaLayout::kStarBurstSpot);
         audio.playEffect("object_tap_sparkle.mp3");
         if (stepPhase_ == 3) {
             hintStep_ = 20;

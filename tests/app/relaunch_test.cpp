@@ -10,6 +10,7 @@
 #include "engine/director/director.h"
 #include "engine/services/audio.h"
 #include "engine/services/recording_audio.h"
+#include "game/game_routes.h"
 
 namespace {
 
@@ -35,7 +36,10 @@ private:
 
 class Relaunch : public ::testing::Test {
 protected:
-    void SetUp() override { eng::Audio::setImplementation(eng::makeSilentAudio()); }
+    void SetUp() override {
+        installGameRoutes();
+        eng::Audio::setImplementation(eng::makeSilentAudio());
+    }
     void TearDown() override {
         eng::Director::reset();
         ResolutionSize = {0, 0};

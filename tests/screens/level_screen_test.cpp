@@ -2,7 +2,7 @@
 
 #include "tests/screens/support/screen_scripts.h"
 
-using namespace screen_scripts;
+using namespace screenScripts;
 
 namespace {
 

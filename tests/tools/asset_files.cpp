@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace asset_test {
+namespace assetTest {
 
-std::string asset_dir() { return BRIDE_ASSET_DIR; }
+std::string assetDir() { return BRIDE_ASSET_DIR; }
 
-std::string source_dir() {
+std::string sourceDir() {
     const char* s = std::getenv("BRIDE_SOURCE_DIR");
     return s ? s : ".";
 }
 
-bool read_file(const std::string& path, std::string& out) {
+bool readFile(const std::string& path, std::string& out) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     out.clear();
@@ -23,10 +23,10 @@ bool read_file(const std::string& path, std::string& out) {
     return true;
 }
 
-std::vector<std::string> listed_names(const std::string& path) {
+std::vector<std::string> listedNames(const std::string& path) {
     std::string text;
     std::vector<std::string> names;
-    if (!read_file(path, text)) return names;
+    if (!readFile(path, text)) return names;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -39,7 +39,7 @@ std::vector<std::string> listed_names(const std::string& path) {
     return names;
 }
 
-bool png_size(const std::string& b, uint32_t& w, uint32_t& h) {
+bool pngSize(const std::string& b, uint32_t& w, uint32_t& h) {
     if (b.size() < 24 || b.compare(1, 3, "PNG") != 0) return false;
     auto be32 = [&](size_t at) {
         return (static_cast<uint32_t>(static_cast<unsigned char>(b[at])) << 24) |
@@ -52,4 +52,4 @@ bool png_size(const std::string& b, uint32_t& w, uint32_t& h) {
     return true;
 }
 
-}  // namespace asset_test
+}  // namespace assetTest

@@ -5,13 +5,13 @@
 
 #include <filesystem>
 
-using namespace asset_test;
+using namespace assetTest;
 
 TEST(AssetList, EveryListedNameIsProduced) {
-    const auto names = listed_names(source_dir() + "/tools/asset_names.txt");
+    const auto names = listedNames(sourceDir() + "/tools/asset_names.txt");
     ASSERT_FALSE(names.empty()) << "tools/asset_names.txt is missing or empty";
     for (const auto& name : names) {
-        const std::filesystem::path p = std::filesystem::path(asset_dir()) / name;
+        const std::filesystem::path p = std::filesystem::path(assetDir()) / name;
         EXPECT_TRUE(std::filesystem::is_regular_file(p)) << "not produced: " << name;
         std::error_code ec;
         EXPECT_GT(std::filesystem::file_size(p, ec), 0u) << "empty: " << name;
@@ -19,12 +19,12 @@ TEST(AssetList, EveryListedNameIsProduced) {
 }
 
 TEST(AssetList, PicturesAreValidPngsOfSensibleSize) {
-    for (const auto& name : listed_names(source_dir() + "/tools/asset_names.txt")) {
+    for (const auto& name : listedNames(sourceDir() + "/tools/asset_names.txt")) {
         if (name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0) continue;
         std::string bytes;
-        ASSERT_TRUE(read_file(asset_dir() + "/" + name, bytes)) << name;
+        ASSERT_TRUE(readFile(assetDir() + "/" + name, bytes)) << name;
         uint32_t w = 0, h = 0;
-        ASSERT_TRUE(png_size(bytes, w, h)) << name << " is not a PNG";
+        ASSERT_TRUE(pngSize(bytes, w, h)) << name << " is not a PNG";
         EXPECT_GE(w, 16u) << name;
         EXPECT_GE(h, 16u) << name;
         EXPECT_LE(w, 1024u) << name;

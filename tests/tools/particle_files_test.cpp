@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <regex>
 
-using namespace asset_test;
+using namespace assetTest;
 
 namespace {
-std::string value_of(const std::string& plist, const std::string& key) {
+std::string valueOf(const std::string& plist, const std::string& key) {
     const std::regex re("<key>" + key + "</key>\\s*<(real|integer|string)>([^<]*)</");
     std::smatch m;
     return std::regex_search(plist, m, re) ? m[2].str() : std::string();
@@ -18,19 +18,19 @@ std::string value_of(const std::string& plist, const std::string& key) {
 
 TEST(ParticleFiles, EachSystemHasItsKeysAndTexture) {
     int seen = 0;
-    for (const auto& name : listed_names(source_dir() + "/tools/asset_names.txt")) {
+    for (const auto& name : listedNames(sourceDir() + "/tools/asset_names.txt")) {
         if (name.find(".plist") == std::string::npos) continue;
         ++seen;
         std::string plist;
-        ASSERT_TRUE(read_file(asset_dir() + "/" + name, plist)) << name;
+        ASSERT_TRUE(readFile(assetDir() + "/" + name, plist)) << name;
         EXPECT_NE(plist.find("<plist version=\"1.0\">"), std::string::npos) << name;
         for (const char* key : {"maxParticles", "particleLifespan", "duration", "startParticleSize", "finishParticleSize",
                                 "blendFuncSource", "blendFuncDestination", "emitterType"})
-            EXPECT_FALSE(value_of(plist, key).empty()) << name << " lacks " << key;
-        const std::string texture = value_of(plist, "textureFileName");
+            EXPECT_FALSE(valueOf(plist, key).empty()) << name << " lacks " << key;
+        const std::string texture = valueOf(plist, "textureFileName");
         ASSERT_FALSE(texture.empty()) << name;
-        EXPECT_TRUE(std::filesystem::is_regular_file(asset_dir() + "/" + texture)) << name << " names missing " << texture;
-        EXPECT_GT(std::stoi(value_of(plist, "maxParticles")), 0) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(assetDir() + "/" + texture)) << name << " names missing " << texture;
+        EXPECT_GT(std::stoi(valueOf(plist, "maxParticles")), 0) << name;
     }
     EXPECT_GT(seen, 0);
 }
@@ -45,8 +45,8 @@ TEST(ParticleFiles, BurstsEndAndSpraysRunOn) {
                          Case{"bl.plist", false}, Case{"shower2.plist", true}, Case{"steam.plist", true},
                          Case{"Glitter.plist", true}}) {
         std::string plist;
-        ASSERT_TRUE(read_file(asset_dir() + "/" + c.file, plist)) << c.file;
-        const double duration = std::stod(value_of(plist, "duration"));
+        ASSERT_TRUE(readFile(assetDir() + "/" + c.file, plist)) << c.file;
+        const double duration = std::stod(valueOf(plist, "duration"));
         if (c.endless)
             EXPECT_EQ(duration, -1) << c.file;
         else

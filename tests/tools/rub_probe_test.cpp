@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using namespace asset_test;
+using namespace assetTest;
 
 namespace {
 
@@ -35,10 +35,10 @@ constexpr double kProbeScale = 1.1;
 
 // Rub points counted by one stroke along `path`, cut into touch moves of
 // about `step` units; the probe sits at the end of each move.
-int points_counted(const std::vector<Point>& path, double step, double w, double h) {
+int pointsCounted(const std::vector<Point>& path, double step, double w, double h) {
     std::vector<bool> touched(45, false);
     int count = 0;
-    auto probe_at = [&](Point p) {
+    auto probeAt = [&](Point p) {
         for (int i = 0; i < 45; ++i) {
             if (touched[i]) continue;
             const bool hit = std::abs(kRubPoints[i].x - p.x) < (w * kProbeScale + w) / 2 &&
@@ -50,11 +50,11 @@ int points_counted(const std::vector<Point>& path, double step, double w, double
             }
         }
     };
-    probe_at(path.front());
+    probeAt(path.front());
     for (size_t s = 1; s < path.size(); ++s) {
         const Point a = path[s - 1], b = path[s];
         const int moves = std::max(1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / step)));
-        for (int k = 1; k <= moves; ++k) probe_at({a.x + (b.x - a.x) * k / moves, a.y + (b.y - a.y) * k / moves});
+        for (int k = 1; k <= moves; ++k) probeAt({a.x + (b.x - a.x) * k / moves, a.y + (b.y - a.y) * k / moves});
     }
     return count;
 }
@@ -83,16 +83,16 @@ struct Gesture {
     const char* what;
     std::vector<Point> path;
     double step;  // units per touch move: about 20 at a calm pace, 35 when hurried
-    int at_least, below;
+    int atLeast, below;
 };
 
 class RubProbe : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string bytes;
-        ASSERT_TRUE(read_file(asset_dir() + "/Spa_pimpal1.png", bytes)) << "Spa_pimpal1.png not built";
+        ASSERT_TRUE(readFile(assetDir() + "/Spa_pimpal1.png", bytes)) << "Spa_pimpal1.png not built";
         uint32_t w = 0, h = 0;
-        ASSERT_TRUE(png_size(bytes, w, h));
+        ASSERT_TRUE(pngSize(bytes, w, h));
         w_ = w;
         h_ = h;
     }
@@ -113,8 +113,8 @@ TEST_F(RubProbe, NaturalZigzagFinishesAndCarelessRubbingDoesNot) {
         {"one swipe across the middle", {{250, 600}, {515, 600}}, 20, 0, 40},
     };
     for (const Gesture& g : cases) {
-        const int n = points_counted(g.path, g.step, w_, h_);
-        EXPECT_GE(n, g.at_least) << g.what << " with a " << w_ << " x " << h_ << " probe";
+        const int n = pointsCounted(g.path, g.step, w_, h_);
+        EXPECT_GE(n, g.atLeast) << g.what << " with a " << w_ << " x " << h_ << " probe";
         EXPECT_LT(n, g.below) << g.what << " with a " << w_ << " x " << h_ << " probe";
     }
 }

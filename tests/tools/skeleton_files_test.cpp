@@ -8,18 +8,18 @@
 #include <regex>
 #include <sstream>
 
-using namespace asset_test;
+using namespace assetTest;
 
 TEST(SkeletonFiles, AtlasRegionsLieOnThePage) {
     std::string atlas;
-    ASSERT_TRUE(read_file(asset_dir() + "/Girl.atlas", atlas));
+    ASSERT_TRUE(readFile(assetDir() + "/Girl.atlas", atlas));
     std::istringstream in(atlas);
     std::string page;
     std::getline(in, page);
     std::string bytes;
-    ASSERT_TRUE(read_file(asset_dir() + "/" + page, bytes)) << "atlas page " << page;
+    ASSERT_TRUE(readFile(assetDir() + "/" + page, bytes)) << "atlas page " << page;
     uint32_t pw = 0, ph = 0;
-    ASSERT_TRUE(png_size(bytes, pw, ph));
+    ASSERT_TRUE(pngSize(bytes, pw, ph));
     std::string name;
     long x, y, w, h;
     int regions = 0;
@@ -37,11 +37,11 @@ TEST(SkeletonFiles, AtlasRegionsLieOnThePage) {
 
 TEST(SkeletonFiles, AttachmentsUseAtlasRegionsAndIdlesExist) {
     std::string atlas, json;
-    ASSERT_TRUE(read_file(asset_dir() + "/Girl.atlas", atlas));
-    ASSERT_TRUE(read_file(asset_dir() + "/Girl.json", json));
-    const std::regex region_re("\"region\":\"([^\"]+)\"");
+    ASSERT_TRUE(readFile(assetDir() + "/Girl.atlas", atlas));
+    ASSERT_TRUE(readFile(assetDir() + "/Girl.json", json));
+    const std::regex regionRe("\"region\":\"([^\"]+)\"");
     int attachments = 0;
-    for (std::sregex_iterator it(json.begin(), json.end(), region_re), end; it != end; ++it) {
+    for (std::sregex_iterator it(json.begin(), json.end(), regionRe), end; it != end; ++it) {
         ++attachments;
         std::string line = "\n";
         line += (*it)[1].str();

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-using namespace asset_test;
+using namespace assetTest;
 
 namespace {
 
@@ -52,16 +52,16 @@ protected:
     cairo_surface_t* get(const std::string& name) {
         for (auto& [n, s] : cache_)
             if (n == name) return s.get();
-        cache_.emplace_back(name, load_picture(name));
+        cache_.emplace_back(name, loadPicture(name));
         EXPECT_NE(cache_.back().second, nullptr) << "cannot read " << name;
         return cache_.back().second.get();
     }
     int alpha(const Placed& p, double x, double y) {
         cairo_surface_t* s = get(p.name);
-        return s ? alpha_at(s, p, x, y) : 0;
+        return s ? alphaAt(s, p, x, y) : 0;
     }
     // Stage pixels (centres) of the eye openings: where the body is see-through over the whites.
-    std::vector<std::pair<double, double>> eye_openings() {
+    std::vector<std::pair<double, double>> eyeOpenings() {
         std::vector<std::pair<double, double>> pts;
         for (double y = 590.5; y < 680; y += 1)
             for (double x = 230.5; x < 545; x += 1)
@@ -78,7 +78,7 @@ struct Box {
     double area() const { return std::max(0.0, x1 - x0) * std::max(0.0, y1 - y0); }
 };
 
-Box box_of(cairo_surface_t* s, double cx, double cy) {
+Box boxOf(cairo_surface_t* s, double cx, double cy) {
     const double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     return {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
 }
@@ -95,10 +95,10 @@ TEST_F(SpaPictures, MockUpOfTheStage) {
         cairo_translate(cr, 768.0 * column, 0);
         cairo_rectangle(cr, 0, 0, 768, 1024);
         cairo_clip(cr);
-        draw_placed(cr, s, p);
+        drawPlaced(cr, s, p);
         cairo_restore(cr);
     };
-    const char* pimple_pictures[3] = {"Spa_pimpal1.png", "Spa_pimpal2.png", "Spa_pimpal3.png"};
+    const char* pimplePictures[3] = {"Spa_pimpal1.png", "Spa_pimpal2.png", "Spa_pimpal3.png"};
     for (int col = 0; col < 3; ++col) {
         const bool closed = col == 1;
         draw(col, at("Spa_BG.png", 384, 512));
@@ -106,7 +106,7 @@ TEST_F(SpaPictures, MockUpOfTheStage) {
         if (col == 0)
             for (const Placed& d : kDirt) draw(col, d);
         if (col < 2) {
-            for (int i = 0; i < 10; ++i) draw(col, at(pimple_pictures[i % 3], kPimples[i][0], kPimples[i][1]));
+            for (int i = 0; i < 10; ++i) draw(col, at(pimplePictures[i % 3], kPimples[i][0], kPimples[i][1]));
             for (int i = 0; i < 10; ++i) {
                 const std::string n = std::string(i < 5 ? "Spa_left_eybro" : "Spa_right_eybro") + std::to_string(1 + i % 4) + ".png";
                 draw(col, {n, kHairs[i][0], kHairs[i][1]});
@@ -160,12 +160,12 @@ TEST_F(SpaPictures, MockUpOfTheStage) {
         }
     }
     cairo_destroy(cr);
-    EXPECT_EQ(cairo_surface_write_to_png(sheet, (asset_dir() + "/../spa_mockup.png").c_str()), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_surface_write_to_png(sheet, (assetDir() + "/../spa_mockup.png").c_str()), CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(sheet);
 }
 
 TEST_F(SpaPictures, EyesShowThroughTheBodyAndClosedLidsCoverThem) {
-    const auto openings = eye_openings();
+    const auto openings = eyeOpenings();
     ASSERT_GT(openings.size(), 2000u) << "the body should leave both eyes open";
     for (double ex : {286.0, 487.0}) {
         EXPECT_EQ(alpha(kBody, ex, 630), 0) << "eye at " << ex;
@@ -219,7 +219,7 @@ TEST_F(SpaPictures, MasksCoverTheSkinButNotTheEyesOrLips) {
 
 TEST_F(SpaPictures, CucumberSlicesAtRestCoverTheEyes) {
     const Placed slices[2] = {at("Spa_use_cucumber.png", 295.15, 606.84), at("Spa_use_cucumber.png", 483.84, 608.84)};
-    const auto openings = eye_openings();
+    const auto openings = eyeOpenings();
     ASSERT_FALSE(openings.empty());
     size_t seen = 0;
     for (auto [x, y] : openings) seen += std::max(alpha(slices[0], x, y), alpha(slices[1], x, y)) < 200;
@@ -230,7 +230,7 @@ TEST_F(SpaPictures, ToolsAreDrawnWhereTheyWork) {
     struct Tool {
         const char* name;
         double dx, dy;     // working point from the finger
-        bool minus_half_width;  // the extractor's reach also depends on its width
+        bool minusHalfWidth;  // the extractor's reach also depends on its width
     };
     const Tool tools[] = {{"Spa_UseBrush1.png", 0, 100, false}, {"Spa_UseBrush2.png", 0, 100, false}, {"Spa_UseBrush3.png", 0, 100, false},
                           {"Spa_Twizzer_use1.png", -160, 38, false}, {"Spa_Twizzer_use2.png", -160, 38, false},
@@ -240,7 +240,7 @@ TEST_F(SpaPictures, ToolsAreDrawnWhereTheyWork) {
         cairo_surface_t* s = get(tools[i].name);
         if (!s) continue;
         const Placed p{tools[i].name, 400, 500, anchors[i][0], anchors[i][1]};
-        const double wx = 400 + tools[i].dx - (tools[i].minus_half_width ? cairo_image_surface_get_width(s) / 2.0 : 0);
+        const double wx = 400 + tools[i].dx - (tools[i].minusHalfWidth ? cairo_image_surface_get_width(s) / 2.0 : 0);
         const double wy = 500 + tools[i].dy;
         int best = 0;
         for (double dy = -8; dy <= 8; dy += 1)
@@ -272,7 +272,7 @@ TEST_F(SpaPictures, ThumbnailsOnAPageKeepApart) {
                 cairo_surface_t* a = get(page[i].name);
                 cairo_surface_t* b = get(page[j].name);
                 if (!a || !b) continue;
-                const Box ba = box_of(a, page[i].x, page[i].y), bb = box_of(b, page[j].x, page[j].y);
+                const Box ba = boxOf(a, page[i].x, page[i].y), bb = boxOf(b, page[j].x, page[j].y);
                 const Box both{std::max(ba.x0, bb.x0), std::max(ba.y0, bb.y0), std::min(ba.x1, bb.x1), std::min(ba.y1, bb.y1)};
                 EXPECT_LT(both.area(), 0.12 * std::min(ba.area(), bb.area())) << page[i].name << " and " << page[j].name;
             }

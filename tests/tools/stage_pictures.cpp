@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
-namespace asset_test {
+namespace assetTest {
 
-Surface load_picture(const std::string& name) {
-    cairo_surface_t* s = cairo_image_surface_create_from_png((asset_dir() + "/" + name).c_str());
+Surface loadPicture(const std::string& name) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png((assetDir() + "/" + name).c_str());
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         return {nullptr, cairo_surface_destroy};
@@ -17,7 +17,7 @@ Surface load_picture(const std::string& name) {
     return {s, cairo_surface_destroy};
 }
 
-int alpha_at(cairo_surface_t* pic, const Placed& at, double x, double y) {
+int alphaAt(cairo_surface_t* pic, const Placed& at, double x, double y) {
     const int w = cairo_image_surface_get_width(pic), h = cairo_image_surface_get_height(pic);
     const double left = at.x - at.ax * w * at.scale, top = at.y + (1 - at.ay) * h * at.scale;
     const int px = static_cast<int>(std::floor((x - left) / at.scale));
@@ -29,7 +29,7 @@ int alpha_at(cairo_surface_t* pic, const Placed& at, double x, double y) {
     return static_cast<int>(v >> 24);
 }
 
-void draw_placed(cairo_t* stage, cairo_surface_t* pic, const Placed& at) {
+void drawPlaced(cairo_t* stage, cairo_surface_t* pic, const Placed& at) {
     const int w = cairo_image_surface_get_width(pic), h = cairo_image_surface_get_height(pic);
     cairo_save(stage);
     cairo_translate(stage, at.x, 1024 - at.y);
@@ -39,4 +39,4 @@ void draw_placed(cairo_t* stage, cairo_surface_t* pic, const Placed& at) {
     cairo_restore(stage);
 }
 
-}  // namespace asset_test
+}  // namespace assetTest

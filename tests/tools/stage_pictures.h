@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-namespace asset_test {
+namespace assetTest {
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
 // The named picture from the asset folder; a null surface if it cannot be read.
-Surface load_picture(const std::string& name);
+Surface loadPicture(const std::string& name);
 
 struct Placed {
     std::string name;
@@ -21,9 +21,9 @@ struct Placed {
 };
 
 // Alpha (0..255) of picture `pic` placed as `at`, at stage point (x, y); 0 outside it.
-int alpha_at(cairo_surface_t* pic, const Placed& at, double x, double y);
+int alphaAt(cairo_surface_t* pic, const Placed& at, double x, double y);
 
 // Draws the placed picture onto a stage-sized surface.
-void draw_placed(cairo_t* stage, cairo_surface_t* pic, const Placed& at);
+void drawPlaced(cairo_t* stage, cairo_surface_t* pic, const Placed& at);
 
-}  // namespace asset_test
+}  // namespace assetTest

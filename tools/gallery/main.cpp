@@ -51,11 +51,11 @@ int main(int argc, char** argv) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     kit::TextStyle label;
-    label.font_file = (dir / "fonts/arial.ttf").string();
+    label.fontFile = (dir / "fonts/arial.ttf").string();
     label.size = 13;
     label.fill = kit::flat(kit::hex(0x302020));
     label.outline = 0;
-    label.shadow_dy = 0;
+    label.shadowDy = 0;
     for (size_t i = 0; i < names.size(); ++i) {
         const double x = static_cast<double>(i % kColumns) * kCell;
         const double y = static_cast<double>(i / kColumns) * (kCell + kLabel);
@@ -72,11 +72,11 @@ int main(int argc, char** argv) {
             cairo_restore(cr);
         }
         cairo_surface_destroy(img);
-        kit::draw_text(cr, label, names[i], x + kCell / 2.0, y + kCell + 10);
-        kit::draw_text(cr, label, std::to_string(w) + " x " + std::to_string(h), x + kCell / 2.0, y + kCell + 28);
+        kit::drawText(cr, label, names[i], x + kCell / 2.0, y + kCell + 10);
+        kit::drawText(cr, label, std::to_string(w) + " x " + std::to_string(h), x + kCell / 2.0, y + kCell + 28);
     }
     try {
-        kit::write_if_changed(argv[2], sheet.png());
+        kit::writeIfChanged(argv[2], sheet.png());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
         return 1;

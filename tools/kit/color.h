@@ -18,7 +18,7 @@ constexpr Rgba mix(Rgba a, Rgba b, double t) {
 }
 constexpr Rgba lighter(Rgba c, double t) { return mix(c, Rgba{1, 1, 1, c.a}, t); }
 constexpr Rgba darker(Rgba c, double t) { return mix(c, Rgba{0, 0, 0, c.a}, t); }
-constexpr Rgba with_alpha(Rgba c, double a) { return {c.r, c.g, c.b, a}; }
+constexpr Rgba withAlpha(Rgba c, double a) { return {c.r, c.g, c.b, a}; }
 
 // The game's palette: warm, bright and soft.
 namespace palette {
@@ -27,18 +27,18 @@ inline constexpr Rgba shadow = hex(0x4a1f14, 0.35);
 inline constexpr Rgba white = hex(0xffffff);
 inline constexpr Rgba cream = hex(0xfff4dc);
 inline constexpr Rgba skin = hex(0xc98a5e);
-inline constexpr Rgba skin_light = hex(0xe0a77a);
-inline constexpr Rgba skin_shade = hex(0xa86a44);
+inline constexpr Rgba skinLight = hex(0xe0a77a);
+inline constexpr Rgba skinShade = hex(0xa86a44);
 inline constexpr Rgba cheek = hex(0xf08a78);
 inline constexpr Rgba hair = hex(0x1c1424);
-inline constexpr Rgba hair_sheen = hex(0x5a4f9a);
-inline constexpr Rgba bridal_red = hex(0xd0203a);
-inline constexpr Rgba deep_red = hex(0x8e0f28);
+inline constexpr Rgba hairSheen = hex(0x5a4f9a);
+inline constexpr Rgba bridalRed = hex(0xd0203a);
+inline constexpr Rgba deepRed = hex(0x8e0f28);
 inline constexpr Rgba magenta = hex(0xd62a8a);
 inline constexpr Rgba pink = hex(0xff8fbf);
 inline constexpr Rgba marigold = hex(0xffa51f);
 inline constexpr Rgba gold = hex(0xf2c14e);
-inline constexpr Rgba gold_dark = hex(0xb8862b);
+inline constexpr Rgba goldDark = hex(0xb8862b);
 inline constexpr Rgba emerald = hex(0x1f9e6a);
 inline constexpr Rgba teal = hex(0x2bb3b1);
 inline constexpr Rgba sky = hex(0x55b8f0);

@@ -10,11 +10,11 @@ Fill radial(Rgba light, Rgba dark) { return {Fill::Kind::Radial, light, dark}; }
 Fill vertical(Rgba top, Rgba bottom) { return {Fill::Kind::Vertical, top, bottom}; }
 Fill flat(Rgba c) { return {Fill::Kind::Flat, c, c}; }
 
-static void add_stop(cairo_pattern_t* p, double at, Rgba c) {
+static void addStop(cairo_pattern_t* p, double at, Rgba c) {
     cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, c.a);
 }
 
-void set_fill_source(cairo_t* cr, const Fill& fill) {
+void setFillSource(cairo_t* cr, const Fill& fill) {
     double x0, y0, x1, y1;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     cairo_pattern_t* p = nullptr;
@@ -24,8 +24,8 @@ void set_fill_source(cairo_t* cr, const Fill& fill) {
             return;
         case Fill::Kind::Vertical:
             p = cairo_pattern_create_linear(0, y0, 0, y1);
-            add_stop(p, 0, fill.light);
-            add_stop(p, 1, fill.dark);
+            addStop(p, 0, fill.light);
+            addStop(p, 1, fill.dark);
             break;
         case Fill::Kind::Radial: {
             // Light falls from the upper left, so the bright centre sits there.
@@ -33,9 +33,9 @@ void set_fill_source(cairo_t* cr, const Fill& fill) {
             const double cx = x0 + w * 0.42, cy = y0 + h * 0.36;
             const double r = std::hypot(w, h) * 0.62;
             p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-            add_stop(p, 0, fill.light);
-            add_stop(p, 0.25, mix(fill.light, fill.dark, 0.2));
-            add_stop(p, 1, fill.dark);
+            addStop(p, 0, fill.light);
+            addStop(p, 0.25, mix(fill.light, fill.dark, 0.2));
+            addStop(p, 1, fill.dark);
             break;
         }
     }
@@ -43,13 +43,13 @@ void set_fill_source(cairo_t* cr, const Fill& fill) {
     cairo_pattern_destroy(p);
 }
 
-void outlined_line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, double outer_width, Rgba color) {
+void outlinedLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width, double outerWidth, Rgba color) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
     cairo_set_source_rgba(cr, palette::outline.r, palette::outline.g, palette::outline.b, palette::outline.a);
-    cairo_set_line_width(cr, outer_width);
+    cairo_set_line_width(cr, outerWidth);
     cairo_stroke_preserve(cr);
     cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
     cairo_set_line_width(cr, width);
@@ -57,15 +57,15 @@ void outlined_line(cairo_t* cr, double x0, double y0, double x1, double y1, doub
     cairo_restore(cr);
 }
 
-void paint_radial(cairo_t* cr, double cx, double cy, double r, std::initializer_list<Stop> stops) {
+void paintRadial(cairo_t* cr, double cx, double cy, double r, std::initializer_list<Stop> stops) {
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-    for (const Stop& s : stops) add_stop(p, s.at, s.color);
+    for (const Stop& s : stops) addStop(p, s.at, s.color);
     cairo_set_source(cr, p);
     cairo_paint(cr);
     cairo_pattern_destroy(p);
 }
 
-void drop_shadow(cairo_t* cr, const Shape& shape, double dx, double dy, double blur, Rgba color) {
+void dropShadow(cairo_t* cr, const Shape& shape, double dx, double dy, double blur, Rgba color) {
     cairo_surface_t* target = cairo_get_target(cr);
     const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
     Picture tmp(w, h);
@@ -80,7 +80,7 @@ void drop_shadow(cairo_t* cr, const Shape& shape, double dx, double dy, double b
     shape(tmp.cr());
     cairo_set_source_rgba(tmp.cr(), color.r, color.g, color.b, color.a);
     cairo_fill(tmp.cr());
-    blur_surface(tmp.surface(), static_cast<int>(blur));
+    blurSurface(tmp.surface(), static_cast<int>(blur));
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, tmp.surface(), 0, 0);
@@ -108,11 +108,11 @@ void highlight(cairo_t* cr, const Shape& shape, double strength) {
     cairo_restore(cr);
 }
 
-void fill_outline(cairo_t* cr, const Shape& shape, const Fill& fill, double outline, Rgba oc) {
+void fillOutline(cairo_t* cr, const Shape& shape, const Fill& fill, double outline, Rgba oc) {
     cairo_save(cr);
     cairo_new_path(cr);
     shape(cr);
-    set_fill_source(cr, fill);
+    setFillSource(cr, fill);
     if (outline > 0) {
         cairo_fill_preserve(cr);
         cairo_set_source_rgba(cr, oc.r, oc.g, oc.b, oc.a);
@@ -126,12 +126,12 @@ void fill_outline(cairo_t* cr, const Shape& shape, const Fill& fill, double outl
 }
 
 void glossy(cairo_t* cr, const Shape& shape, const Fill& fill, const Gloss& s) {
-    if (s.shadow_alpha > 0)
-        drop_shadow(cr, shape, s.shadow_dx, s.shadow_dy, s.shadow_blur, with_alpha(palette::shadow, s.shadow_alpha));
+    if (s.shadowAlpha > 0)
+        dropShadow(cr, shape, s.shadowDx, s.shadowDy, s.shadowBlur, withAlpha(palette::shadow, s.shadowAlpha));
     cairo_save(cr);
     cairo_new_path(cr);
     shape(cr);
-    set_fill_source(cr, fill);
+    setFillSource(cr, fill);
     cairo_fill(cr);
     cairo_restore(cr);
     highlight(cr, shape, s.highlight);
@@ -139,7 +139,7 @@ void glossy(cairo_t* cr, const Shape& shape, const Fill& fill, const Gloss& s) {
         cairo_save(cr);
         cairo_new_path(cr);
         shape(cr);
-        cairo_set_source_rgba(cr, s.outline_color.r, s.outline_color.g, s.outline_color.b, s.outline_color.a);
+        cairo_set_source_rgba(cr, s.outlineColor.r, s.outlineColor.g, s.outlineColor.b, s.outlineColor.a);
         cairo_set_line_width(cr, s.outline);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cr);

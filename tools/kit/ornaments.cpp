@@ -14,7 +14,7 @@ constexpr double kPi = std::numbers::pi;
 void source(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
 // The paisley outline in a unit box: round belly at the bottom, curled tip at the top.
-void paisley_path(cairo_t* cr) {
+void paisleyPath(cairo_t* cr) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, 0.0, 0.5);
     cairo_curve_to(cr, -0.42, 0.5, -0.45, 0.0, -0.25, -0.22);
@@ -25,13 +25,13 @@ void paisley_path(cairo_t* cr) {
 }
 }  // namespace
 
-void paisley(cairo_t* cr, double cx, double cy, double size, double angle_deg, Rgba body, Rgba detail, double line) {
+void paisley(cairo_t* cr, double cx, double cy, double size, double angleDeg, Rgba body, Rgba detail, double line) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, angle_deg * kPi / 180);
+    cairo_rotate(cr, angleDeg * kPi / 180);
     cairo_save(cr);
     cairo_scale(cr, size, size);
-    paisley_path(cr);
+    paisleyPath(cr);
     cairo_restore(cr);
     source(cr, body);
     cairo_fill_preserve(cr);
@@ -42,7 +42,7 @@ void paisley(cairo_t* cr, double cx, double cy, double size, double angle_deg, R
     cairo_save(cr);
     cairo_translate(cr, size * 0.0, size * 0.06);
     cairo_scale(cr, size * 0.6, size * 0.6);
-    paisley_path(cr);
+    paisleyPath(cr);
     cairo_restore(cr);
     cairo_set_line_width(cr, line * 0.8);
     cairo_stroke(cr);
@@ -117,13 +117,13 @@ void lotus(cairo_t* cr, double cx, double cy, double size, Rgba light, Rgba dark
         const double a = (deg - 90) * kPi / 180;
         const double len = (std::abs(deg) > 60 ? 0.8 : 1.0) * s;
         Shape p = [=](cairo_t* c) { petal(c, cx, cy, cx + std::cos(a) * len, cy + std::sin(a) * len, s * 0.42); };
-        fill_outline(cr, p, vertical(light, dark), outline);
+        fillOutline(cr, p, vertical(light, dark), outline);
     }
     Shape base = [=](cairo_t* c) { ellipse(c, cx, cy + s * 0.05, s * 0.55, s * 0.13); };
-    fill_outline(cr, base, vertical(palette::emerald, darker(palette::emerald, 0.3)), outline);
+    fillOutline(cr, base, vertical(palette::emerald, darker(palette::emerald, 0.3)), outline);
 }
 
-void vine(cairo_t* cr, const std::vector<Point>& pts, Rgba stem, Rgba leaf, double width, double leaf_size) {
+void vine(cairo_t* cr, const std::vector<Point>& pts, Rgba stem, Rgba leaf, double width, double leafSize) {
     if (pts.size() < 2) return;
     cairo_save(cr);
     // Catmull-Rom through the points, as cubic Beziers.
@@ -147,18 +147,18 @@ void vine(cairo_t* cr, const std::vector<Point>& pts, Rgba stem, Rgba leaf, doub
         if (len <= 0) continue;
         const double side = (i % 2 == 0) ? 1 : -1;
         const double nx = -dy / len * side, ny = dx / len * side;
-        const double tx = mx + (nx + dx / len * 0.6) * leaf_size, ty = my + (ny + dy / len * 0.6) * leaf_size;
-        petal(cr, mx, my, tx, ty, leaf_size * 0.5);
+        const double tx = mx + (nx + dx / len * 0.6) * leafSize, ty = my + (ny + dy / len * 0.6) * leafSize;
+        petal(cr, mx, my, tx, ty, leafSize * 0.5);
         source(cr, leaf);
         cairo_fill(cr);
-        circle(cr, mx - nx * leaf_size * 0.45, my - ny * leaf_size * 0.45, width * 0.9);
+        circle(cr, mx - nx * leafSize * 0.45, my - ny * leafSize * 0.45, width * 0.9);
         source(cr, stem);
         cairo_fill(cr);
     }
     cairo_restore(cr);
 }
 
-void scallop_border(cairo_t* cr, double x0, double x1, double y, double r, Rgba color, double line) {
+void scallopBorder(cairo_t* cr, double x0, double x1, double y, double r, Rgba color, double line) {
     cairo_save(cr);
     cairo_new_path(cr);
     for (double x = x0 + r; x <= x1 - r + 0.01; x += 2 * r) {

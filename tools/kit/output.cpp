@@ -7,7 +7,7 @@
 
 namespace kit {
 
-void write_if_changed(const std::string& path, std::string_view bytes) {
+void writeIfChanged(const std::string& path, std::string_view bytes) {
     namespace fs = std::filesystem;
     fs::path p(path);
     if (p.has_parent_path()) fs::create_directories(p.parent_path());
@@ -26,23 +26,23 @@ void write_if_changed(const std::string& path, std::string_view bytes) {
     if (std::fclose(f) != 0 || put != bytes.size()) throw std::runtime_error("cannot write " + path);
 }
 
-AssetWriter::AssetWriter(std::string asset_dir, std::string stamp_path)
-    : dir_(std::move(asset_dir)), stamp_(std::move(stamp_path)) {}
+AssetWriter::AssetWriter(std::string assetDir, std::string stampPath)
+    : dir_(std::move(assetDir)), stamp_(std::move(stampPath)) {}
 
 void AssetWriter::write(const std::string& name, std::string_view bytes) {
-    write_if_changed(path(name), bytes);
+    writeIfChanged(path(name), bytes);
     names_.push_back(name);
 }
 
 void AssetWriter::finish() const {
     std::ostringstream list;
     for (const auto& n : names_) list << n << '\n';
-    write_if_changed(stamp_, list.str());
+    writeIfChanged(stamp_, list.str());
     // The stamp must be newer than the generator even when its list is unchanged.
     std::filesystem::last_write_time(stamp_, std::filesystem::file_time_type::clock::now());
 }
 
-int run_groups(int argc, char** argv, const std::vector<Group>& groups) {
+int runGroups(int argc, char** argv, const std::vector<Group>& groups) {
     if (argc != 4) {
         std::fprintf(stderr, "usage: %s <group> <asset dir> <stamp file>\n", argv[0]);
         return 2;

@@ -8,12 +8,12 @@
 namespace kit {
 
 // Writes `bytes` to `path` (creating folders) unless the file already holds them.
-void write_if_changed(const std::string& path, std::string_view bytes);
+void writeIfChanged(const std::string& path, std::string_view bytes);
 
 // Collects the files one generator run makes and writes its stamp at the end.
 class AssetWriter {
 public:
-    AssetWriter(std::string asset_dir, std::string stamp_path);
+    AssetWriter(std::string assetDir, std::string stampPath);
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
     void write(const std::string& name, std::string_view bytes);
     // Notes a file written by other means (a picture saved by the kit).
@@ -33,6 +33,6 @@ struct Group {
     const char* name;
     GroupFn run;
 };
-int run_groups(int argc, char** argv, const std::vector<Group>& groups);
+int runGroups(int argc, char** argv, const std::vector<Group>& groups);
 
 }  // namespace kit

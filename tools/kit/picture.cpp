@@ -37,7 +37,7 @@ Picture& Picture::operator=(Picture&& o) noexcept {
     return *this;
 }
 
-Box Picture::visible_box(int threshold) const {
+Box Picture::visibleBox(int threshold) const {
     cairo_surface_flush(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     const int stride = cairo_image_surface_get_stride(surface_);
@@ -70,12 +70,12 @@ Picture Picture::cropped(Box box) const {
 }
 
 Picture Picture::trimmed(int margin) const {
-    Box b = visible_box();
+    Box b = visibleBox();
     if (b.empty()) return cropped({0, 0, 1, 1});
     return cropped({b.x - margin, b.y - margin, b.w + 2 * margin, b.h + 2 * margin});
 }
 
-static cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned int length) {
+static cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
 }
@@ -83,7 +83,7 @@ static cairo_status_t append_bytes(void* closure, const unsigned char* data, uns
 std::string Picture::png() const {
     cairo_surface_flush(surface_);
     std::string bytes;
-    if (cairo_surface_write_to_png_stream(surface_, append_bytes, &bytes) != CAIRO_STATUS_SUCCESS)
+    if (cairo_surface_write_to_png_stream(surface_, appendBytes, &bytes) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cairo: cannot encode PNG");
     return bytes;
 }
@@ -91,7 +91,7 @@ std::string Picture::png() const {
 void Picture::save(AssetWriter& out, const std::string& name) const { out.write(name, png()); }
 
 // One horizontal or vertical box pass over all four premultiplied channels.
-static void box_pass(std::vector<uint32_t>& px, int w, int h, int r, bool horizontal) {
+static void boxPass(std::vector<uint32_t>& px, int w, int h, int r, bool horizontal) {
     std::vector<uint32_t> line(static_cast<size_t>(horizontal ? w : h));
     const int n = horizontal ? w : h;
     const int lines = horizontal ? h : w;
@@ -118,7 +118,7 @@ static void box_pass(std::vector<uint32_t>& px, int w, int h, int r, bool horizo
     }
 }
 
-void blur_surface(cairo_surface_t* s, int radius) {
+void blurSurface(cairo_surface_t* s, int radius) {
     if (radius <= 0) return;
     cairo_surface_flush(s);
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
@@ -128,8 +128,8 @@ void blur_surface(cairo_surface_t* s, int radius) {
     for (int y = 0; y < h; ++y) std::memcpy(&px[static_cast<size_t>(y) * w], data + static_cast<std::ptrdiff_t>(y) * stride, static_cast<size_t>(w) * 4);
     const int r = std::max(1, radius / 2);
     for (int pass = 0; pass < 3; ++pass) {
-        box_pass(px, w, h, r, true);
-        box_pass(px, w, h, r, false);
+        boxPass(px, w, h, r, true);
+        boxPass(px, w, h, r, false);
     }
     for (int y = 0; y < h; ++y) std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride, &px[static_cast<size_t>(y) * w], static_cast<size_t>(w) * 4);
     cairo_surface_mark_dirty(s);

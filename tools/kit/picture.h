@@ -30,7 +30,7 @@ public:
     int height() const { return h_; }
 
     // Smallest box holding every pixel with alpha above `threshold` (0..255).
-    Box visible_box(int threshold = 8) const;
+    Box visibleBox(int threshold = 8) const;
     // A copy of `box` (may reach outside; the outside is transparent).
     Picture cropped(Box box) const;
     // Cropped to the visible content plus `margin` pixels each side.
@@ -46,6 +46,6 @@ private:
 };
 
 // Blurs an ARGB32 surface in place (three box passes, close to a Gaussian).
-void blur_surface(cairo_surface_t* s, int radius);
+void blurSurface(cairo_surface_t* s, int radius);
 
 }  // namespace kit

@@ -11,7 +11,7 @@ constexpr double kPi = std::numbers::pi;
 double rad(double deg) { return deg * kPi / 180.0; }
 }  // namespace
 
-void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
@@ -33,10 +33,10 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
 
 void circle(cairo_t* cr, double cx, double cy, double r) { ellipse(cr, cx, cy, r, r); }
 
-void star(cairo_t* cr, double cx, double cy, double r, int points, double inner, double rotation_deg) {
+void star(cairo_t* cr, double cx, double cy, double r, int points, double inner, double rotationDeg) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < points * 2; ++i) {
-        const double a = rad(rotation_deg) + i * kPi / points;
+        const double a = rad(rotationDeg) + i * kPi / points;
         const double rr = (i % 2 == 0) ? r : r * inner;
         if (i == 0)
             cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
@@ -46,20 +46,20 @@ void star(cairo_t* cr, double cx, double cy, double r, int points, double inner,
     cairo_close_path(cr);
 }
 
-void soft_star(cairo_t* cr, double cx, double cy, double r, int points, double inner) {
+void softStar(cairo_t* cr, double cx, double cy, double r, int points, double inner) {
     // Curves through the inner corners, bulging towards each tip.
     cairo_new_sub_path(cr);
     const double start = rad(-90);
     for (int i = 0; i < points; ++i) {
-        const double a_in0 = start + (2 * i - 1) * kPi / points;
-        const double a_tip = start + 2 * i * kPi / points;
-        const double a_in1 = start + (2 * i + 1) * kPi / points;
+        const double aIn0 = start + (2 * i - 1) * kPi / points;
+        const double aTip = start + 2 * i * kPi / points;
+        const double aIn1 = start + (2 * i + 1) * kPi / points;
         const double ri = r * inner;
-        if (i == 0) cairo_move_to(cr, cx + ri * std::cos(a_in0), cy + ri * std::sin(a_in0));
+        if (i == 0) cairo_move_to(cr, cx + ri * std::cos(aIn0), cy + ri * std::sin(aIn0));
         const double spread = kPi / points * 0.28;
-        cairo_curve_to(cr, cx + r * std::cos(a_tip - spread), cy + r * std::sin(a_tip - spread),
-                       cx + r * std::cos(a_tip + spread), cy + r * std::sin(a_tip + spread),
-                       cx + ri * std::cos(a_in1), cy + ri * std::sin(a_in1));
+        cairo_curve_to(cr, cx + r * std::cos(aTip - spread), cy + r * std::sin(aTip - spread),
+                       cx + r * std::cos(aTip + spread), cy + r * std::sin(aTip + spread),
+                       cx + ri * std::cos(aIn1), cy + ri * std::sin(aIn1));
     }
     cairo_close_path(cr);
 }
@@ -72,10 +72,10 @@ void heart(cairo_t* cr, double cx, double cy, double s) {
     cairo_close_path(cr);
 }
 
-void teardrop(cairo_t* cr, double cx, double cy, double r, double length, double angle_deg) {
+void teardrop(cairo_t* cr, double cx, double cy, double r, double length, double angleDeg) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, rad(angle_deg));
+    cairo_rotate(cr, rad(angleDeg));
     cairo_new_sub_path(cr);
     cairo_move_to(cr, length, 0);
     cairo_curve_to(cr, length * 0.6, -r * 0.6, r * 0.4, -r * 1.05, 0, -r);
@@ -97,12 +97,12 @@ void petal(cairo_t* cr, double x0, double y0, double x1, double y1, double width
     cairo_close_path(cr);
 }
 
-Shape rounded_rect_shape(double x, double y, double w, double h, double r) {
-    return [=](cairo_t* cr) { rounded_rect(cr, x, y, w, h, r); };
+Shape roundedRectShape(double x, double y, double w, double h, double r) {
+    return [=](cairo_t* cr) { roundedRect(cr, x, y, w, h, r); };
 }
-Shape ellipse_shape(double cx, double cy, double rx, double ry) {
+Shape ellipseShape(double cx, double cy, double rx, double ry) {
     return [=](cairo_t* cr) { ellipse(cr, cx, cy, rx, ry); };
 }
-Shape circle_shape(double cx, double cy, double r) { return [=](cairo_t* cr) { circle(cr, cx, cy, r); }; }
+Shape circleShape(double cx, double cy, double r) { return [=](cairo_t* cr) { circle(cr, cx, cy, r); }; }
 
 }  // namespace kit

@@ -23,8 +23,8 @@ FontCache& cache() {
     return c;
 }
 
-void set_font(cairo_t* cr, const TextStyle& style) {
-    cairo_set_font_face(cr, font_face(style.font_file));
+void setFont(cairo_t* cr, const TextStyle& style) {
+    cairo_set_font_face(cr, fontFace(style.fontFile));
     cairo_set_font_size(cr, style.size);
     // Fixed hinting and antialiasing keep the output the same on every machine.
     cairo_font_options_t* o = cairo_font_options_create();
@@ -36,7 +36,7 @@ void set_font(cairo_t* cr, const TextStyle& style) {
 }
 }  // namespace
 
-cairo_font_face_t* font_face(const std::string& file) {
+cairo_font_face_t* fontFace(const std::string& file) {
     auto& c = cache();
     auto it = c.faces.find(file);
     if (it != c.faces.end()) return it->second;
@@ -47,10 +47,10 @@ cairo_font_face_t* font_face(const std::string& file) {
     return cf;
 }
 
-TextSize measure_text(const TextStyle& style, const std::string& text) {
+TextSize measureText(const TextStyle& style, const std::string& text) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(s);
-    set_font(cr, style);
+    setFont(cr, style);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
     cairo_destroy(cr);
@@ -58,14 +58,14 @@ TextSize measure_text(const TextStyle& style, const std::string& text) {
     return {e.width + style.outline, e.height + style.outline};
 }
 
-double fit_text_size(TextStyle style, const std::string& text, double max_w) {
-    while (style.size > 8 && measure_text(style, text).w > max_w) style.size -= 1;
+double fitTextSize(TextStyle style, const std::string& text, double maxW) {
+    while (style.size > 8 && measureText(style, text).w > maxW) style.size -= 1;
     return style.size;
 }
 
-void draw_text(cairo_t* cr, const TextStyle& style, const std::string& text, double cx, double cy) {
+void drawText(cairo_t* cr, const TextStyle& style, const std::string& text, double cx, double cy) {
     cairo_save(cr);
-    set_font(cr, style);
+    setFont(cr, style);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
     const double x = cx - e.width / 2 - e.x_bearing;
@@ -73,25 +73,25 @@ void draw_text(cairo_t* cr, const TextStyle& style, const std::string& text, dou
     const std::string copy = text;
     const TextStyle st = style;
     Shape letters = [copy, st, x, y](cairo_t* c) {
-        set_font(c, st);
+        setFont(c, st);
         cairo_move_to(c, x, y);
         cairo_text_path(c, copy.c_str());
     };
-    if (style.shadow_dy > 0) {
+    if (style.shadowDy > 0) {
         Shape thick = [letters, st](cairo_t* c) { letters(c); };
-        drop_shadow(cr, thick, 0, style.shadow_dy + style.outline * 0.5, style.shadow_blur, palette::shadow);
+        dropShadow(cr, thick, 0, style.shadowDy + style.outline * 0.5, style.shadowBlur, palette::shadow);
     }
     if (style.outline > 0) {
         cairo_new_path(cr);
         letters(cr);
         cairo_set_line_width(cr, style.outline * 2);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_source_rgba(cr, style.outline_color.r, style.outline_color.g, style.outline_color.b, style.outline_color.a);
+        cairo_set_source_rgba(cr, style.outlineColor.r, style.outlineColor.g, style.outlineColor.b, style.outlineColor.a);
         cairo_stroke(cr);
     }
     cairo_new_path(cr);
     letters(cr);
-    set_fill_source(cr, style.fill);
+    setFillSource(cr, style.fill);
     cairo_fill(cr);
     if (style.highlight > 0) highlight(cr, letters, style.highlight);
     cairo_restore(cr);

@@ -10,16 +10,16 @@
 namespace kit {
 
 // A font face loaded from a file; faces are cached for the life of the program.
-cairo_font_face_t* font_face(const std::string& file);
+cairo_font_face_t* fontFace(const std::string& file);
 
 struct TextStyle {
-    std::string font_file;
+    std::string fontFile;
     double size = 48;
     Fill fill = vertical(palette::white, palette::cream);
     double outline = 6;  // outline width, drawn outside the letters
-    Rgba outline_color = palette::outline;
-    double shadow_dy = 4;  // soft shadow below; 0 for none
-    double shadow_blur = 6;
+    Rgba outlineColor = palette::outline;
+    double shadowDy = 4;  // soft shadow below; 0 for none
+    double shadowBlur = 6;
     double highlight = 0;  // optional sheen on the letters
 };
 
@@ -27,10 +27,10 @@ struct TextSize {
     double w = 0, h = 0;
 };
 
-TextSize measure_text(const TextStyle& style, const std::string& text);
+TextSize measureText(const TextStyle& style, const std::string& text);
 // Draws `text` with its ink box centred on (cx, cy).
-void draw_text(cairo_t* cr, const TextStyle& style, const std::string& text, double cx, double cy);
-// Largest size up to style.size at which `text` fits in `max_w` width.
-double fit_text_size(TextStyle style, const std::string& text, double max_w);
+void drawText(cairo_t* cr, const TextStyle& style, const std::string& text, double cx, double cy);
+// Largest size up to style.size at which `text` fits in `maxW` width.
+double fitTextSize(TextStyle style, const std::string& text, double maxW);
 
 }  // namespace kit

@@ -15,7 +15,7 @@ std::string real(double v) {
     return buf;
 }
 
-void put_color(std::map<std::string, Value>& m, const std::string& prefix, const Color4& c) {
+void putColor(std::map<std::string, Value>& m, const std::string& prefix, const Color4& c) {
     m[prefix + "Red"] = c.r;
     m[prefix + "Green"] = c.g;
     m[prefix + "Blue"] = c.b;
@@ -23,48 +23,48 @@ void put_color(std::map<std::string, Value>& m, const std::string& prefix, const
 }
 }  // namespace
 
-std::string to_plist(const Emitter& e) {
+std::string toPlist(const Emitter& e) {
     std::map<std::string, Value> m;
-    m["emitterType"] = e.emitter_type;
+    m["emitterType"] = e.emitterType;
     m["duration"] = e.duration;
-    m["maxParticles"] = e.max_particles;
-    if (e.emission_rate > 0) m["emissionRate"] = e.emission_rate;
+    m["maxParticles"] = e.maxParticles;
+    if (e.emissionRate > 0) m["emissionRate"] = e.emissionRate;
     m["particleLifespan"] = e.lifespan;
-    m["particleLifespanVariance"] = e.lifespan_var;
+    m["particleLifespanVariance"] = e.lifespanVar;
     m["angle"] = e.angle;
-    m["angleVariance"] = e.angle_var;
+    m["angleVariance"] = e.angleVar;
     m["speed"] = e.speed;
-    m["speedVariance"] = e.speed_var;
-    m["gravityx"] = e.gravity_x;
-    m["gravityy"] = e.gravity_y;
-    m["radialAcceleration"] = e.radial_accel;
-    m["radialAccelVariance"] = e.radial_accel_var;
-    m["radialAccelerationVariance"] = e.radial_accel_var;
-    m["tangentialAcceleration"] = e.tangential_accel;
-    m["tangentialAccelVariance"] = e.tangential_accel_var;
-    m["tangentialAccelerationVariance"] = e.tangential_accel_var;
-    m["startParticleSize"] = e.start_size;
-    m["startParticleSizeVariance"] = e.start_size_var;
-    m["finishParticleSize"] = e.finish_size;
-    m["finishParticleSizeVariance"] = e.finish_size_var;
-    put_color(m, "startColor", e.start_color);
-    put_color(m, "startColorVariance", e.start_color_var);
-    put_color(m, "finishColor", e.finish_color);
-    put_color(m, "finishColorVariance", e.finish_color_var);
-    m["sourcePositionVariancex"] = e.source_var_x;
-    m["sourcePositionVariancey"] = e.source_var_y;
-    m["rotationStart"] = e.rotation_start;
-    m["rotationStartVariance"] = e.rotation_start_var;
-    m["rotationEnd"] = e.rotation_end;
-    m["rotationEndVariance"] = e.rotation_end_var;
-    m["blendFuncSource"] = e.blend_src;
-    m["blendFuncDestination"] = e.blend_dst;
-    m["maxRadius"] = e.max_radius;
-    m["maxRadiusVariance"] = e.max_radius_var;
-    m["minRadius"] = e.min_radius;
-    m["rotatePerSecond"] = e.rotate_per_second;
-    m["rotatePerSecondVariance"] = e.rotate_per_second_var;
-    m["positionType"] = e.position_type;
+    m["speedVariance"] = e.speedVar;
+    m["gravityx"] = e.gravityX;
+    m["gravityy"] = e.gravityY;
+    m["radialAcceleration"] = e.radialAccel;
+    m["radialAccelVariance"] = e.radialAccelVar;
+    m["radialAccelerationVariance"] = e.radialAccelVar;
+    m["tangentialAcceleration"] = e.tangentialAccel;
+    m["tangentialAccelVariance"] = e.tangentialAccelVar;
+    m["tangentialAccelerationVariance"] = e.tangentialAccelVar;
+    m["startParticleSize"] = e.startSize;
+    m["startParticleSizeVariance"] = e.startSizeVar;
+    m["finishParticleSize"] = e.finishSize;
+    m["finishParticleSizeVariance"] = e.finishSizeVar;
+    putColor(m, "startColor", e.startColor);
+    putColor(m, "startColorVariance", e.startColorVar);
+    putColor(m, "finishColor", e.finishColor);
+    putColor(m, "finishColorVariance", e.finishColorVar);
+    m["sourcePositionVariancex"] = e.sourceVarX;
+    m["sourcePositionVariancey"] = e.sourceVarY;
+    m["rotationStart"] = e.rotationStart;
+    m["rotationStartVariance"] = e.rotationStartVar;
+    m["rotationEnd"] = e.rotationEnd;
+    m["rotationEndVariance"] = e.rotationEndVar;
+    m["blendFuncSource"] = e.blendSrc;
+    m["blendFuncDestination"] = e.blendDst;
+    m["maxRadius"] = e.maxRadius;
+    m["maxRadiusVariance"] = e.maxRadiusVar;
+    m["minRadius"] = e.minRadius;
+    m["rotatePerSecond"] = e.rotatePerSecond;
+    m["rotatePerSecondVariance"] = e.rotatePerSecondVar;
+    m["positionType"] = e.positionType;
     m["textureFileName"] = e.texture;
 
     std::string out =

@@ -9,30 +9,30 @@ struct Color4 {
 };
 
 struct Emitter {
-    int emitter_type = 0;  // 0 gravity, 1 radius
+    int emitterType = 0;  // 0 gravity, 1 radius
     double duration = -1;  // seconds; -1 emits forever
-    int max_particles = 50;
-    double emission_rate = 0;  // 0 leaves it to max / lifespan
-    double lifespan = 1, lifespan_var = 0;
-    double angle = 90, angle_var = 0;  // degrees, counter-clockwise from +x
-    double speed = 100, speed_var = 0;
-    double gravity_x = 0, gravity_y = 0;
-    double radial_accel = 0, radial_accel_var = 0;
-    double tangential_accel = 0, tangential_accel_var = 0;
-    double start_size = 32, start_size_var = 0;
-    double finish_size = 32, finish_size_var = 0;
-    Color4 start_color, start_color_var{0, 0, 0, 0};
-    Color4 finish_color, finish_color_var{0, 0, 0, 0};
-    double source_var_x = 0, source_var_y = 0;
-    double rotation_start = 0, rotation_start_var = 0;
-    double rotation_end = 0, rotation_end_var = 0;
-    int blend_src = 770, blend_dst = 771;  // GL blend factors
-    double max_radius = 0, max_radius_var = 0, min_radius = 0, rotate_per_second = 0, rotate_per_second_var = 0;
-    int position_type = 0;  // 0 free: particles stay where they were born while the emitter moves
+    int maxParticles = 50;
+    double emissionRate = 0;  // 0 leaves it to max / lifespan
+    double lifespan = 1, lifespanVar = 0;
+    double angle = 90, angleVar = 0;  // degrees, counter-clockwise from +x
+    double speed = 100, speedVar = 0;
+    double gravityX = 0, gravityY = 0;
+    double radialAccel = 0, radialAccelVar = 0;
+    double tangentialAccel = 0, tangentialAccelVar = 0;
+    double startSize = 32, startSizeVar = 0;
+    double finishSize = 32, finishSizeVar = 0;
+    Color4 startColor, startColorVar{0, 0, 0, 0};
+    Color4 finishColor, finishColorVar{0, 0, 0, 0};
+    double sourceVarX = 0, sourceVarY = 0;
+    double rotationStart = 0, rotationStartVar = 0;
+    double rotationEnd = 0, rotationEndVar = 0;
+    int blendSrc = 770, blendDst = 771;  // GL blend factors
+    double maxRadius = 0, maxRadiusVar = 0, minRadius = 0, rotatePerSecond = 0, rotatePerSecondVar = 0;
+    int positionType = 0;  // 0 free: particles stay where they were born while the emitter moves
     std::string texture;
 };
 
 // The emitter as an Apple XML property list with sorted keys.
-std::string to_plist(const Emitter& e);
+std::string toPlist(const Emitter& e);
 
 }  // namespace particles

@@ -6,25 +6,25 @@
 namespace {
 
 void all(kit::AssetWriter& out) {
-    particles::soft_dot_texture(32).save(out, "particle_soft_dot.png");
-    particles::puff_texture(64).save(out, "particle_puff.png");
-    particles::star_texture(48).save(out, "particle_star.png");
-    particles::sparkle_texture(48).save(out, "particle_sparkle.png");
-    particles::snowflake_texture(40).save(out, "particle_snowflake.png");
-    particles::droplet_texture(24).save(out, "particle_droplet.png");
+    particles::softDotTexture(32).save(out, "particle_soft_dot.png");
+    particles::puffTexture(64).save(out, "particle_puff.png");
+    particles::starTexture(48).save(out, "particle_star.png");
+    particles::sparkleTexture(48).save(out, "particle_sparkle.png");
+    particles::snowflakeTexture(40).save(out, "particle_snowflake.png");
+    particles::dropletTexture(24).save(out, "particle_droplet.png");
 
     const std::pair<const char*, particles::Emitter> systems[] = {
-        {"SnowTouch.plist", particles::snow_touch()},
-        {"complete_star_running_particle.plist", particles::star_burst()},
-        {"shower2.plist", particles::shower_spray()},
+        {"SnowTouch.plist", particles::snowTouch()},
+        {"complete_star_running_particle.plist", particles::starBurst()},
+        {"shower2.plist", particles::showerSpray()},
         {"steam.plist", particles::steam()},
         {"Glitter.plist", particles::glitter()},
-        {"star_tails.plist", particles::star_tail()},
-        {"bl.plist", particles::sparkle_burst()},
+        {"star_tails.plist", particles::starTail()},
+        {"bl.plist", particles::sparkleBurst()},
     };
-    for (const auto& [name, emitter] : systems) out.write(name, particles::to_plist(emitter));
+    for (const auto& [name, emitter] : systems) out.write(name, particles::toPlist(emitter));
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return kit::run_groups(argc, argv, {{"all", all}}); }
+int main(int argc, char** argv) { return kit::runGroups(argc, argv, {{"all", all}}); }

@@ -4,12 +4,12 @@
 
 namespace particles {
 
-Emitter snow_touch();      // a one-shot burst of flakes where a stage picture is tapped
-Emitter star_burst();      // a one-shot burst of gold stars for a finished step
-Emitter shower_spray();    // endless water spray from the shower head, downwards
+Emitter snowTouch();      // a one-shot burst of flakes where a stage picture is tapped
+Emitter starBurst();      // a one-shot burst of gold stars for a finished step
+Emitter showerSpray();    // endless water spray from the shower head, downwards
 Emitter steam();           // soft rising steam
 Emitter glitter();         // slow twinkles over the whole screen
-Emitter star_tail();       // a short trail of stars that follows its emitter
-Emitter sparkle_burst();   // a quick burst of twinkles where an item lands
+Emitter starTail();       // a short trail of stars that follows its emitter
+Emitter sparkleBurst();   // a quick burst of twinkles where an item lands
 
 }  // namespace particles

@@ -13,18 +13,18 @@ constexpr double kPi = std::numbers::pi;
 
 constexpr kit::Rgba white(double alpha) { return {1, 1, 1, alpha}; }
 
-void radial_glow(cairo_t* cr, double c, double r, double a_mid) {
-    kit::paint_radial(cr, c, c, r, {{0, white(1)}, {0.35, white(a_mid)}, {1, white(0)}});
+void radialGlow(cairo_t* cr, double c, double r, double aMid) {
+    kit::paintRadial(cr, c, c, r, {{0, white(1)}, {0.35, white(aMid)}, {1, white(0)}});
 }
 }  // namespace
 
-kit::Picture soft_dot_texture(int size) {
+kit::Picture softDotTexture(int size) {
     kit::Picture pic(size, size);
-    radial_glow(pic.cr(), size / 2.0, size / 2.0, 0.6);
+    radialGlow(pic.cr(), size / 2.0, size / 2.0, 0.6);
     return pic;
 }
 
-kit::Picture puff_texture(int size) {
+kit::Picture puffTexture(int size) {
     kit::Picture pic(size, size);
     cairo_t* cr = pic.cr();
     const double c = size / 2.0;
@@ -33,17 +33,17 @@ kit::Picture puff_texture(int size) {
     for (const auto& b : blobs) {
         const double x = c + b[0] * size, y = c + b[1] * size, r = b[2] * size;
         // A dense white core that thins out smoothly: white vapour, even where a puff lies alone.
-        kit::paint_radial(cr, x, y, r, {{0, white(0.9)}, {0.5, white(0.5)}, {1, white(0)}});
+        kit::paintRadial(cr, x, y, r, {{0, white(0.9)}, {0.5, white(0.5)}, {1, white(0)}});
     }
     return pic;
 }
 
-kit::Picture star_texture(int size) {
+kit::Picture starTexture(int size) {
     kit::Picture pic(size, size);
     cairo_t* cr = pic.cr();
     const double c = size / 2.0;
-    kit::paint_radial(cr, c, c, c, {{0, white(0.5)}, {1, white(0)}});
-    kit::soft_star(cr, c, c * 1.04, c * 0.8, 5, 0.48);
+    kit::paintRadial(cr, c, c, c, {{0, white(0.5)}, {1, white(0)}});
+    kit::softStar(cr, c, c * 1.04, c * 0.8, 5, 0.48);
     cairo_pattern_t* body = cairo_pattern_create_radial(c * 0.9, c * 0.8, 0, c, c, c * 0.8);
     cairo_pattern_add_color_stop_rgba(body, 0, 1, 1, 1, 1);
     cairo_pattern_add_color_stop_rgba(body, 1, 1, 0.93, 0.75, 1);
@@ -53,11 +53,11 @@ kit::Picture star_texture(int size) {
     return pic;
 }
 
-kit::Picture sparkle_texture(int size) {
+kit::Picture sparkleTexture(int size) {
     kit::Picture pic(size, size);
     cairo_t* cr = pic.cr();
     const double c = size / 2.0;
-    radial_glow(cr, c, c * 0.5, 0.4);
+    radialGlow(cr, c, c * 0.5, 0.4);
     // Four thin rays, long vertical and horizontal, short diagonals.
     for (int i = 0; i < 8; ++i) {
         const double a = i * kPi / 4;
@@ -71,11 +71,11 @@ kit::Picture sparkle_texture(int size) {
     return pic;
 }
 
-kit::Picture snowflake_texture(int size) {
+kit::Picture snowflakeTexture(int size) {
     kit::Picture pic(size, size);
     cairo_t* cr = pic.cr();
     const double c = size / 2.0;
-    radial_glow(cr, c, c * 0.7, 0.35);
+    radialGlow(cr, c, c * 0.7, 0.35);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
     cairo_set_line_width(cr, size * 0.075);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -96,7 +96,7 @@ kit::Picture snowflake_texture(int size) {
     return pic;
 }
 
-kit::Picture droplet_texture(int size) {
+kit::Picture dropletTexture(int size) {
     kit::Picture pic(size, size);
     cairo_t* cr = pic.cr();
     const double c = size / 2.0;

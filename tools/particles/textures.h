@@ -5,11 +5,11 @@
 
 namespace particles {
 
-kit::Picture soft_dot_texture(int size);   // round, soft alpha fall-off
-kit::Picture puff_texture(int size);       // a cloudy blob for steam
-kit::Picture star_texture(int size);       // a rounded five-point star with a glow
-kit::Picture sparkle_texture(int size);    // a four-point twinkle
-kit::Picture snowflake_texture(int size);  // a soft six-armed flake
-kit::Picture droplet_texture(int size);    // a round water drop with a highlight
+kit::Picture softDotTexture(int size);   // round, soft alpha fall-off
+kit::Picture puffTexture(int size);       // a cloudy blob for steam
+kit::Picture starTexture(int size);       // a rounded five-point star with a glow
+kit::Picture sparkleTexture(int size);    // a four-point twinkle
+kit::Picture snowflakeTexture(int size);  // a soft six-armed flake
+kit::Picture dropletTexture(int size);    // a round water drop with a highlight
 
 }  // namespace particles

@@ -30,25 +30,25 @@ void rays(cairo_t* cr, double cx, double cy, int count, Rgba c) {
     cairo_restore(cr);
 }
 
-void corner_paisleys(cairo_t* cr, Rgba body, Rgba detail) {
+void cornerPaisleys(cairo_t* cr, Rgba body, Rgba detail) {
     paisley(cr, 70, 90, 120, 140, body, detail, 3);
     paisley(cr, kW - 70, 90, 120, -140, body, detail, 3);
     paisley(cr, 70, kH - 90, 120, 40, body, detail, 3);
     paisley(cr, kW - 70, kH - 90, 120, -40, body, detail, 3);
 }
 
-void load_background(AssetWriter& out) {
+void loadBackground(AssetWriter& out) {
     Picture pic(kW, kH);
     cairo_t* cr = pic.cr();
-    paint_radial(cr, 381, 451, 800, {{0, hex(0xfff0f4)}, {1, hex(0xffc2d6)}});
+    paintRadial(cr, 381, 451, 800, {{0, hex(0xfff0f4)}, {1, hex(0xffc2d6)}});
     rays(cr, 381, 451, 28, hex(0xffffff, 0.16));
     mandala(cr, 381, 451, 330, hex(0xffd6e4), hex(0xf39ab8), 0.8);
-    corner_paisleys(cr, hex(0xffe0ea, 0.9), hex(0xf08aae));
-    scallop_border(cr, 0, kW, kH - 14, 22, hex(0xf08aae), 4);
+    cornerPaisleys(cr, hex(0xffe0ea, 0.9), hex(0xf08aae));
+    scallopBorder(cr, 0, kW, kH - 14, 22, hex(0xf08aae), 4);
     pic.save(out, "load_bg_2.png");
 }
 
-void main_background(AssetWriter& out) {
+void mainBackground(AssetWriter& out) {
     Picture pic(kW, kH);
     cairo_t* cr = pic.cr();
     // A palace hall at dusk: lavender walls, a great arch opening on a pink sky.
@@ -76,7 +76,7 @@ void main_background(AssetWriter& out) {
     // Distant domes in soft violet.
     for (int i = 0; i < 3; ++i) {
         const double x = 220 + i * 170, r = i == 1 ? 90 : 60;
-        fill_outline(cr, [=](cairo_t* c) {
+        fillOutline(cr, [=](cairo_t* c) {
             cairo_new_sub_path(c);
             cairo_move_to(c, x - r, 800);
             cairo_line_to(c, x - r, 620);
@@ -89,12 +89,12 @@ void main_background(AssetWriter& out) {
     cairo_restore(cr);
     // Pillars and a mandala crest over the arch.
     for (double x : {40.0, 728.0}) {
-        glossy(cr, rounded_rect_shape(x - 26, 250, 52, 560, 20), vertical(hex(0xfff2d8), hex(0xeed0a8)),
+        glossy(cr, roundedRectShape(x - 26, 250, 52, 560, 20), vertical(hex(0xfff2d8), hex(0xeed0a8)),
                {5, palette::outline, 0, 6, 10, 0.25, 0.4});
-        glossy(cr, rounded_rect_shape(x - 38, 230, 76, 34, 12), vertical(palette::gold, palette::gold_dark),
+        glossy(cr, roundedRectShape(x - 38, 230, 76, 34, 12), vertical(palette::gold, palette::goldDark),
                {4, palette::outline, 0, 4, 6, 0.25, 0.5});
     }
-    mandala(cr, 384, 40, 70, hex(0xffd76e), palette::gold_dark, 0.95);
+    mandala(cr, 384, 40, 70, hex(0xffd76e), palette::goldDark, 0.95);
     // Floor with a lotus border.
     cairo_pattern_t* floor = cairo_pattern_create_linear(0, 800, 0, kH);
     cairo_pattern_add_color_stop_rgb(floor, 0, 0.99, 0.83, 0.88);
@@ -111,10 +111,10 @@ void main_background(AssetWriter& out) {
     pic.save(out, "mainbg.png");
 }
 
-void level_background(AssetWriter& out) {
+void levelBackground(AssetWriter& out) {
     Picture pic(kW, kH);
     cairo_t* cr = pic.cr();
-    paint_radial(cr, 384, 420, 820, {{0, hex(0xf2fff8)}, {1, hex(0xb8ecd8)}});
+    paintRadial(cr, 384, 420, 820, {{0, hex(0xf2fff8)}, {1, hex(0xb8ecd8)}});
     rays(cr, 384, 420, 32, hex(0xffffff, 0.2));
     // A faint lattice of small mandalas.
     for (int row = 0; row < 7; ++row)
@@ -136,9 +136,9 @@ void dimmer(AssetWriter& out) {
 }  // namespace
 
 void backgrounds(AssetWriter& out) {
-    load_background(out);
-    main_background(out);
-    level_background(out);
+    loadBackground(out);
+    mainBackground(out);
+    levelBackground(out);
     dimmer(out);
 }
 

@@ -11,19 +11,19 @@ namespace art {
 using namespace kit;
 
 namespace {
-kit::Picture trough(int w, int h, double inset_top, double inset_h, Rgba frame) {
+kit::Picture trough(int w, int h, double insetTop, double insetH, Rgba frame) {
     kit::Picture pic(w, h);
     cairo_t* cr = pic.cr();
-    glossy(cr, rounded_rect_shape(3, 3, w - 6, h - 8, (h - 8) / 2.0), vertical(lighter(frame, 0.3), darker(frame, 0.2)),
+    glossy(cr, roundedRectShape(3, 3, w - 6, h - 8, (h - 8) / 2.0), vertical(lighter(frame, 0.3), darker(frame, 0.2)),
            {5, palette::outline, 0, 3, 4, 0.3, 0.45});
-    fill_outline(cr, rounded_rect_shape(10, inset_top, w - 20, inset_h, inset_h / 2), vertical(hex(0x6a2a3a), hex(0x9a5060)), 3);
+    fillOutline(cr, roundedRectShape(10, insetTop, w - 20, insetH, insetH / 2), vertical(hex(0x6a2a3a), hex(0x9a5060)), 3);
     return pic;
 }
 
-kit::Picture fill(int w, int h, double inset_top, double inset_h, Rgba a, Rgba b) {
+kit::Picture fill(int w, int h, double insetTop, double insetH, Rgba a, Rgba b) {
     kit::Picture pic(w, h);
     cairo_t* cr = pic.cr();
-    const Shape bar = rounded_rect_shape(12, inset_top + 2, w - 24, inset_h - 4, (inset_h - 4) / 2);
+    const Shape bar = roundedRectShape(12, insetTop + 2, w - 24, insetH - 4, (insetH - 4) / 2);
     glossy(cr, bar, vertical(lighter(a, 0.25), b), {0, palette::outline, 0, 0, 0, 0, 0.7});
     // Diagonal candy stripes.
     cairo_save(cr);
@@ -31,11 +31,11 @@ kit::Picture fill(int w, int h, double inset_top, double inset_h, Rgba a, Rgba b
     bar(cr);
     cairo_clip(cr);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
-    for (double x = -inset_h; x < w; x += 34) {
-        cairo_move_to(cr, x, inset_top + inset_h);
-        cairo_line_to(cr, x + 14, inset_top + inset_h);
-        cairo_line_to(cr, x + 14 + inset_h, inset_top);
-        cairo_line_to(cr, x + inset_h, inset_top);
+    for (double x = -insetH; x < w; x += 34) {
+        cairo_move_to(cr, x, insetTop + insetH);
+        cairo_line_to(cr, x + 14, insetTop + insetH);
+        cairo_line_to(cr, x + 14 + insetH, insetTop);
+        cairo_line_to(cr, x + insetH, insetTop);
         cairo_close_path(cr);
     }
     cairo_fill(cr);

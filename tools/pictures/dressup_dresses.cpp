@@ -29,8 +29,8 @@ void thumbnail(AssetWriter& out, int set, int number) {
     Picture pic(kThumbW, kThumbH);
     cairo_t* cr = pic.cr();
     const Rgba card = set == 1 ? hex(0xffe6f0) : hex(0xfff1d6);
-    glossy(cr, rounded_rect_shape(5, 4, kThumbW - 10, kThumbH - 12, 18), radial(hex(0xffffff), card),
-           {4, palette::gold_dark, 0, 3, 4, 0.3, 0.35});
+    glossy(cr, roundedRectShape(5, 4, kThumbW - 10, kThumbH - 12, 18), radial(hex(0xffffff), card),
+           {4, palette::goldDark, 0, 3, 4, 0.3, 0.35});
     // The garment spans about x 204 to 646 and y 134 to 792 on the stage.
     constexpr double kScale = 0.128;
     const bride::Frame shrink{kScale, -425 * kScale, -463 * kScale};
@@ -40,7 +40,7 @@ void thumbnail(AssetWriter& out, int set, int number) {
 
 }  // namespace
 
-void dressup_dresses(AssetWriter& out) {
+void dressupDresses(AssetWriter& out) {
     for (int set = 1; set <= 2; ++set)
         for (int n = 1; n <= dressup_layout::kDressCount; ++n) {
             dress(out, set, n);

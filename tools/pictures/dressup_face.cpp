@@ -15,13 +15,13 @@ bride::Placement around(const dressup_layout::BrideLayer& layer, int w, int h) {
 
 }  // namespace
 
-void dressup_face(kit::AssetWriter& out) {
+void dressupFace(kit::AssetWriter& out) {
     {
         kit::Picture pic(140, 220);
         full_length::drawFace(pic.cr(), {{}, around(dressup_layout::kFace, 140, 220)});
         pic.save(out, "dressup_face.png");
     }
-    bride::render_part(bride::Part::EyeWhites, full_length::kHeadFrame, around(dressup_layout::kEyeBacking, 100, 40))
+    bride::renderPart(bride::Part::EyeWhites, full_length::kHeadFrame, around(dressup_layout::kEyeBacking, 100, 40))
         .save(out, "dressupEye_back.png");
 }
 

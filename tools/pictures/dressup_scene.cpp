@@ -34,7 +34,7 @@ void garland(cairo_t* cr, double x0, double y0, double x1, double y1, double sag
         const double t = double(i) / flowers;
         const double x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t);
         const Rgba c = i % 3 == 2 ? hex(0xff6a2a) : palette::marigold;
-        glossy(cr, circle_shape(x, y, 9), radial(lighter(c, 0.45), c), {2, hex(0xb85a10), 0, 2, 3, 0.2, 0.3});
+        glossy(cr, circleShape(x, y, 9), radial(lighter(c, 0.45), c), {2, hex(0xb85a10), 0, 2, 3, 0.2, 0.3});
     }
 }
 
@@ -77,15 +77,15 @@ void background(AssetWriter& out) {
     cairo_new_path(cr);
     arch(cr);
     cairo_clip(cr);
-    paint_radial(cr, ax, 480, 330, {{0, hex(0xffffff, 0.9)}, {0.6, hex(0xfff0f4, 0.4)}, {1, hex(0xffe0ea, 0)}});
+    paintRadial(cr, ax, 480, 330, {{0, hex(0xffffff, 0.9)}, {0.6, hex(0xfff0f4, 0.4)}, {1, hex(0xffe0ea, 0)}});
     mandala(cr, ax, 250, 120, hex(0xffd0dc), hex(0xffe6b0), 0.6);
     cairo_restore(cr);
     // Carved pillars beside the arch.
     for (double side : {-1.0, 1.0}) {
         const double x = ax + side * 232;
-        glossy(cr, rounded_rect_shape(x - 20, 170, 40, 720, 12), vertical(hex(0xffe8b0), hex(0xe0a850)),
+        glossy(cr, roundedRectShape(x - 20, 170, 40, 720, 12), vertical(hex(0xffe8b0), hex(0xe0a850)),
                {4, palette::outline, 0, 4, 6, 0.25, 0.35});
-        for (int i = 0; i < 6; ++i) paisley(cr, x, 240 + i * 112, 28, side * 20, hex(0xfff2c8), palette::gold_dark, 2);
+        for (int i = 0; i < 6; ++i) paisley(cr, x, 240 + i * 112, 28, side * 20, hex(0xfff2c8), palette::goldDark, 2);
     }
     // Drapes swept aside at both edges, behind the column and the side panel.
     for (double side : {-1.0, 1.0}) {
@@ -114,21 +114,21 @@ void background(AssetWriter& out) {
         }
         cairo_restore(cr);
         // The gold tie-back.
-        glossy(cr, ellipse_shape(edge - side * 34, 522, 34, 12), vertical(hex(0xffe08a), hex(0xc8902c)),
+        glossy(cr, ellipseShape(edge - side * 34, 522, 34, 12), vertical(hex(0xffe08a), hex(0xc8902c)),
                {3, palette::outline, 0, 3, 4, 0.3, 0.4});
     }
     // Garlands across the top, under the banner's strip.
     garland(cr, 0, 40, ax - 10, 120, 40, 18);
     garland(cr, ax + 10, 120, kW, 40, 40, 18);
     for (double x : {ax - 170, ax, ax + 170}) {
-        for (int i = 0; i < 6; ++i) glossy(cr, circle_shape(x, 140 + i * 20, 8), radial(hex(0xfff0a0), palette::marigold), {2, hex(0xb85a10), 0, 0, 0, 0, 0.3});
+        for (int i = 0; i < 6; ++i) glossy(cr, circleShape(x, 140 + i * 20, 8), radial(hex(0xfff0a0), palette::marigold), {2, hex(0xb85a10), 0, 0, 0, 0, 0.3});
         glossy(cr, [=](cairo_t* c) { teardrop(c, x, 268, 9, 18, 90); }, radial(hex(0xff9ab8), palette::magenta), {2, palette::outline, 0, 0, 0, 0, 0.4});
     }
     // The floor, and a rangoli under the bride's feet.
     cairo_rectangle(cr, 0, 880, kW, kH - 880);
     linear(cr, 880, kH, hex(0xf8d8c8), hex(0xeebca8));
     cairo_fill(cr);
-    scallop_border(cr, 0, kW, 880, 12, hex(0xe6b656), 4);
+    scallopBorder(cr, 0, kW, 880, 12, hex(0xe6b656), 4);
     cairo_save(cr);
     cairo_translate(cr, ax, kH - full_length::kHemY + 10);
     cairo_scale(cr, 1, 0.3);
@@ -146,9 +146,9 @@ void columnThumb(AssetWriter& out, const char* name, Rgba color, const std::func
     Picture pic(kColumnThumb + 2 * pad, kColumnThumb + 2 * pad);
     cairo_t* cr = pic.cr();
     const double x = pad + 2, s = kColumnThumb - 4;
-    glossy(cr, rounded_rect_shape(x, x, s, s, 22), radial(lighter(color, 0.2), darker(color, 0.3)),
+    glossy(cr, roundedRectShape(x, x, s, s, 22), radial(lighter(color, 0.2), darker(color, 0.3)),
            {5, palette::outline, 0, 5, 7, 0.35, 0});
-    glossy(cr, rounded_rect_shape(x + 8, x + 7, s - 16, s - 16, 16), radial(hex(0xffffff), lighter(color, 0.6)),
+    glossy(cr, roundedRectShape(x + 8, x + 7, s - 16, s - 16, 16), radial(hex(0xffffff), lighter(color, 0.6)),
            {0, palette::outline, 0, 0, 0, 0, 0.5});
     icon(cr, pad + kColumnThumb / 2.0, pad + kColumnThumb / 2.0);
     pic.trimmed(2).save(out, name);
@@ -166,38 +166,38 @@ void headIcon(cairo_t* cr, double cx, double cy) {
     constexpr double k = 0.16;
     const bride::Frame shrink{k, -385 * k, -640 * k};
     const bride::Pen pen{shrink, {-cx, cy, 0, 0}};
-    bride::draw_part(cr, pen, bride::Part::HairBack);
-    bride::draw_part(cr, pen, bride::Part::Head);
-    bride::draw_part(cr, pen, bride::Part::EyesOpen);
-    bride::draw_part(cr, pen, bride::Part::Brows);
-    bride::draw_part(cr, pen, bride::Part::HairFront);
+    bride::drawPart(cr, pen, bride::Part::HairBack);
+    bride::drawPart(cr, pen, bride::Part::Head);
+    bride::drawPart(cr, pen, bride::Part::EyesOpen);
+    bride::drawPart(cr, pen, bride::Part::Brows);
+    bride::drawPart(cr, pen, bride::Part::HairFront);
 }
 
 void goldBead(cairo_t* cr, double x, double y, double r) {
-    glossy(cr, circle_shape(x, y, r), radial(hex(0xfff2b0), palette::gold_dark), {1.6, palette::outline, 0, 1, 2, 0.25, 0.4});
+    glossy(cr, circleShape(x, y, r), radial(hex(0xfff2b0), palette::goldDark), {1.6, palette::outline, 0, 1, 2, 0.25, 0.4});
 }
 
 void gem(cairo_t* cr, double x, double y, double r, Rgba c) {
-    glossy(cr, circle_shape(x, y, r), radial(lighter(c, 0.6), c), {1.6, palette::outline, 0, 1, 2, 0.25, 0.6});
+    glossy(cr, circleShape(x, y, r), radial(lighter(c, 0.6), c), {1.6, palette::outline, 0, 1, 2, 0.25, 0.6});
 }
 
 void bindiIcon(cairo_t* cr, double cx, double cy) {
-    glossy(cr, circle_shape(cx, cy, 24), radial(lighter(palette::skin_light, 0.3), palette::skin), {3, palette::outline, 0, 2, 3, 0.25, 0.3});
+    glossy(cr, circleShape(cx, cy, 24), radial(lighter(palette::skinLight, 0.3), palette::skin), {3, palette::outline, 0, 2, 3, 0.25, 0.3});
     for (int i = 0; i < 8; ++i) {
         const double a = i * kPi / 4;
         goldBead(cr, cx + std::cos(a) * 14, cy + std::sin(a) * 14, 3);
     }
-    gem(cr, cx, cy, 9, palette::bridal_red);
+    gem(cr, cx, cy, 9, palette::bridalRed);
 }
 
 void tikkaIcon(cairo_t* cr, double cx, double cy) {
     cairo_move_to(cr, cx, cy - 34);
     cairo_line_to(cr, cx, cy - 8);
-    cairo_set_source_rgb(cr, palette::gold_dark.r, palette::gold_dark.g, palette::gold_dark.b);
+    cairo_set_source_rgb(cr, palette::goldDark.r, palette::goldDark.g, palette::goldDark.b);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     for (int i = 0; i < 4; ++i) goldBead(cr, cx, cy - 32 + i * 7, 2.6);
-    glossy(cr, [=](cairo_t* c) { teardrop(c, cx, cy + 6, 15, 22, 90); }, radial(hex(0xfff2b0), palette::gold_dark), {2.5, palette::outline, 0, 2, 3, 0.3, 0.4});
+    glossy(cr, [=](cairo_t* c) { teardrop(c, cx, cy + 6, 15, 22, 90); }, radial(hex(0xfff2b0), palette::goldDark), {2.5, palette::outline, 0, 2, 3, 0.3, 0.4});
     gem(cr, cx, cy + 8, 7, palette::emerald);
     for (int i = -1; i <= 1; ++i) gem(cr, cx + i * 9, cy + 30, 3.5, hex(0xffffff));
 }
@@ -212,8 +212,8 @@ void earringIcon(cairo_t* cr, double cx, double cy) {
         cairo_curve_to(c, cx - 26, cy + 10, cx - 24, cy - 14, cx, cy - 20);
         cairo_close_path(c);
     };
-    glossy(cr, bell, radial(hex(0xfff2b0), palette::gold_dark), {2.5, palette::outline, 0, 2, 3, 0.3, 0.45});
-    gem(cr, cx, cy - 2, 6, palette::bridal_red);
+    glossy(cr, bell, radial(hex(0xfff2b0), palette::goldDark), {2.5, palette::outline, 0, 2, 3, 0.3, 0.45});
+    gem(cr, cx, cy - 2, 6, palette::bridalRed);
     for (int i = -2; i <= 2; ++i) gem(cr, cx + i * 9, cy + 24, 3.6, hex(0xffffff));
 }
 
@@ -228,7 +228,7 @@ void noseRingIcon(cairo_t* cr, double cx, double cy) {
     cairo_stroke(cr);
     for (int i = 0; i < 5; ++i) {
         const double a = kPi * (0.15 + 0.7 * i / 4);
-        gem(cr, cx + std::cos(a) * 24, cy + std::sin(a) * 24, 3.6, i % 2 ? hex(0xffffff) : palette::bridal_red);
+        gem(cr, cx + std::cos(a) * 24, cy + std::sin(a) * 24, 3.6, i % 2 ? hex(0xffffff) : palette::bridalRed);
     }
     gem(cr, cx - 17, cy - 17, 5, palette::pink);
 }
@@ -238,8 +238,8 @@ void necklaceIcon(cairo_t* cr, double cx, double cy) {
         const double a = kPi * (0.1 + 0.8 * i / 12);
         goldBead(cr, cx + std::cos(a) * 32, cy - 14 + std::sin(a) * 26, 4);
     }
-    glossy(cr, [=](cairo_t* c) { teardrop(c, cx, cy + 14, 12, 18, 90); }, radial(hex(0xfff2b0), palette::gold_dark), {2.5, palette::outline, 0, 2, 3, 0.3, 0.4});
-    gem(cr, cx, cy + 15, 6.5, palette::bridal_red);
+    glossy(cr, [=](cairo_t* c) { teardrop(c, cx, cy + 14, 12, 18, 90); }, radial(hex(0xfff2b0), palette::goldDark), {2.5, palette::outline, 0, 2, 3, 0.3, 0.4});
+    gem(cr, cx, cy + 15, 6.5, palette::bridalRed);
 }
 
 void column(AssetWriter& out) {
@@ -257,7 +257,7 @@ void column(AssetWriter& out) {
 
 }  // namespace
 
-void dressup_scene(AssetWriter& out) {
+void dressupScene(AssetWriter& out) {
     background(out);
     column(out);
 }

@@ -14,15 +14,15 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 const Fill kWhite = vertical(palette::white, hex(0xf3e8ff));
 
-void white(cairo_t* cr, const Shape& s, double outline) { fill_outline(cr, s, kWhite, outline); }
+void white(cairo_t* cr, const Shape& s, double outline) { fillOutline(cr, s, kWhite, outline); }
 
 // A red bar across an icon that is switched off.
 void strike(cairo_t* cr, double cx, double cy, double s) {
-    outlined_line(cr, cx - s * 0.45, cy - s * 0.45, cx + s * 0.45, cy + s * 0.45, s * 0.12, s * 0.2, {0.93, 0.16, 0.2, 1});
+    outlinedLine(cr, cx - s * 0.45, cy - s * 0.45, cx + s * 0.45, cy + s * 0.45, s * 0.12, s * 0.2, {0.93, 0.16, 0.2, 1});
 }
 }  // namespace
 
-void play_icon(cairo_t* cr, double cx, double cy, double s) {
+void playIcon(cairo_t* cr, double cx, double cy, double s) {
     white(cr, [=](cairo_t* c) {
         cairo_new_sub_path(c);
         cairo_move_to(c, cx - s * 0.3, cy - s * 0.45);
@@ -32,7 +32,7 @@ void play_icon(cairo_t* cr, double cx, double cy, double s) {
     }, s * 0.08);
 }
 
-void speaker_icon(cairo_t* cr, double cx, double cy, double s, bool muted) {
+void speakerIcon(cairo_t* cr, double cx, double cy, double s, bool muted) {
     const double x = cx - s * 0.12;
     white(cr, [=](cairo_t* c) {
         cairo_new_sub_path(c);
@@ -63,7 +63,7 @@ void speaker_icon(cairo_t* cr, double cx, double cy, double s, bool muted) {
     cairo_restore(cr);
 }
 
-void music_icon(cairo_t* cr, double cx, double cy, double s, bool off) {
+void musicIcon(cairo_t* cr, double cx, double cy, double s, bool off) {
     // Two beamed eighth notes.
     white(cr, [=](cairo_t* c) {
         ellipse(c, cx - s * 0.25, cy + s * 0.28, s * 0.16, s * 0.12);
@@ -82,7 +82,7 @@ void music_icon(cairo_t* cr, double cx, double cy, double s, bool off) {
     if (off) strike(cr, cx, cy, s * 0.95);
 }
 
-void house_icon(cairo_t* cr, double cx, double cy, double s) {
+void houseIcon(cairo_t* cr, double cx, double cy, double s) {
     white(cr, [=](cairo_t* c) {
         cairo_new_sub_path(c);
         cairo_move_to(c, cx, cy - s * 0.45);
@@ -100,7 +100,7 @@ void house_icon(cairo_t* cr, double cx, double cy, double s) {
     }, s * 0.07);
 }
 
-void arrow_icon(cairo_t* cr, double cx, double cy, double s, bool right) {
+void arrowIcon(cairo_t* cr, double cx, double cy, double s, bool right) {
     const double d = right ? 1 : -1;
     white(cr, [=](cairo_t* c) {
         cairo_new_sub_path(c);
@@ -115,7 +115,7 @@ void arrow_icon(cairo_t* cr, double cx, double cy, double s, bool right) {
     }, s * 0.08);
 }
 
-void gear_icon(cairo_t* cr, double cx, double cy, double s) {
+void gearIcon(cairo_t* cr, double cx, double cy, double s) {
     white(cr, [=](cairo_t* c) {
         cairo_new_sub_path(c);
         const int teeth = 8;
@@ -131,23 +131,23 @@ void gear_icon(cairo_t* cr, double cx, double cy, double s) {
     }, s * 0.07);
 }
 
-void stages_icon(cairo_t* cr, double cx, double cy, double s) {
+void stagesIcon(cairo_t* cr, double cx, double cy, double s) {
     for (int i = 0; i < 4; ++i) {
         const double x = cx + ((i % 2) ? 0.04 : -0.42) * s, y = cy + ((i / 2) ? 0.04 : -0.42) * s;
-        white(cr, rounded_rect_shape(x, y, s * 0.38, s * 0.38, s * 0.08), s * 0.06);
+        white(cr, roundedRectShape(x, y, s * 0.38, s * 0.38, s * 0.08), s * 0.06);
     }
 }
 
-void apps_icon(cairo_t* cr, double cx, double cy, double s) {
+void appsIcon(cairo_t* cr, double cx, double cy, double s) {
     for (int i = 0; i < 4; ++i) {
         const double x = cx + ((i % 2) ? 0.22 : -0.22) * s, y = cy + ((i / 2) ? 0.22 : -0.22) * s;
-        white(cr, circle_shape(x, y, s * 0.18), s * 0.06);
+        white(cr, circleShape(x, y, s * 0.18), s * 0.06);
     }
 }
 
-void video_icon(cairo_t* cr, double cx, double cy, double s) {
-    white(cr, rounded_rect_shape(cx - s * 0.5, cy - s * 0.34, s, s * 0.68, s * 0.18), s * 0.06);
-    fill_outline(cr, [=](cairo_t* c) {
+void videoIcon(cairo_t* cr, double cx, double cy, double s) {
+    white(cr, roundedRectShape(cx - s * 0.5, cy - s * 0.34, s, s * 0.68, s * 0.18), s * 0.06);
+    fillOutline(cr, [=](cairo_t* c) {
         cairo_new_sub_path(c);
         cairo_move_to(c, cx - s * 0.13, cy - s * 0.18);
         cairo_line_to(c, cx + s * 0.2, cy);

@@ -4,14 +4,14 @@
 
 namespace art {
 
-void play_icon(cairo_t* cr, double cx, double cy, double s);
-void speaker_icon(cairo_t* cr, double cx, double cy, double s, bool muted);
-void music_icon(cairo_t* cr, double cx, double cy, double s, bool off);
-void house_icon(cairo_t* cr, double cx, double cy, double s);
-void arrow_icon(cairo_t* cr, double cx, double cy, double s, bool right);
-void gear_icon(cairo_t* cr, double cx, double cy, double s);
-void stages_icon(cairo_t* cr, double cx, double cy, double s);  // four tiles: choose a stage
-void apps_icon(cairo_t* cr, double cx, double cy, double s);    // more games
-void video_icon(cairo_t* cr, double cx, double cy, double s);   // video channel
+void playIcon(cairo_t* cr, double cx, double cy, double s);
+void speakerIcon(cairo_t* cr, double cx, double cy, double s, bool muted);
+void musicIcon(cairo_t* cr, double cx, double cy, double s, bool off);
+void houseIcon(cairo_t* cr, double cx, double cy, double s);
+void arrowIcon(cairo_t* cr, double cx, double cy, double s, bool right);
+void gearIcon(cairo_t* cr, double cx, double cy, double s);
+void stagesIcon(cairo_t* cr, double cx, double cy, double s);  // four tiles: choose a stage
+void appsIcon(cairo_t* cr, double cx, double cy, double s);    // more games
+void videoIcon(cairo_t* cr, double cx, double cy, double s);   // video channel
 
 }  // namespace art

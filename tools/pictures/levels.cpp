@@ -23,18 +23,18 @@ constexpr double kSceneW = 500, kSceneH = 560;
 // The card: a gold ornamented frame around a window of `inside` colours; the
 // scene is drawn clipped to the window.
 template <class Scene>
-Picture card(Rgba inside_top, Rgba inside_bottom, Scene scene) {
+Picture card(Rgba insideTop, Rgba insideBottom, Scene scene) {
     Picture pic(kCardW + kPad * 2, kCardH + kPad * 2);
     cairo_t* cr = pic.cr();
     const double x = kPad, y = kPad;
-    glossy(cr, rounded_rect_shape(x, y, kCardW, kCardH, 44), vertical(hex(0xffe27a), hex(0xd99a1e)), {7, palette::outline, 0, 8, 12, 0.4, 0.3});
-    const Shape window = rounded_rect_shape(x + 22, y + 22, kCardW - 44, kCardH - 44, 30);
-    fill_outline(cr, window, vertical(inside_top, inside_bottom), 0);
+    glossy(cr, roundedRectShape(x, y, kCardW, kCardH, 44), vertical(hex(0xffe27a), hex(0xd99a1e)), {7, palette::outline, 0, 8, 12, 0.4, 0.3});
+    const Shape window = roundedRectShape(x + 22, y + 22, kCardW - 44, kCardH - 44, 30);
+    fillOutline(cr, window, vertical(insideTop, insideBottom), 0);
     cairo_save(cr);
     cairo_new_path(cr);
     window(cr);
     cairo_clip(cr);
-    mandala(cr, x + kCardW / 2.0, y + kCardH * 0.42, 230, lighter(inside_top, 0.4), darker(inside_bottom, 0.1), 0.5);
+    mandala(cr, x + kCardW / 2.0, y + kCardH * 0.42, 230, lighter(insideTop, 0.4), darker(insideBottom, 0.1), 0.5);
     const double s = kCardH / kSceneH;
     cairo_translate(cr, x + (kCardW - kSceneW * s) / 2, y);
     cairo_scale(cr, s, s);
@@ -47,46 +47,46 @@ Picture card(Rgba inside_top, Rgba inside_bottom, Scene scene) {
     cairo_stroke(cr);
     for (int i = 0; i < 4; ++i) {
         const double cx = x + ((i % 2) ? kCardW - 26 : 26), cy = y + ((i / 2) ? kCardH - 26 : 26);
-        glossy(cr, circle_shape(cx, cy, 15), radial(hex(0xff8ab8), palette::magenta), {4, palette::outline, 0, 2, 3, 0.3, 0.6});
+        glossy(cr, circleShape(cx, cy, 15), radial(hex(0xff8ab8), palette::magenta), {4, palette::outline, 0, 2, 3, 0.3, 0.6});
     }
     return pic;
 }
 
 // The bride's head and shoulders filling a card window.
-void bride_portrait(cairo_t* cr, bool eyes_closed, double scale = 0.82) {
+void bridePortrait(cairo_t* cr, bool eyesClosed, double scale = 0.82) {
     const bride::Frame f{scale, 250 - 385 * scale, 300 - 600 * scale};
     const bride::Pen pen{f, {250, 280, static_cast<int>(kSceneW), static_cast<int>(kSceneH)}};
     using bride::Part;
     for (Part p : {Part::HairBack, Part::Torso, Part::ArmLeft, Part::ArmRight, Part::Head,
-                   eyes_closed ? Part::EyesClosed : Part::EyesOpen, Part::Brows, Part::HairFront})
-        bride::draw_part(cr, pen, p);
+                   eyesClosed ? Part::EyesClosed : Part::EyesOpen, Part::Brows, Part::HairFront})
+        bride::drawPart(cr, pen, p);
 }
 
 void bubble(cairo_t* cr, double x, double y, double r) {
-    glossy(cr, circle_shape(x, y, r), radial(hex(0xffffff, 0.9), hex(0xbfe8ff, 0.6)), {3, hex(0x5aa8d8), 0, 0, 0, 0, 0.8});
+    glossy(cr, circleShape(x, y, r), radial(hex(0xffffff, 0.9), hex(0xbfe8ff, 0.6)), {3, hex(0x5aa8d8), 0, 0, 0, 0, 0.8});
 }
 
-void spa_scene(cairo_t* cr) {
-    bride_portrait(cr, true);
+void spaScene(cairo_t* cr) {
+    bridePortrait(cr, true);
     // Cucumber slices on the closed eyes and foam bubbles around.
     const bride::Pen pen{{0.82, 250 - 385 * 0.82, 300 - 600 * 0.82}, {250, 280, static_cast<int>(kSceneW), static_cast<int>(kSceneH)}};
-    const double eye_y = pen.py(bride::joints::kEyeY);
+    const double eyeY = pen.py(bride::joints::kEyeY);
     for (double mx : {286.0, 487.0}) {
         const double x = pen.px(mx);
-        glossy(cr, circle_shape(x, eye_y, 32), radial(hex(0xe8ffd0), hex(0x5ab848)), {4, palette::outline, 0, 3, 4, 0.3, 0.4});
-        fill_outline(cr, circle_shape(x, eye_y, 22), radial(hex(0xf8ffe8), hex(0xc8f0a0)), 0);
+        glossy(cr, circleShape(x, eyeY, 32), radial(hex(0xe8ffd0), hex(0x5ab848)), {4, palette::outline, 0, 3, 4, 0.3, 0.4});
+        fillOutline(cr, circleShape(x, eyeY, 22), radial(hex(0xf8ffe8), hex(0xc8f0a0)), 0);
     }
     const double bubbles[][3] = {{70, 90, 26}, {110, 150, 14}, {420, 80, 22}, {440, 140, 12}, {60, 450, 20}, {440, 470, 24}, {400, 420, 12}};
     for (const auto& b : bubbles) bubble(cr, b[0], b[1], b[2]);
 }
 
-void makeup_scene(cairo_t* cr) {
-    bride_portrait(cr, false);
+void makeupScene(cairo_t* cr) {
+    bridePortrait(cr, false);
     // A lipstick and a blusher brush beside her.
     cairo_save(cr);
     cairo_translate(cr, 70, 380);
     cairo_rotate(cr, -0.3);
-    glossy(cr, rounded_rect_shape(-18, 0, 36, 70, 8), vertical(palette::gold, palette::gold_dark), {4, palette::outline, 0, 4, 5, 0.3, 0.5});
+    glossy(cr, roundedRectShape(-18, 0, 36, 70, 8), vertical(palette::gold, palette::goldDark), {4, palette::outline, 0, 4, 5, 0.3, 0.5});
     glossy(cr, [](cairo_t* c) {
         cairo_new_sub_path(c);
         cairo_move_to(c, -14, 2);
@@ -99,25 +99,25 @@ void makeup_scene(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, 430, 380);
     cairo_rotate(cr, 0.35);
-    glossy(cr, rounded_rect_shape(-8, -10, 16, 110, 8), vertical(hex(0xb07ae8), hex(0x7a3ac0)), {4, palette::outline, 0, 4, 5, 0.3, 0.5});
-    glossy(cr, ellipse_shape(0, -34, 20, 34), vertical(hex(0xfff0e0), hex(0xe8b890)), {4, palette::outline, 0, 0, 0, 0, 0.5});
+    glossy(cr, roundedRectShape(-8, -10, 16, 110, 8), vertical(hex(0xb07ae8), hex(0x7a3ac0)), {4, palette::outline, 0, 4, 5, 0.3, 0.5});
+    glossy(cr, ellipseShape(0, -34, 20, 34), vertical(hex(0xfff0e0), hex(0xe8b890)), {4, palette::outline, 0, 0, 0, 0, 0.5});
     cairo_restore(cr);
 }
 
-void dressup_scene(cairo_t* cr) {
+void dressupScene(cairo_t* cr) {
     // The whole bride, standing in the card.
-    const bride::Frame f = bride::full_length_frame(250, 30, 480);
-    bride::draw_bride(cr, bride::Pen{f, {250, 280, static_cast<int>(kSceneW), static_cast<int>(kSceneH)}});
+    const bride::Frame f = bride::fullLengthFrame(250, 30, 480);
+    bride::drawBride(cr, bride::Pen{f, {250, 280, static_cast<int>(kSceneW), static_cast<int>(kSceneH)}});
     for (int i = 0; i < 6; ++i) {
         const double x = (i % 2) ? 420 - i * 6 : 70 + i * 6, y = 90 + i * 70;
-        glossy(cr, [=](cairo_t* c) { soft_star(c, x, y, 16, 5, 0.5); }, radial(hex(0xffffff), palette::gold), {3, palette::outline, 0, 2, 3, 0.3, 0});
+        glossy(cr, [=](cairo_t* c) { softStar(c, x, y, 16, 5, 0.5); }, radial(hex(0xffffff), palette::gold), {3, palette::outline, 0, 2, 3, 0.3, 0});
     }
 }
 
-void mehndi_scene(cairo_t* cr) {
+void mehndiScene(cairo_t* cr) {
     // An open palm with a henna mandala and vines up the fingers.
     auto finger = [&](double x0, double y0, double x1, double y1, double w) {
-        outlined_line(cr, x0, y0, x1, y1, w, w + 11, palette::skin);
+        outlinedLine(cr, x0, y0, x1, y1, w, w + 11, palette::skin);
     };
     finger(250, 560, 250, 420, 130);  // wrist
     finger(170, 260, 120, 150, 52);
@@ -125,15 +125,15 @@ void mehndi_scene(cairo_t* cr) {
     finger(262, 236, 270, 80, 54);
     finger(306, 250, 335, 110, 50);
     finger(190, 340, 110, 300, 56);  // thumb
-    fill_outline(cr, ellipse_shape(250, 330, 100, 110), radial(palette::skin_light, palette::skin), 5.5);
+    fillOutline(cr, ellipseShape(250, 330, 100, 110), radial(palette::skinLight, palette::skin), 5.5);
     const Rgba henna = hex(0x8a3414);
-    mandala(cr, 250, 330, 70, with_alpha(hex(0xc0602a), 0.9), henna, 1.0);
-    vine(cr, {{200, 240}, {203, 180}, {205, 120}}, henna, with_alpha(henna, 0.85), 4, 13);
-    vine(cr, {{262, 236}, {266, 170}, {269, 105}}, henna, with_alpha(henna, 0.85), 4, 13);
-    vine(cr, {{310, 250}, {322, 190}, {332, 135}}, henna, with_alpha(henna, 0.85), 4, 12);
+    mandala(cr, 250, 330, 70, withAlpha(hex(0xc0602a), 0.9), henna, 1.0);
+    vine(cr, {{200, 240}, {203, 180}, {205, 120}}, henna, withAlpha(henna, 0.85), 4, 13);
+    vine(cr, {{262, 236}, {266, 170}, {269, 105}}, henna, withAlpha(henna, 0.85), 4, 13);
+    vine(cr, {{310, 250}, {322, 190}, {332, 135}}, henna, withAlpha(henna, 0.85), 4, 12);
     // Bangles at the wrist and a henna cone.
     for (int i = 0; i < 3; ++i)
-        glossy(cr, ellipse_shape(250, 470 + i * 22, 78, 13), vertical(i % 2 ? palette::gold : palette::bridal_red, palette::gold_dark),
+        glossy(cr, ellipseShape(250, 470 + i * 22, 78, 13), vertical(i % 2 ? palette::gold : palette::bridalRed, palette::goldDark),
                {4, palette::outline, 0, 0, 0, 0, 0.4});
     cairo_save(cr);
     cairo_translate(cr, 410, 210);
@@ -150,10 +150,10 @@ void mehndi_scene(cairo_t* cr) {
 }  // namespace
 
 void levels(AssetWriter& out) {
-    card(hex(0xe6f8ff), hex(0xa8dcf4), spa_scene).save(out, "Level_thumb1.png");
-    card(hex(0xffeef6), hex(0xffc0dc), makeup_scene).save(out, "Level_thumb2.png");
-    card(hex(0xf4ecff), hex(0xd4bcf4), dressup_scene).save(out, "Level_thumb3.png");
-    card(hex(0xfff4e6), hex(0xffd6a8), mehndi_scene).save(out, "Level_thumb4.png");
+    card(hex(0xe6f8ff), hex(0xa8dcf4), spaScene).save(out, "Level_thumb1.png");
+    card(hex(0xffeef6), hex(0xffc0dc), makeupScene).save(out, "Level_thumb2.png");
+    card(hex(0xf4ecff), hex(0xd4bcf4), dressupScene).save(out, "Level_thumb3.png");
+    card(hex(0xfff4e6), hex(0xffd6a8), mehndiScene).save(out, "Level_thumb4.png");
     const char* captions[] = {"Spa", "Makeup", "Dress Up", "Mehndi"};
     const Rgba colors[] = {hex(0x2bb3d1), hex(0xe8398f), hex(0x9a5ae0), hex(0xe8701f)};
     for (int n = 0; n < 4; ++n) ribbon(out, 380, 96, colors[n], captions[n]).save(out, "Level_text" + std::to_string(n + 1) + ".png");

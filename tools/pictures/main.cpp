@@ -1,15 +1,15 @@
-// Draws the pictures of the screens around the stages and of the stages.
+// Draws the pictures of the screens around the stages and of the spa stage.
 #include "tools/pictures/dressup_groups.h"
 #include "tools/pictures/groups.h"
 #include "tools/pictures/spa_groups.h"
 
 int main(int argc, char** argv) {
-    return kit::run_groups(argc, argv,
+    return kit::runGroups(argc, argv,
                            {{"backgrounds", art::backgrounds}, {"buttons", art::buttons}, {"bars", art::bars},
                             {"titles", art::titles}, {"levels", art::levels}, {"popup", art::popup},
-                            {"hints", art::hints}, {"spa_face", art::spa_face}, {"spa_blemishes", art::spa_blemishes},
-                            {"spa_masks", art::spa_masks}, {"spa_tools", art::spa_tools}, {"spa_panel", art::spa_panel},
-                            {"spa_scene", art::spa_scene},
-                            {"dressup_scene", art::dressup_scene}, {"dressup_dresses", art::dressup_dresses},
-                            {"dressup_face", art::dressup_face}});
+                            {"hints", art::hints}, {"spa_face", art::spaFace}, {"spa_blemishes", art::spaBlemishes},
+                            {"spa_masks", art::spaMasks}, {"spa_tools", art::spaTools}, {"spa_panel", art::spaPanel},
+                            {"spa_scene", art::spaScene},
+                           {"dressup_scene", art::dressupScene}, {"dressup_dresses", art::dressupDresses},
+                           {"dressup_face", art::dressupFace}});
 }

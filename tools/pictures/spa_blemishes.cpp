@@ -37,7 +37,7 @@ private:
     uint32_t state_;
 };
 
-void soft_blob(cairo_t* cr, double x, double y, double rx, double ry, double angle, Rgba c) {
+void softBlob(cairo_t* cr, double x, double y, double rx, double ry, double angle, Rgba c) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
@@ -57,7 +57,7 @@ enum class DirtStyle { Patches, Specks, Streaks, Blotches };
 
 // Greyish-brown grime over the face, a different pattern for each layer. The
 // eyes stay clear: the layer lies over them.
-void dirt_layer(AssetWriter& out, const char* name, double cx, double cy, DirtStyle style, uint32_t seed) {
+void dirtLayer(AssetWriter& out, const char* name, double cx, double cy, DirtStyle style, uint32_t seed) {
     const bride::Placement place{cx, cy, 330, 440};
     const bride::Pen pen{{}, place};
     Picture pic(place.w, place.h);
@@ -67,22 +67,22 @@ void dirt_layer(AssetWriter& out, const char* name, double cx, double cy, DirtSt
     // An even film first, so no part of the face stays clean. The four layers
     // lie on the face together at first, so each one is light on its own.
     cairo_new_path(cr);
-    bride::add_area_path(cr, pen, bride::Area::Face);
+    bride::addAreaPath(cr, pen, bride::Area::Face);
     cairo_set_source_rgba(cr, dust.r, dust.g, dust.b, 0.2);
     cairo_fill(cr);
     switch (style) {
         case DirtStyle::Patches:
             for (int i = 0; i < 26; ++i)
-                soft_blob(cr, pen.px(rnd.range(250, 520)), pen.py(rnd.range(405, 790)), rnd.range(28, 55), rnd.range(20, 40),
-                          rnd.range(0, kPi), with_alpha(grime, rnd.range(0.22, 0.4)));
+                softBlob(cr, pen.px(rnd.range(250, 520)), pen.py(rnd.range(405, 790)), rnd.range(28, 55), rnd.range(20, 40),
+                          rnd.range(0, kPi), withAlpha(grime, rnd.range(0.22, 0.4)));
             break;
         case DirtStyle::Specks:
             for (int i = 0; i < 12; ++i)
-                soft_blob(cr, pen.px(rnd.range(250, 520)), pen.py(rnd.range(405, 790)), rnd.range(30, 50), rnd.range(30, 50), 0,
-                          with_alpha(dust, 0.25));
+                softBlob(cr, pen.px(rnd.range(250, 520)), pen.py(rnd.range(405, 790)), rnd.range(30, 50), rnd.range(30, 50), 0,
+                          withAlpha(dust, 0.25));
             for (int i = 0; i < 140; ++i) {
                 const double r = rnd.range(2.5, 6);
-                soft_blob(cr, pen.px(rnd.range(245, 525)), pen.py(rnd.range(400, 790)), r, r, 0, with_alpha(dark, rnd.range(0.4, 0.7)));
+                softBlob(cr, pen.px(rnd.range(245, 525)), pen.py(rnd.range(400, 790)), r, r, 0, withAlpha(dark, rnd.range(0.4, 0.7)));
             }
             break;
         case DirtStyle::Streaks:
@@ -102,27 +102,27 @@ void dirt_layer(AssetWriter& out, const char* name, double cx, double cy, DirtSt
             break;
         case DirtStyle::Blotches:
             // Oily forehead, nose and chin with dark blotches on the cheeks.
-            soft_blob(cr, pen.px(385), pen.py(735), 120, 50, 0, with_alpha(grime, 0.32));
-            soft_blob(cr, pen.px(400), pen.py(570), 40, 70, 0, with_alpha(grime, 0.32));
-            soft_blob(cr, pen.px(385), pen.py(420), 80, 30, 0, with_alpha(grime, 0.35));
+            softBlob(cr, pen.px(385), pen.py(735), 120, 50, 0, withAlpha(grime, 0.32));
+            softBlob(cr, pen.px(400), pen.py(570), 40, 70, 0, withAlpha(grime, 0.32));
+            softBlob(cr, pen.px(385), pen.py(420), 80, 30, 0, withAlpha(grime, 0.35));
             for (double side : {-1.0, 1.0})
                 for (int i = 0; i < 7; ++i)
-                    soft_blob(cr, pen.px(385 + side * rnd.range(60, 130)), pen.py(rnd.range(460, 600)), rnd.range(18, 34), rnd.range(14, 26),
-                              rnd.range(0, kPi), with_alpha(dark, rnd.range(0.3, 0.5)));
+                    softBlob(cr, pen.px(385 + side * rnd.range(60, 130)), pen.py(rnd.range(460, 600)), rnd.range(18, 34), rnd.range(14, 26),
+                              rnd.range(0, kPi), withAlpha(dark, rnd.range(0.3, 0.5)));
             break;
     }
-    blur_surface(pic.surface(), 4);
+    blurSurface(pic.surface(), 4);
     // Keep the grime on the face (slightly beyond its edge, which the hair and
     // the ears hide) and off the eyes.
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
     cairo_new_path(cr);
-    bride::add_area_path(cr, pen, bride::Area::Face);
+    bride::addAreaPath(cr, pen, bride::Area::Face);
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
     cairo_new_path(cr);
-    bride::add_area_path(cr, pen, bride::Area::Eyes);
+    bride::addAreaPath(cr, pen, bride::Area::Eyes);
     cairo_set_line_width(cr, 10);
     cairo_fill_preserve(cr);
     cairo_stroke(cr);
@@ -139,15 +139,15 @@ void pimple(AssetWriter& out, int variant) {
     cairo_t* cr = pic.cr();
     const double c = kPimpleSize / 2.0;
     auto bump = [&](double x, double y, double r) {
-        soft_blob(cr, x, y, r * 2.0, r * 1.8, 0, hex(0xe0605a, 0.45));
-        glossy(cr, circle_shape(x, y, r), radial(hex(0xff8a7a), hex(0xc83a3a)), {1.5, hex(0x9a3030), 0, 1, 2, 0.25, 0.0});
-        soft_blob(cr, x - r * 0.3, y - r * 0.35, r * 0.45, r * 0.35, 0, hex(0xffffff, 0.85));
+        softBlob(cr, x, y, r * 2.0, r * 1.8, 0, hex(0xe0605a, 0.45));
+        glossy(cr, circleShape(x, y, r), radial(hex(0xff8a7a), hex(0xc83a3a)), {1.5, hex(0x9a3030), 0, 1, 2, 0.25, 0.0});
+        softBlob(cr, x - r * 0.3, y - r * 0.35, r * 0.45, r * 0.35, 0, hex(0xffffff, 0.85));
     };
     switch (variant) {
         case 1: bump(c, c, 8); break;
         case 2:
             bump(c, c, 10);
-            soft_blob(cr, c, c - 1, 3.2, 3.2, 0, hex(0xfff4d0, 0.95));  // a yellow-white head
+            softBlob(cr, c, c - 1, 3.2, 3.2, 0, hex(0xfff4d0, 0.95));  // a yellow-white head
             break;
         default:
             bump(c - 6, c + 3, 6.5);
@@ -158,28 +158,28 @@ void pimple(AssetWriter& out, int variant) {
 }
 
 // A dark crescent under one eye, drawn where that eye is.
-void under_eye_mark(AssetWriter& out, const char* name, double cx, double cy, double eye_x) {
+void underEyeMark(AssetWriter& out, const char* name, double cx, double cy, double eyeX) {
     const bride::Placement place{cx, cy, 96, 44};
     const bride::Pen pen{{}, place};
     Picture pic(place.w, place.h);
     cairo_t* cr = pic.cr();
     cairo_new_path(cr);
-    pen.move(cr, eye_x - 38, 612);
-    pen.curve(cr, eye_x - 20, 596, eye_x + 20, 594, eye_x + 38, 610);
-    pen.curve(cr, eye_x + 22, 586, eye_x - 22, 584, eye_x - 38, 612);
+    pen.move(cr, eyeX - 38, 612);
+    pen.curve(cr, eyeX - 20, 596, eyeX + 20, 594, eyeX + 38, 610);
+    pen.curve(cr, eyeX + 22, 586, eyeX - 22, 584, eyeX - 38, 612);
     cairo_close_path(cr);
     cairo_set_source_rgba(cr, 0.36, 0.22, 0.30, 0.75);
     cairo_fill(cr);
-    blur_surface(pic.surface(), 6);
+    blurSurface(pic.surface(), 6);
     pic.save(out, name);
 }
 
 // A stray brow hair poking out of the brow: a short tapered dark stroke.
-// `out_dir` is -1 for the viewer's left brow (hairs lean left), +1 for the right.
-void stray_hair(AssetWriter& out, const std::string& name, int variant, double out_dir) {
+// `outDir` is -1 for the viewer's left brow (hairs lean left), +1 for the right.
+void strayHair(AssetWriter& out, const std::string& name, int variant, double outDir) {
     Picture pic(22, 34);
     cairo_t* cr = pic.cr();
-    const double lean = out_dir * (2 + variant * 1.5);
+    const double lean = outDir * (2 + variant * 1.5);
     const double len = 15 + (variant % 2) * 4;
     const double x0 = 11 - lean * 0.4, y0 = 17 + len / 2, x1 = 11 + lean, y1 = 17 - len / 2;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -197,7 +197,7 @@ void stray_hair(AssetWriter& out, const std::string& name, int variant, double o
 }
 
 // A glowing dashed ring that spins around a pimple while the pimple tool is held.
-void pimple_hint(AssetWriter& out) {
+void pimpleHint(AssetWriter& out) {
     Picture pic(64, 64);
     cairo_t* cr = pic.cr();
     cairo_arc(cr, 32, 32, 26, 0, 2 * kPi);
@@ -215,19 +215,19 @@ void pimple_hint(AssetWriter& out) {
 
 }  // namespace
 
-void spa_blemishes(AssetWriter& out) {
-    dirt_layer(out, "SpaMask_Dirt.png", 377.01, 585.88, DirtStyle::Patches, 11);
-    dirt_layer(out, "SpaMask_Dirt1.png", 382.5, 610.34, DirtStyle::Specks, 23);
-    dirt_layer(out, "SpaMask_Dirt2.png", 378.01, 587.38, DirtStyle::Streaks, 37);
-    dirt_layer(out, "SpaMask_Dirt3.png", 384, 584.88, DirtStyle::Blotches, 41);
+void spaBlemishes(AssetWriter& out) {
+    dirtLayer(out, "SpaMask_Dirt.png", 377.01, 585.88, DirtStyle::Patches, 11);
+    dirtLayer(out, "SpaMask_Dirt1.png", 382.5, 610.34, DirtStyle::Specks, 23);
+    dirtLayer(out, "SpaMask_Dirt2.png", 378.01, 587.38, DirtStyle::Streaks, 37);
+    dirtLayer(out, "SpaMask_Dirt3.png", 384, 584.88, DirtStyle::Blotches, 41);
     for (int v = 1; v <= 3; ++v) pimple(out, v);
-    under_eye_mark(out, "Spa_Eyemaskdirth2.png", 283.17, 601.35, bride::kEyeCentreX[0]);
-    under_eye_mark(out, "Spa_Eyemaskdirth1.png", 475.35, 599.86, bride::kEyeCentreX[1]);
+    underEyeMark(out, "Spa_Eyemaskdirth2.png", 283.17, 601.35, bride::kEyeCentreX[0]);
+    underEyeMark(out, "Spa_Eyemaskdirth1.png", 475.35, 599.86, bride::kEyeCentreX[1]);
     for (int v = 1; v <= 4; ++v) {
-        stray_hair(out, "Spa_left_eybro" + std::to_string(v) + ".png", v, -1);
-        stray_hair(out, "Spa_right_eybro" + std::to_string(v) + ".png", v, 1);
+        strayHair(out, "Spa_left_eybro" + std::to_string(v) + ".png", v, -1);
+        strayHair(out, "Spa_right_eybro" + std::to_string(v) + ".png", v, 1);
     }
-    pimple_hint(out);
+    pimpleHint(out);
 }
 
 }  // namespace art

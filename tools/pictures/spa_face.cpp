@@ -31,8 +31,8 @@ const Layer kLayers[] = {
 
 }  // namespace
 
-void spa_face(kit::AssetWriter& out) {
-    for (const Layer& layer : kLayers) bride::render_part(layer.part, {}, layer.place).save(out, layer.name);
+void spaFace(kit::AssetWriter& out) {
+    for (const Layer& layer : kLayers) bride::renderPart(layer.part, {}, layer.place).save(out, layer.name);
 }
 
 }  // namespace art

@@ -4,11 +4,11 @@
 
 namespace art {
 
-void spa_face(kit::AssetWriter& out);       // the close-up bride's layers
-void spa_blemishes(kit::AssetWriter& out);  // dirt, pimples, under-eye marks, stray hairs
-void spa_masks(kit::AssetWriter& out);      // clay, turmeric and rose masks, soap foam
-void spa_tools(kit::AssetWriter& out);      // the tools as they are held over the face
-void spa_panel(kit::AssetWriter& out);      // the tool tray, its thumbnails and page buttons
-void spa_scene(kit::AssetWriter& out);      // background, water drop, eraser dab
+void spaFace(kit::AssetWriter& out);       // the close-up bride's layers
+void spaBlemishes(kit::AssetWriter& out);  // dirt, pimples, under-eye marks, stray hairs
+void spaMasks(kit::AssetWriter& out);      // clay, turmeric and rose masks, soap foam
+void spaTools(kit::AssetWriter& out);      // the tools as they are held over the face
+void spaPanel(kit::AssetWriter& out);      // the tool tray, its thumbnails and page buttons
+void spaScene(kit::AssetWriter& out);      // background, water drop, eraser dab
 
 }  // namespace art

@@ -44,18 +44,18 @@ void spot(cairo_t* cr, double x, double y, double r, Rgba c) {
 }
 
 // Keeps only the face skin that the hair does not cover, without eyes and lips.
-void keep_face_skin(cairo_t* cr, const bride::Pen& pen) {
+void keepFaceSkin(cairo_t* cr, const bride::Pen& pen) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
     cairo_new_path(cr);
-    bride::add_area_path(cr, pen, bride::Area::Face);
+    bride::addAreaPath(cr, pen, bride::Area::Face);
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     for (auto [area, margin] : {std::pair{bride::Area::Eyes, 16.0}, {bride::Area::Lips, 8.0}, {bride::Area::HairFront, 2.0}}) {
         cairo_new_path(cr);
-        bride::add_area_path(cr, pen, area);
+        bride::addAreaPath(cr, pen, area);
         cairo_set_line_width(cr, margin);
         cairo_fill_preserve(cr);
         cairo_stroke(cr);
@@ -69,14 +69,14 @@ struct MaskLook {
     uint32_t seed;
 };
 
-void face_pack(AssetWriter& out, const char* name, double cx, double cy, const MaskLook& look) {
+void facePack(AssetWriter& out, const char* name, double cx, double cy, const MaskLook& look) {
     const bride::Placement place{cx, cy, 330, 440};
     const bride::Pen pen{{}, place};
     Picture pic(place.w, place.h);
     cairo_t* cr = pic.cr();
     // The paste: a body colour lit from the upper left, with thicker and thinner dabs.
     cairo_new_path(cr);
-    bride::add_area_path(cr, pen, bride::Area::Face);
+    bride::addAreaPath(cr, pen, bride::Area::Face);
     cairo_pattern_t* g = cairo_pattern_create_radial(pen.px(340), pen.py(700), 10, pen.px(385), pen.py(600), 260);
     cairo_pattern_add_color_stop_rgba(g, 0, look.light.r, look.light.g, look.light.b, 1);
     cairo_pattern_add_color_stop_rgba(g, 0.55, look.base.r, look.base.g, look.base.b, 1);
@@ -87,14 +87,14 @@ void face_pack(AssetWriter& out, const char* name, double cx, double cy, const M
     Scatter rnd(look.seed);
     for (int i = 0; i < 40; ++i)
         spot(cr, pen.px(rnd.range(240, 530)), pen.py(rnd.range(400, 790)), rnd.range(14, 30),
-             with_alpha(rnd.next() < 0.5 ? look.light : look.dark, 0.35));
+             withAlpha(rnd.next() < 0.5 ? look.light : look.dark, 0.35));
     for (int i = 0; i < 70; ++i) {
         cairo_arc(cr, pen.px(rnd.range(240, 530)), pen.py(rnd.range(400, 790)), rnd.range(1.5, 3), 0, 2 * kPi);
         cairo_set_source_rgba(cr, look.fleck.r, look.fleck.g, look.fleck.b, 0.7);
         cairo_fill(cr);
     }
-    blur_surface(pic.surface(), 2);
-    keep_face_skin(cr, pen);
+    blurSurface(pic.surface(), 2);
+    keepFaceSkin(cr, pen);
     // A wet sheen on the forehead and the cheeks.
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
@@ -106,13 +106,13 @@ void face_pack(AssetWriter& out, const char* name, double cx, double cy, const M
 }
 
 // White soap lather: a cloud of bubbles over the face.
-void soap_foam(AssetWriter& out) {
+void soapFoam(AssetWriter& out) {
     const bride::Placement place{387, 582.88, 330, 440};
     const bride::Pen pen{{}, place};
     Picture pic(place.w, place.h);
     cairo_t* cr = pic.cr();
     cairo_new_path(cr);
-    bride::add_area_path(cr, pen, bride::Area::Face);
+    bride::addAreaPath(cr, pen, bride::Area::Face);
     cairo_set_source_rgba(cr, 0.97, 0.98, 1.0, 0.9);
     cairo_fill(cr);
     Scatter rnd(7);
@@ -134,17 +134,17 @@ void soap_foam(AssetWriter& out) {
             cairo_stroke(cr);
         }
     }
-    keep_face_skin(cr, pen);
+    keepFaceSkin(cr, pen);
     pic.save(out, "Soap_Mask.png");
 }
 
 }  // namespace
 
-void spa_masks(AssetWriter& out) {
-    face_pack(out, "Spa_Char_Mask1.png", 384, 584.88, {hex(0xb8e0a0), hex(0x7fb86a), hex(0x5a9450), hex(0x2f6a30), 101});
-    face_pack(out, "Spa_Char_Mask2.png", 386, 584.38, {hex(0xffe680), hex(0xf5c23a), hex(0xd99a1a), hex(0xb86a10), 202});
-    face_pack(out, "Spa_Char_Mask3.png", 387, 583.38, {hex(0xffd6e4), hex(0xf7a3c0), hex(0xe07aa0), hex(0xc23a6a), 303});
-    soap_foam(out);
+void spaMasks(AssetWriter& out) {
+    facePack(out, "Spa_Char_Mask1.png", 384, 584.88, {hex(0xb8e0a0), hex(0x7fb86a), hex(0x5a9450), hex(0x2f6a30), 101});
+    facePack(out, "Spa_Char_Mask2.png", 386, 584.38, {hex(0xffe680), hex(0xf5c23a), hex(0xd99a1a), hex(0xb86a10), 202});
+    facePack(out, "Spa_Char_Mask3.png", 387, 583.38, {hex(0xffd6e4), hex(0xf7a3c0), hex(0xe07aa0), hex(0xc23a6a), 303});
+    soapFoam(out);
 }
 
 }  // namespace art

@@ -30,7 +30,7 @@ void rod(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgba
     source(cr, c);
     cairo_set_line_width(cr, w);
     cairo_stroke_preserve(cr);
-    source(cr, with_alpha(palette::white, 0.45));
+    source(cr, withAlpha(palette::white, 0.45));
     cairo_set_line_width(cr, w * 0.3);
     cairo_translate(cr, -w * 0.15, -w * 0.15);
     cairo_stroke(cr);
@@ -38,7 +38,7 @@ void rod(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Rgba
 }
 }  // namespace
 
-Rgba mask_colour(int mask) {
+Rgba maskColour(int mask) {
     switch (mask) {
         case 1: return hex(0x7fb86a);
         case 2: return hex(0xf5c23a);
@@ -46,15 +46,15 @@ Rgba mask_colour(int mask) {
     }
 }
 
-void soap_bar(cairo_t* cr, double cx, double cy, double s) {
-    glossy(cr, rounded_rect_shape(cx - 55 * s, cy - 34 * s, 110 * s, 68 * s, 30 * s), radial(hex(0xffd0e6), hex(0xf06fa8)), style(s));
+void soapBar(cairo_t* cr, double cx, double cy, double s) {
+    glossy(cr, roundedRectShape(cx - 55 * s, cy - 34 * s, 110 * s, 68 * s, 30 * s), radial(hex(0xffd0e6), hex(0xf06fa8)), style(s));
     // An embossed lotus in the middle of the bar.
     lotus(cr, cx, cy + 12 * s, 48 * s, hex(0xffe6f2), hex(0xf58ab8), 2 * s);
 }
 
-void soap_dish(cairo_t* cr, double cx, double cy, double s) {
-    glossy(cr, ellipse_shape(cx, cy + 18 * s, 66 * s, 22 * s), radial(hex(0xe8fbff), hex(0x7ac8dc)), style(s));
-    fill_outline(cr, ellipse_shape(cx, cy + 14 * s, 52 * s, 12 * s), flat(hex(0xbfeaf4)), 2.5 * s);
+void soapDish(cairo_t* cr, double cx, double cy, double s) {
+    glossy(cr, ellipseShape(cx, cy + 18 * s, 66 * s, 22 * s), radial(hex(0xe8fbff), hex(0x7ac8dc)), style(s));
+    fillOutline(cr, ellipseShape(cx, cy + 14 * s, 52 * s, 12 * s), flat(hex(0xbfeaf4)), 2.5 * s);
 }
 
 void bubbles(cairo_t* cr, double cx, double cy, double s) {
@@ -75,8 +75,8 @@ void bubbles(cairo_t* cr, double cx, double cy, double s) {
 
 void shower(cairo_t* cr, double cx, double cy, double s, double handle) {
     rod(cr, cx, cy + 40 * s, cx, cy + handle, 26 * s, hex(0xd8e4ec), 3.5 * s);
-    glossy(cr, circle_shape(cx, cy, 58 * s), radial(hex(0xffffff), hex(0x9fb4c4)), style(s));
-    fill_outline(cr, circle_shape(cx, cy, 44 * s), radial(hex(0xe6f6ff), hex(0x8fd0ee)), 3 * s);
+    glossy(cr, circleShape(cx, cy, 58 * s), radial(hex(0xffffff), hex(0x9fb4c4)), style(s));
+    fillOutline(cr, circleShape(cx, cy, 44 * s), radial(hex(0xe6f6ff), hex(0x8fd0ee)), 3 * s);
     // Spray holes in rings.
     source(cr, hex(0x3a6a8a, 0.8));
     circle(cr, cx, cy, 3.2 * s);
@@ -87,14 +87,14 @@ void shower(cairo_t* cr, double cx, double cy, double s, double handle) {
             circle(cr, cx + std::cos(a) * ring * 11 * s, cy + std::sin(a) * ring * 11 * s, 3 * s);
             cairo_fill(cr);
         }
-    highlight(cr, circle_shape(cx, cy, 58 * s), 0.5);
+    highlight(cr, circleShape(cx, cy, 58 * s), 0.5);
 }
 
-void towel_folded(cairo_t* cr, double cx, double cy, double s) {
+void towelFolded(cairo_t* cr, double cx, double cy, double s) {
     const Rgba colours[] = {hex(0x8fd8e8), hex(0xffb8d0), hex(0xfff0c0)};
     for (int i = 0; i < 3; ++i) {
         const double y = cy + (22 - i * 24) * s;
-        glossy(cr, rounded_rect_shape(cx - 66 * s, y - 13 * s, 132 * s, 28 * s, 12 * s), vertical(lighter(colours[i], 0.4), colours[i]),
+        glossy(cr, roundedRectShape(cx - 66 * s, y - 13 * s, 132 * s, 28 * s, 12 * s), vertical(lighter(colours[i], 0.4), colours[i]),
                style(s, i == 0 ? 0.3 : 0));
         // Woven border stripe.
         cairo_move_to(cr, cx + 40 * s, y - 11 * s);
@@ -105,7 +105,7 @@ void towel_folded(cairo_t* cr, double cx, double cy, double s) {
     }
 }
 
-void towel_bunched(cairo_t* cr, double cx, double cy, double s) {
+void towelBunched(cairo_t* cr, double cx, double cy, double s) {
     auto shape = [=](cairo_t* c) {
         cairo_new_sub_path(c);
         cairo_move_to(c, cx - 80 * s, cy - 30 * s);
@@ -134,8 +134,8 @@ void towel_bunched(cairo_t* cr, double cx, double cy, double s) {
     cairo_restore(cr);
 }
 
-void mask_bowl(cairo_t* cr, double cx, double cy, double s, int mask) {
-    const Rgba paste = mask_colour(mask);
+void maskBowl(cairo_t* cr, double cx, double cy, double s, int mask) {
+    const Rgba paste = maskColour(mask);
     auto bowl = [=](cairo_t* c) {
         cairo_new_sub_path(c);
         cairo_move_to(c, cx - 50 * s, cy - 10 * s);
@@ -144,8 +144,8 @@ void mask_bowl(cairo_t* cr, double cx, double cy, double s, int mask) {
         cairo_close_path(c);
     };
     glossy(cr, bowl, radial(hex(0xfff2d8), hex(0xd9a45a)), style(s));
-    fill_outline(cr, ellipse_shape(cx, cy - 10 * s, 50 * s, 14 * s), radial(hex(0xf0d0a0), hex(0xb87a3a)), 3.5 * s);
-    fill_outline(cr, ellipse_shape(cx, cy - 9 * s, 40 * s, 9 * s), radial(lighter(paste, 0.45), paste), 2 * s);
+    fillOutline(cr, ellipseShape(cx, cy - 10 * s, 50 * s, 14 * s), radial(hex(0xf0d0a0), hex(0xb87a3a)), 3.5 * s);
+    fillOutline(cr, ellipseShape(cx, cy - 9 * s, 40 * s, 9 * s), radial(lighter(paste, 0.45), paste), 2 * s);
     // A mandala band painted on the bowl.
     cairo_save(cr);
     cairo_new_path(cr);
@@ -159,26 +159,26 @@ void mask_bowl(cairo_t* cr, double cx, double cy, double s, int mask) {
     cairo_restore(cr);
 }
 
-void mask_brush(cairo_t* cr, double x, double tip_y, double end_y, double width, int mask) {
-    const double len = end_y - tip_y;
+void maskBrush(cairo_t* cr, double x, double tipY, double endY, double width, int mask) {
+    const double len = endY - tipY;
     const double s = width / 40;
-    const double ferrule_top = tip_y + len * 0.26, ferrule_bottom = tip_y + len * 0.36;
+    const double ferruleTop = tipY + len * 0.26, ferruleBottom = tipY + len * 0.36;
     // Handle: a tapered wooden stick with a gold band.
     auto handle = [=](cairo_t* c) {
         cairo_new_sub_path(c);
-        cairo_move_to(c, x - 11 * s, ferrule_bottom);
-        cairo_line_to(c, x + 11 * s, ferrule_bottom);
-        cairo_line_to(c, x + 7 * s, end_y - 7 * s);
-        cairo_arc(c, x, end_y - 7 * s, 7 * s, 0, kPi);
+        cairo_move_to(c, x - 11 * s, ferruleBottom);
+        cairo_line_to(c, x + 11 * s, ferruleBottom);
+        cairo_line_to(c, x + 7 * s, endY - 7 * s);
+        cairo_arc(c, x, endY - 7 * s, 7 * s, 0, kPi);
         cairo_close_path(c);
     };
     glossy(cr, handle, vertical(hex(0xff9ac4), hex(0xd0407a)), style(s, 0.25));
     // Bristles: a flat fan loaded with paste at the tip.
     auto bristles = [=](cairo_t* c) {
         cairo_new_sub_path(c);
-        cairo_move_to(c, x - 12 * s, ferrule_top + 2);
-        cairo_curve_to(c, x - 22 * s, tip_y + len * 0.12, x - 18 * s, tip_y + 2 * s, x, tip_y);
-        cairo_curve_to(c, x + 18 * s, tip_y + 2 * s, x + 22 * s, tip_y + len * 0.12, x + 12 * s, ferrule_top + 2);
+        cairo_move_to(c, x - 12 * s, ferruleTop + 2);
+        cairo_curve_to(c, x - 22 * s, tipY + len * 0.12, x - 18 * s, tipY + 2 * s, x, tipY);
+        cairo_curve_to(c, x + 18 * s, tipY + 2 * s, x + 22 * s, tipY + len * 0.12, x + 12 * s, ferruleTop + 2);
         cairo_close_path(c);
     };
     glossy(cr, bristles, vertical(hex(0xfff4e0), hex(0xe8c89a)), style(s, 0));
@@ -186,14 +186,14 @@ void mask_brush(cairo_t* cr, double x, double tip_y, double end_y, double width,
     cairo_new_path(cr);
     bristles(cr);
     cairo_clip(cr);
-    const Rgba paste = mask_colour(mask);
-    fill_outline(cr, ellipse_shape(x, tip_y + 6 * s, 22 * s, 14 * s), radial(lighter(paste, 0.4), paste), 0);
+    const Rgba paste = maskColour(mask);
+    fillOutline(cr, ellipseShape(x, tipY + 6 * s, 22 * s, 14 * s), radial(lighter(paste, 0.4), paste), 0);
     cairo_restore(cr);
-    glossy(cr, rounded_rect_shape(x - 14 * s, ferrule_top, 28 * s, ferrule_bottom - ferrule_top, 4 * s),
-           vertical(lighter(palette::gold, 0.5), palette::gold_dark), style(s, 0));
+    glossy(cr, roundedRectShape(x - 14 * s, ferruleTop, 28 * s, ferruleBottom - ferruleTop, 4 * s),
+           vertical(lighter(palette::gold, 0.5), palette::goldDark), style(s, 0));
 }
 
-void eye_pad(cairo_t* cr, double cx, double cy, double s, int side) {
+void eyePad(cairo_t* cr, double cx, double cy, double s, int side) {
     // A crescent that hugs the lower lid, thicker towards the nose.
     const double d = side;
     auto shape = [=](cairo_t* c) {
@@ -223,7 +223,7 @@ void tweezers(cairo_t* cr, double tx, double ty, double ex, double ey, double wi
         rod(cr, tx + ox, ty + oy, ex + nx * arm * width * 0.35, ey + ny * arm * width * 0.35, width * 0.45, steel, width * 0.1);
     }
     // Grip ridges and the joined end.
-    glossy(cr, circle_shape(ex, ey, width * 0.45), radial(hex(0xfff0a0), palette::gold_dark), {width * 0.1, palette::outline, 0, 0, 0, 0, 0.5});
+    glossy(cr, circleShape(ex, ey, width * 0.45), radial(hex(0xfff0a0), palette::goldDark), {width * 0.1, palette::outline, 0, 0, 0, 0, 0.5});
     for (int i = 0; i < 3; ++i) {
         const double t = 0.55 + i * 0.08;
         circle(cr, tx + dx * t, ty + dy * t, width * 0.12);
@@ -232,12 +232,12 @@ void tweezers(cairo_t* cr, double tx, double ty, double ex, double ey, double wi
     }
 }
 
-void pimple_tool(cairo_t* cr, double tx, double ty, double ex, double ey, double width) {
+void pimpleTool(cairo_t* cr, double tx, double ty, double ex, double ey, double width) {
     const double dx = ex - tx, dy = ey - ty, len = std::hypot(dx, dy);
     const double ux = dx / len, uy = dy / len;
-    const double loop_r = width * 0.42;
+    const double loopR = width * 0.42;
     // Thin steel stem from the loop, then a fat grip.
-    rod(cr, tx + ux * loop_r, ty + uy * loop_r, tx + dx * 0.45, ty + dy * 0.45, width * 0.25, hex(0xdde6ee), width * 0.08);
+    rod(cr, tx + ux * loopR, ty + uy * loopR, tx + dx * 0.45, ty + dy * 0.45, width * 0.25, hex(0xdde6ee), width * 0.08);
     rod(cr, tx + dx * 0.45, ty + dy * 0.45, ex, ey, width * 0.75, hex(0x7ad0e0), width * 0.1);
     for (int i = 0; i < 4; ++i) {
         const double t = 0.58 + i * 0.1;
@@ -245,7 +245,7 @@ void pimple_tool(cairo_t* cr, double tx, double ty, double ex, double ey, double
         source(cr, hex(0xffffff, 0.8));
         cairo_fill(cr);
     }
-    cairo_arc(cr, tx, ty, loop_r, 0, 2 * kPi);
+    cairo_arc(cr, tx, ty, loopR, 0, 2 * kPi);
     source(cr, palette::outline);
     cairo_set_line_width(cr, width * 0.32);
     cairo_stroke_preserve(cr);
@@ -254,11 +254,11 @@ void pimple_tool(cairo_t* cr, double tx, double ty, double ex, double ey, double
     cairo_stroke(cr);
 }
 
-void cucumber_slice(cairo_t* cr, double cx, double cy, double r) {
+void cucumberSlice(cairo_t* cr, double cx, double cy, double r) {
     const double s = r / 50;
-    glossy(cr, circle_shape(cx, cy, r), radial(hex(0x6fbf4a), hex(0x2e7a2a)), style(s));
-    fill_outline(cr, circle_shape(cx, cy, r * 0.86), radial(hex(0xf4ffd8), hex(0xb8e08a)), 0);
-    fill_outline(cr, circle_shape(cx, cy, r * 0.55), radial(hex(0xe8f8c0), hex(0xc8e89a)), 0);
+    glossy(cr, circleShape(cx, cy, r), radial(hex(0x6fbf4a), hex(0x2e7a2a)), style(s));
+    fillOutline(cr, circleShape(cx, cy, r * 0.86), radial(hex(0xf4ffd8), hex(0xb8e08a)), 0);
+    fillOutline(cr, circleShape(cx, cy, r * 0.55), radial(hex(0xe8f8c0), hex(0xc8e89a)), 0);
     // Seeds in a ring.
     for (int i = 0; i < 10; ++i) {
         const double a = i * 2 * kPi / 10;
@@ -271,13 +271,13 @@ void cucumber_slice(cairo_t* cr, double cx, double cy, double r) {
         source(cr, hex(0xfffbe8));
         cairo_fill(cr);
     }
-    highlight(cr, circle_shape(cx, cy, r), 0.45);
+    highlight(cr, circleShape(cx, cy, r), 0.45);
 }
 
 void steamer(cairo_t* cr, double cx, double top, double bottom, double s) {
-    const double body_top = top + (bottom - top) * 0.45;
+    const double bodyTop = top + (bottom - top) * 0.45;
     // Nozzle arm rising from the body to the outlet.
-    rod(cr, cx, top + 12 * s, cx, body_top + 10 * s, 16 * s, hex(0xf4f8fb), 3.5 * s);
+    rod(cr, cx, top + 12 * s, cx, bodyTop + 10 * s, 16 * s, hex(0xf4f8fb), 3.5 * s);
     glossy(cr, [=](cairo_t* c) {
         cairo_new_sub_path(c);
         cairo_move_to(c, cx - 14 * s, top + 20 * s);
@@ -287,20 +287,20 @@ void steamer(cairo_t* cr, double cx, double top, double bottom, double s) {
         cairo_close_path(c);
     }, vertical(hex(0xffffff), hex(0xb0d8e8)), style(s, 0));
     // Round body with a water window and a power light.
-    glossy(cr, rounded_rect_shape(cx - 48 * s, body_top, 96 * s, bottom - body_top, 30 * s), radial(hex(0xfdf6ff), hex(0xd6a8e0)), style(s));
-    fill_outline(cr, rounded_rect_shape(cx - 26 * s, body_top + 16 * s, 52 * s, (bottom - body_top) * 0.45, 10 * s),
+    glossy(cr, roundedRectShape(cx - 48 * s, bodyTop, 96 * s, bottom - bodyTop, 30 * s), radial(hex(0xfdf6ff), hex(0xd6a8e0)), style(s));
+    fillOutline(cr, roundedRectShape(cx - 26 * s, bodyTop + 16 * s, 52 * s, (bottom - bodyTop) * 0.45, 10 * s),
                  vertical(hex(0xc8f0ff), hex(0x6ac0e8)), 3 * s);
-    glossy(cr, circle_shape(cx, bottom - 14 * s, 6 * s), radial(hex(0xc8ffc8), hex(0x28b040)), {2 * s, palette::outline, 0, 0, 0, 0, 0.6});
+    glossy(cr, circleShape(cx, bottom - 14 * s, 6 * s), radial(hex(0xc8ffc8), hex(0x28b040)), {2 * s, palette::outline, 0, 0, 0, 0, 0.6});
 }
 
 void plate(cairo_t* cr, double cx, double cy, double w, double h, Rgba rim) {
-    glossy(cr, ellipse_shape(cx, cy, w / 2, h / 2), radial(lighter(rim, 0.6), rim), {4, palette::outline, 0, 5, 7, 0.3, 0.35});
-    fill_outline(cr, ellipse_shape(cx, cy - h * 0.04, w * 0.4, h * 0.36), radial(hex(0xffffff), hex(0xf2ecf4)), 2.5);
+    glossy(cr, ellipseShape(cx, cy, w / 2, h / 2), radial(lighter(rim, 0.6), rim), {4, palette::outline, 0, 5, 7, 0.3, 0.35});
+    fillOutline(cr, ellipseShape(cx, cy - h * 0.04, w * 0.4, h * 0.36), radial(hex(0xffffff), hex(0xf2ecf4)), 2.5);
     // A ring of small painted dots on the rim.
     for (int i = 0; i < 18; ++i) {
         const double a = i * 2 * kPi / 18;
         circle(cr, cx + std::cos(a) * w * 0.45, cy + std::sin(a) * h * 0.44, 2.6);
-        source(cr, with_alpha(palette::white, 0.85));
+        source(cr, withAlpha(palette::white, 0.85));
         cairo_fill(cr);
     }
 }

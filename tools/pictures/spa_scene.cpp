@@ -87,19 +87,19 @@ void background(AssetWriter& out) {
     // Wooden shelves with rolled towels and lotus candles at both sides.
     for (double side : {-1.0, 1.0}) {
         const double x = side < 0 ? 70 : kW - 70;
-        glossy(cr, rounded_rect_shape(x - 70, 540, 140, 16, 6), vertical(hex(0xe2b27a), hex(0xb07840)), {4, palette::outline, 0, 5, 6, 0.3, 0.3});
+        glossy(cr, roundedRectShape(x - 70, 540, 140, 16, 6), vertical(hex(0xe2b27a), hex(0xb07840)), {4, palette::outline, 0, 5, 6, 0.3, 0.3});
         const Rgba rolls[] = {hex(0xffc0d6), hex(0xbfe8f0), hex(0xfff0c4)};
         for (int i = 0; i < 3; ++i) {
             const double rx = x - 40 + i * 40, ry = 516;
-            glossy(cr, circle_shape(rx, ry, 22), radial(lighter(rolls[i], 0.5), rolls[i]), {3.5, palette::outline, 0, 3, 4, 0.25, 0.4});
+            glossy(cr, circleShape(rx, ry, 22), radial(lighter(rolls[i], 0.5), rolls[i]), {3.5, palette::outline, 0, 3, 4, 0.25, 0.4});
             cairo_arc(cr, rx, ry, 10, 0, 1.6 * kPi);
             cairo_set_source_rgba(cr, 0.55, 0.4, 0.4, 0.5);
             cairo_set_line_width(cr, 2.5);
             cairo_stroke(cr);
         }
-        glossy(cr, rounded_rect_shape(x - 70, 380, 140, 16, 6), vertical(hex(0xe2b27a), hex(0xb07840)), {4, palette::outline, 0, 5, 6, 0.3, 0.3});
+        glossy(cr, roundedRectShape(x - 70, 380, 140, 16, 6), vertical(hex(0xe2b27a), hex(0xb07840)), {4, palette::outline, 0, 5, 6, 0.3, 0.3});
         lotus(cr, x - 30, 382, 56, hex(0xffd6e6), hex(0xf07aa8), 2.5);
-        glossy(cr, rounded_rect_shape(x + 16, 336, 34, 44, 8), vertical(hex(0xfff8f0), hex(0xf0d8c0)), {3, palette::outline, 0, 3, 4, 0.25, 0.3});
+        glossy(cr, roundedRectShape(x + 16, 336, 34, 44, 8), vertical(hex(0xfff8f0), hex(0xf0d8c0)), {3, palette::outline, 0, 3, 4, 0.25, 0.3});
         glossy(cr, [=](cairo_t* c) { teardrop(c, x + 33, 326, 6, 18, -90); }, radial(hex(0xfff6a0), hex(0xffa51f)), {2, palette::outline, 0, 0, 0, 0, 0.5});
     }
     // Floor tiles where the tray stands.
@@ -117,7 +117,7 @@ void background(AssetWriter& out) {
         cairo_line_to(cr, kW, y);
     }
     cairo_stroke(cr);
-    scallop_border(cr, 0, kW, 760, 14, hex(0xe3b860), 4);
+    scallopBorder(cr, 0, kW, 760, 14, hex(0xe3b860), 4);
     // A few floating bubbles.
     const double bubbles[][3] = {{70, 120, 20}, {110, 200, 12}, {700, 150, 18}, {660, 240, 10}, {60, 680, 14}, {710, 640, 16}};
     for (const auto& b : bubbles) {
@@ -135,11 +135,11 @@ void background(AssetWriter& out) {
 }
 
 // A clear bead of water, shown at half size and dripping.
-void water_drop(AssetWriter& out) {
+void waterDrop(AssetWriter& out) {
     Picture pic(30, 40);
     cairo_t* cr = pic.cr();
     auto drop = [](cairo_t* c) { teardrop(c, 15, 25, 11, 22, -90); };
-    fill_outline(cr, drop, radial(hex(0xffffff, 0.9), hex(0x7cc8f0, 0.85)), 2.2, hex(0x3a88c0));
+    fillOutline(cr, drop, radial(hex(0xffffff, 0.9), hex(0x7cc8f0, 0.85)), 2.2, hex(0x3a88c0));
     cairo_arc(cr, 11, 24, 3.5, 0, 2 * kPi);
     cairo_set_source_rgba(cr, 1, 1, 1, 1);
     cairo_fill(cr);
@@ -147,21 +147,21 @@ void water_drop(AssetWriter& out) {
 }
 
 // The eraser dab: opaque in the middle, fading softly to nothing at 25 units.
-void eraser_dab(AssetWriter& out) {
+void eraserDab(AssetWriter& out) {
     constexpr int kSize = 50;
     Picture pic(kSize, kSize);
     cairo_t* cr = pic.cr();
     const double c = kSize / 2.0;
-    paint_radial(cr, c, c, c, {{0, hex(0xffffff)}, {0.4, hex(0xffffff, 0.85)}, {0.75, hex(0xffffff, 0.3)}, {1, hex(0xffffff, 0)}});
+    paintRadial(cr, c, c, c, {{0, hex(0xffffff)}, {0.4, hex(0xffffff, 0.85)}, {0.75, hex(0xffffff, 0.3)}, {1, hex(0xffffff, 0)}});
     pic.save(out, "brush.png");
 }
 
 }  // namespace
 
-void spa_scene(AssetWriter& out) {
+void spaScene(AssetWriter& out) {
     background(out);
-    water_drop(out);
-    eraser_dab(out);
+    waterDrop(out);
+    eraserDab(out);
 }
 
 }  // namespace art

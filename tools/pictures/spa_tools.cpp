@@ -40,10 +40,10 @@ constexpr int kPadW = 104, kPadH = 96;
 
 }  // namespace
 
-void spa_tools(kit::AssetWriter& out) {
+void spaTools(kit::AssetWriter& out) {
     {
         Picture pic(140, 100);
-        spa::soap_bar(pic.cr(), 70, 50, 1.1);
+        spa::soapBar(pic.cr(), 70, 50, 1.1);
         pic.save(out, "SoapUse.png");
     }
     {
@@ -54,31 +54,31 @@ void spa_tools(kit::AssetWriter& out) {
     }
     {
         Picture pic(200, 150);
-        spa::towel_bunched(pic.cr(), 100, 72, 1.0);
+        spa::towelBunched(pic.cr(), 100, 72, 1.0);
         pic.save(out, "Spa_Towel_Use.png");
     }
     for (int k = 1; k <= 3; ++k)
         anchored(kBrushW, kBrushH, 0.5, 0.3, [k](cairo_t* cr, double fx, double fy) {
-            spa::mask_brush(cr, fx, fy - kBrushReach - 12, fy + 44, 42, k);
+            spa::maskBrush(cr, fx, fy - kBrushReach - 12, fy + 44, 42, k);
         }).save(out, "Spa_UseBrush" + std::to_string(k) + ".png");
     for (bool open : {true, false})
         anchored(kTweezersW, kTweezersH, 0.8, 0.3, [open](cairo_t* cr, double fx, double fy) {
             spa::tweezers(cr, fx + kTipDx, fy - kTipDy, fx + 30, fy + 14, 16, open);
         }).save(out, open ? "Spa_Twizzer_use1.png" : "Spa_Twizzer_use2.png");
     anchored(kExtractorW, kExtractorH, 0.8, 0.3, [](cairo_t* cr, double fx, double fy) {
-        spa::pimple_tool(cr, fx - kExtractorW / 2.0 - 55 + 7, fy, fx + 28, fy - 26, 18);
+        spa::pimpleTool(cr, fx - kExtractorW / 2.0 - 55 + 7, fy, fx + 28, fy - 26, 18);
     }).save(out, "Pimple_Use.png");
     anchored(kSteamerW, kSteamerH, 0.5, 0.3, [](cairo_t* cr, double fx, double fy) {
         spa::steamer(cr, fx, fy - kSteamReach - 6, fy + 36, 1.0);
     }).save(out, "Spa_SteamerUse.png");
-    anchored(kPadW, kPadH, 0.5, 0.3, [](cairo_t* cr, double fx, double fy) { spa::eye_pad(cr, fx, fy - 6, 1.0, -1); })
+    anchored(kPadW, kPadH, 0.5, 0.3, [](cairo_t* cr, double fx, double fy) { spa::eyePad(cr, fx, fy - 6, 1.0, -1); })
         .save(out, "Spa_Left_eyeUse.png");
-    anchored(kPadW, kPadH, 0.5, 0.3, [](cairo_t* cr, double fx, double fy) { spa::eye_pad(cr, fx, fy - 6, 1.0, 1); })
+    anchored(kPadW, kPadH, 0.5, 0.3, [](cairo_t* cr, double fx, double fy) { spa::eyePad(cr, fx, fy - 6, 1.0, 1); })
         .save(out, "Spa_Right_eyeUse.png");
     {
         // Wide enough to cover an open eye.
         Picture pic(116, 116);
-        spa::cucumber_slice(pic.cr(), 58, 56, 54);
+        spa::cucumberSlice(pic.cr(), 58, 56, 54);
         pic.save(out, "Spa_use_cucumber.png");
     }
 }

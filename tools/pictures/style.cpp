@@ -8,55 +8,55 @@ namespace art {
 
 using namespace kit;
 
-std::string display_font(const AssetWriter& out) { return out.path("GROBOLD.ttf"); }
-std::string sans_font(const AssetWriter& out) { return out.path("fonts/arial.ttf"); }
+std::string displayFont(const AssetWriter& out) { return out.path("GROBOLD.ttf"); }
+std::string sansFont(const AssetWriter& out) { return out.path("fonts/arial.ttf"); }
 
-TextStyle display_text(const AssetWriter& out, double size) {
+TextStyle displayText(const AssetWriter& out, double size) {
     TextStyle t;
-    t.font_file = display_font(out);
+    t.fontFile = displayFont(out);
     t.size = size;
     t.outline = size * 0.12;
-    t.shadow_dy = size * 0.06;
-    t.shadow_blur = size * 0.1;
+    t.shadowDy = size * 0.06;
+    t.shadowBlur = size * 0.1;
     return t;
 }
 
 namespace {
 // The pressable look: darker rim ring, bright face, top sheen, soft shadow.
-void button_body(cairo_t* cr, const Shape& outer, const Shape& inner, Rgba color) {
+void buttonBody(cairo_t* cr, const Shape& outer, const Shape& inner, Rgba color) {
     glossy(cr, outer, radial(lighter(color, 0.1), darker(color, 0.35)), {6, palette::outline, 0, 7, 10, 0.4, 0});
     glossy(cr, inner, radial(lighter(color, 0.45), color), {0, palette::outline, 0, 0, 0, 0, 0.6});
 }
 }  // namespace
 
-Picture round_button(int size, Rgba color, const Icon& icon) {
+Picture roundButton(int size, Rgba color, const Icon& icon) {
     const int pad = 16;
     Picture pic(size + pad * 2, size + pad * 2);
     const double c = pad + size / 2.0, r = size / 2.0 - 3;
-    button_body(pic.cr(), circle_shape(c, c, r), circle_shape(c, c - 2, r * 0.82), color);
+    buttonBody(pic.cr(), circleShape(c, c, r), circleShape(c, c - 2, r * 0.82), color);
     icon(pic.cr(), c, c, size * 0.5);
     return pic.trimmed(3);
 }
 
-Picture square_button(int size, Rgba color, const Icon& icon) {
+Picture squareButton(int size, Rgba color, const Icon& icon) {
     const int pad = 16;
     Picture pic(size + pad * 2, size + pad * 2);
     const double x = pad + 3, s = size - 6;
-    button_body(pic.cr(), rounded_rect_shape(x, x, s, s, s * 0.24),
-                rounded_rect_shape(x + s * 0.09, x + s * 0.08, s * 0.82, s * 0.8, s * 0.18), color);
+    buttonBody(pic.cr(), roundedRectShape(x, x, s, s, s * 0.24),
+                roundedRectShape(x + s * 0.09, x + s * 0.08, s * 0.82, s * 0.8, s * 0.18), color);
     icon(pic.cr(), pad + size / 2.0, pad + size / 2.0, size * 0.5);
     return pic.trimmed(3);
 }
 
-Picture pill_button(const AssetWriter& out, int w, int h, Rgba color, const std::string& label) {
+Picture pillButton(const AssetWriter& out, int w, int h, Rgba color, const std::string& label) {
     const int pad = 16;
     Picture pic(w + pad * 2, h + pad * 2);
     const double x = pad + 3, y = pad + 3, bw = w - 6, bh = h - 6;
-    button_body(pic.cr(), rounded_rect_shape(x, y, bw, bh, bh / 2),
-                rounded_rect_shape(x + 7, y + 6, bw - 14, bh - 16, (bh - 16) / 2), color);
-    TextStyle t = display_text(out, h * 0.46);
-    t.size = fit_text_size(t, label, bw * 0.78);
-    draw_text(pic.cr(), t, label, pad + w / 2.0, pad + h / 2.0 - 2);
+    buttonBody(pic.cr(), roundedRectShape(x, y, bw, bh, bh / 2),
+                roundedRectShape(x + 7, y + 6, bw - 14, bh - 16, (bh - 16) / 2), color);
+    TextStyle t = displayText(out, h * 0.46);
+    t.size = fitTextSize(t, label, bw * 0.78);
+    drawText(pic.cr(), t, label, pad + w / 2.0, pad + h / 2.0 - 2);
     return pic.trimmed(3);
 }
 
@@ -102,9 +102,9 @@ Picture ribbon(const AssetWriter& out, int w, int h, Rgba color, const std::stri
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     cairo_restore(cr);
-    TextStyle t = display_text(out, h * 0.4);
-    t.size = fit_text_size(t, label, w - tail * 2 - 20);
-    draw_text(cr, t, label, x0 + w / 2.0, y0 + h * 0.4);
+    TextStyle t = displayText(out, h * 0.4);
+    t.size = fitTextSize(t, label, w - tail * 2 - 20);
+    drawText(cr, t, label, x0 + w / 2.0, y0 + h * 0.4);
     return pic.trimmed(3);
 }
 

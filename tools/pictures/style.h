@@ -11,22 +11,22 @@
 namespace art {
 
 // The bundled fonts, read from the asset folder the game ships.
-std::string display_font(const kit::AssetWriter& out);
-std::string sans_font(const kit::AssetWriter& out);
+std::string displayFont(const kit::AssetWriter& out);
+std::string sansFont(const kit::AssetWriter& out);
 
 // Draws an icon centred on (cx, cy) with the given size, in white with an outline.
 using Icon = std::function<void(cairo_t*, double cx, double cy, double size)>;
 
 // A round glossy button `size` across (rim, gradient, highlight, shadow), trimmed.
-kit::Picture round_button(int size, kit::Rgba color, const Icon& icon);
+kit::Picture roundButton(int size, kit::Rgba color, const Icon& icon);
 // A rounded square button.
-kit::Picture square_button(int size, kit::Rgba color, const Icon& icon);
+kit::Picture squareButton(int size, kit::Rgba color, const Icon& icon);
 // A pill button with a text label in the display font.
-kit::Picture pill_button(const kit::AssetWriter& out, int w, int h, kit::Rgba color, const std::string& label);
+kit::Picture pillButton(const kit::AssetWriter& out, int w, int h, kit::Rgba color, const std::string& label);
 // A ribbon banner with a caption, its tails folded behind.
 kit::Picture ribbon(const kit::AssetWriter& out, int w, int h, kit::Rgba color, const std::string& label);
 
 // Display text style: white letters with a thick warm outline.
-kit::TextStyle display_text(const kit::AssetWriter& out, double size);
+kit::TextStyle displayText(const kit::AssetWriter& out, double size);
 
 }  // namespace art

@@ -6,7 +6,7 @@ namespace {
 constexpr double kDuration = 4.0;
 }
 
-Animation idle_animation() {
+Animation idleAnimation() {
     Animation a{"Idle", kDuration, {}, {}};
     a.bones.push_back({"body", {{0, 0}, {1, 0.8}, {2, 0}, {3, -0.8}, {4, 0}}, {}, {}});
     // Two breaths per cycle: the chest rises a little.
@@ -18,8 +18,8 @@ Animation idle_animation() {
     return a;
 }
 
-Animation idle_blink_animation() {
-    Animation a = idle_animation();
+Animation idleBlinkAnimation() {
+    Animation a = idleAnimation();
     a.name = "Idle_EB";
     a.slots.push_back({"eyes", {{0, "eyes_open"}, {1.4, "eyes_closed"}, {1.56, "eyes_open"}, {4, "eyes_open"}}});
     a.bones.push_back({"brows", {}, {{0, 0, 0}, {1.8, 0, 0}, {2.0, 0, 4}, {2.6, 0, 4}, {2.9, 0, 0}, {4, 0, 0}}, {}});

@@ -35,8 +35,8 @@ struct Animation {
 };
 
 // Breathing, a gentle sway from the feet, the head and hands moving with it.
-Animation idle_animation();
+Animation idleAnimation();
 // The same idle with a blink and a raise of the brows.
-Animation idle_blink_animation();
+Animation idleBlinkAnimation();
 
 }  // namespace skel

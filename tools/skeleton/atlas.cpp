@@ -6,7 +6,7 @@
 
 namespace skel {
 
-kit::Box pack(std::vector<Region>& regions, int page_width, int gap) {
+kit::Box pack(std::vector<Region>& regions, int pageWidth, int gap) {
     std::vector<size_t> order(regions.size());
     std::iota(order.begin(), order.end(), size_t{0});
     // Tallest first; ties by name keep the layout the same on every run.
@@ -18,8 +18,8 @@ kit::Box pack(std::vector<Region>& regions, int page_width, int gap) {
     int x = gap, y = gap, shelf = 0;
     for (size_t i : order) {
         Region& r = regions[i];
-        if (r.picture.width() + 2 * gap > page_width) throw std::runtime_error("region too wide: " + r.name);
-        if (x + r.picture.width() + gap > page_width) {
+        if (r.picture.width() + 2 * gap > pageWidth) throw std::runtime_error("region too wide: " + r.name);
+        if (x + r.picture.width() + gap > pageWidth) {
             x = gap;
             y += shelf + gap;
             shelf = 0;
@@ -30,10 +30,10 @@ kit::Box pack(std::vector<Region>& regions, int page_width, int gap) {
         shelf = std::max(shelf, r.picture.height());
     }
     const int h = y + shelf + gap;
-    return {0, 0, page_width, (h + 63) / 64 * 64};
+    return {0, 0, pageWidth, (h + 63) / 64 * 64};
 }
 
-kit::Picture compose_page(const std::vector<Region>& regions, kit::Box page) {
+kit::Picture composePage(const std::vector<Region>& regions, kit::Box page) {
     kit::Picture pic(page.w, page.h);
     for (const Region& r : regions) {
         cairo_set_source_surface(pic.cr(), r.picture.surface(), r.x, r.y);
@@ -42,8 +42,8 @@ kit::Picture compose_page(const std::vector<Region>& regions, kit::Box page) {
     return pic;
 }
 
-std::string atlas_text(const std::string& page_name, const std::vector<Region>& regions) {
-    std::string s = page_name + "\n";
+std::string atlasText(const std::string& pageName, const std::vector<Region>& regions) {
+    std::string s = pageName + "\n";
     for (const Region& r : regions)
         s += r.name + " " + std::to_string(r.x) + " " + std::to_string(r.y) + " " + std::to_string(r.picture.width()) + " " +
              std::to_string(r.picture.height()) + "\n";

@@ -15,8 +15,8 @@ struct Region {
 };
 
 // Places every region; returns the page size (width fixed, height a multiple of 64).
-kit::Box pack(std::vector<Region>& regions, int page_width, int gap);
-kit::Picture compose_page(const std::vector<Region>& regions, kit::Box page);
-std::string atlas_text(const std::string& page_name, const std::vector<Region>& regions);
+kit::Box pack(std::vector<Region>& regions, int pageWidth, int gap);
+kit::Picture composePage(const std::vector<Region>& regions, kit::Box page);
+std::string atlasText(const std::string& pageName, const std::vector<Region>& regions);
 
 }  // namespace skel

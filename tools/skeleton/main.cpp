@@ -8,13 +8,13 @@
 namespace {
 
 void girl(kit::AssetWriter& out) {
-    skel::Rig rig = skel::build_girl_rig();
+    skel::Rig rig = skel::buildGirlRig();
     const kit::Box page = skel::pack(rig.regions, 1024, 2);
-    skel::compose_page(rig.regions, page).save(out, "Girl.png");
-    out.write("Girl.atlas", skel::atlas_text("Girl.png", rig.regions));
-    out.write("Girl.json", skel::skeleton_json(rig, {skel::idle_animation(), skel::idle_blink_animation()}));
+    skel::composePage(rig.regions, page).save(out, "Girl.png");
+    out.write("Girl.atlas", skel::atlasText("Girl.png", rig.regions));
+    out.write("Girl.json", skel::skeletonJson(rig, {skel::idleAnimation(), skel::idleBlinkAnimation()}));
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return kit::run_groups(argc, argv, {{"girl", girl}}); }
+int main(int argc, char** argv) { return kit::runGroups(argc, argv, {{"girl", girl}}); }

@@ -11,7 +11,7 @@ namespace j = bride::joints;
 struct BoneSpec {
     const char* name;
     const char* parent;
-    double model_x, model_y;
+    double modelX, modelY;
 };
 
 // Joints in model coordinates; the body bone stands at the feet so a sway
@@ -53,20 +53,20 @@ const SlotSpec kExtraAttachments[] = {{"eyes", "eyes", Part::EyesClosed, "eyes_c
 constexpr int kStageW = 768, kStageH = 1024;
 }  // namespace
 
-bride::Frame title_frame() { return bride::full_length_frame(kRootX, kFeetStageY); }
+bride::Frame titleFrame() { return bride::fullLengthFrame(kRootX, kFeetStageY); }
 
-Rig build_girl_rig() {
+Rig buildGirlRig() {
     Rig rig;
-    const bride::Frame f = title_frame();
+    const bride::Frame f = titleFrame();
     for (const auto& b : kBones) {
         Bone bone{b.name, b.parent, 0, 0};
         if (*b.parent) {
-            bone.world_x = f.x(b.model_x) - kRootX;
-            bone.world_y = f.y(b.model_y) - kRootY;
+            bone.worldX = f.x(b.modelX) - kRootX;
+            bone.worldY = f.y(b.modelY) - kRootY;
         }
         rig.bones.push_back(bone);
     }
-    auto bone_of = [&](const std::string& name) -> const Bone& {
+    auto boneOf = [&](const std::string& name) -> const Bone& {
         for (const auto& b : rig.bones)
             if (b.name == name) return b;
         throw std::runtime_error("no bone " + name);
@@ -75,13 +75,13 @@ Rig build_girl_rig() {
     // lies relative to the bone it hangs on.
     auto cut = [&](const SlotSpec& s) {
         const bride::Placement stage{kStageW / 2.0, kStageH / 2.0, kStageW, kStageH};
-        kit::Picture full = bride::render_part(s.part, f, stage);
-        kit::Box box = full.visible_box(2);
+        kit::Picture full = bride::renderPart(s.part, f, stage);
+        kit::Box box = full.visibleBox(2);
         if (box.empty()) throw std::runtime_error(std::string("empty part for ") + s.attachment);
         box = {box.x - 2, box.y - 2, box.w + 4, box.h + 4};
         const double cx = box.x + box.w / 2.0, cy = kStageH - (box.y + box.h / 2.0);
-        const Bone& bone = bone_of(s.bone);
-        rig.attachments.push_back({s.slot, s.attachment, cx - kRootX - bone.world_x, cy - kRootY - bone.world_y, box.w, box.h});
+        const Bone& bone = boneOf(s.bone);
+        rig.attachments.push_back({s.slot, s.attachment, cx - kRootX - bone.worldX, cy - kRootY - bone.worldY, box.w, box.h});
         rig.regions.push_back({s.attachment, full.cropped(box)});
     };
     for (const auto& s : kSlots) {

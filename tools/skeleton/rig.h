@@ -16,7 +16,7 @@ inline constexpr double kFeetStageY = 40;
 
 struct Bone {
     std::string name, parent;  // parent empty for the root
-    double world_x = 0, world_y = 0;  // setup position in skeleton space
+    double worldX = 0, worldY = 0;  // setup position in skeleton space
 };
 
 struct Attachment {
@@ -37,7 +37,7 @@ struct Rig {
 };
 
 // The frame that places the model on the title screen.
-bride::Frame title_frame();
-Rig build_girl_rig();
+bride::Frame titleFrame();
+Rig buildGirlRig();
 
 }  // namespace skel

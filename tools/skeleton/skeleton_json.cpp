@@ -30,7 +30,7 @@ void list(std::ostream& o, const std::vector<T>& items, F item) {
     o << ']';
 }
 
-void bone_timeline(std::ostream& o, const BoneTimeline& t) {
+void boneTimeline(std::ostream& o, const BoneTimeline& t) {
     o << '{';
     const char* sep = "";
     if (!t.rotate.empty()) {
@@ -52,19 +52,19 @@ void bone_timeline(std::ostream& o, const BoneTimeline& t) {
 }
 }  // namespace
 
-std::string skeleton_json(const Rig& rig, const std::vector<Animation>& animations) {
-    std::map<std::string, const Bone*> by_name;
-    for (const auto& b : rig.bones) by_name[b.name] = &b;
+std::string skeletonJson(const Rig& rig, const std::vector<Animation>& animations) {
+    std::map<std::string, const Bone*> byName;
+    for (const auto& b : rig.bones) byName[b.name] = &b;
     std::ostringstream o;
     o << "{\n\"bones\":[\n";
     for (size_t i = 0; i < rig.bones.size(); ++i) {
         const Bone& b = rig.bones[i];
-        double x = b.world_x, y = b.world_y;
+        double x = b.worldX, y = b.worldY;
         o << "{\"name\":\"" << b.name << '"';
         if (!b.parent.empty()) {
-            const Bone* p = by_name.at(b.parent);
-            x -= p->world_x;
-            y -= p->world_y;
+            const Bone* p = byName.at(b.parent);
+            x -= p->worldX;
+            y -= p->worldY;
             o << ",\"parent\":\"" << b.parent << '"';
         }
         o << ",\"x\":" << num(x) << ",\"y\":" << num(y) << ",\"rotation\":0,\"scaleX\":1,\"scaleY\":1}";
@@ -95,7 +95,7 @@ std::string skeleton_json(const Rig& rig, const std::vector<Animation>& animatio
         o << '"' << a.name << "\":{\"duration\":" << num(a.duration) << ",\"bones\":{";
         for (size_t k = 0; k < a.bones.size(); ++k) {
             o << (k ? "," : "") << '"' << a.bones[k].bone << "\":";
-            bone_timeline(o, a.bones[k]);
+            boneTimeline(o, a.bones[k]);
         }
         o << "},\"slots\":{";
         for (size_t k = 0; k < a.slots.size(); ++k) {

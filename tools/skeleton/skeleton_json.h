@@ -8,6 +8,6 @@
 
 namespace skel {
 
-std::string skeleton_json(const Rig& rig, const std::vector<Animation>& animations);
+std::string skeletonJson(const Rig& rig, const std::vector<Animation>& animations);
 
 }  // namespace skel

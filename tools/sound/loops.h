@@ -7,13 +7,13 @@
 
 namespace snd {
 
-Wave shower_loop();      // running water with droplets
-Wave soap_foam_loop();   // soft foamy rubbing with tiny bubbles
-Wave mask_cream_loop();  // creamy brush strokes
-Wave towel_dry_loop();   // a towel patting and rubbing
-Wave steam_loop();       // a soft steam hiss that swells
+Wave showerLoop();      // running water with droplets
+Wave soapFoamLoop();   // soft foamy rubbing with tiny bubbles
+Wave maskCreamLoop();  // creamy brush strokes
+Wave towelDryLoop();   // a towel patting and rubbing
+Wave steamLoop();       // a soft steam hiss that swells
 
 // A length in samples close to `seconds` that is a whole number of MP3 frames.
-int loop_length(double seconds);
+int loopLength(double seconds);
 
 }  // namespace snd

@@ -9,7 +9,7 @@
 
 namespace snd {
 
-std::string encode_mp3(const Wave& w, int kbps) {
+std::string encodeMp3(const Wave& w, int kbps) {
     lame_t gf = lame_init();
     if (!gf) throw std::runtime_error("lame: cannot start encoder");
     lame_set_in_samplerate(gf, kRate);
@@ -41,8 +41,8 @@ std::string encode_mp3(const Wave& w, int kbps) {
     if (tail > 0) out.append(reinterpret_cast<const char*>(buf.data()), static_cast<size_t>(tail));
     // The first frame of the stream is a placeholder for the info frame; fill it in.
     unsigned char tag[2880];
-    const size_t tag_size = lame_get_lametag_frame(gf, tag, sizeof tag);
-    if (tag_size > 0 && tag_size <= out.size()) out.replace(0, tag_size, reinterpret_cast<const char*>(tag), tag_size);
+    const size_t tagSize = lame_get_lametag_frame(gf, tag, sizeof tag);
+    if (tagSize > 0 && tagSize <= out.size()) out.replace(0, tagSize, reinterpret_cast<const char*>(tag), tagSize);
     lame_close(gf);
     return out;
 }

@@ -9,6 +9,6 @@ namespace snd {
 // Encodes mono 44.1 kHz samples (clamped to -1..1) as constant-bitrate MP3 with
 // a LAME info frame (encoder delay and padding, for gapless looping decoders) and
 // no ID3 tag.
-std::string encode_mp3(const Wave& w, int kbps = 96);
+std::string encodeMp3(const Wave& w, int kbps = 96);
 
 }  // namespace snd

@@ -40,7 +40,7 @@ struct Humanizer {
     double velocity(double base) { return base * (0.85 + 0.15 * rng.uniform()); }
 };
 
-Wave melody_part(Humanizer& h) {
+Wave melodyPart(Humanizer& h) {
     Wave w(kLength, 0.0f);
     int at = 0;
     uint64_t seed = 1;
@@ -50,15 +50,15 @@ Wave melody_part(Humanizer& h) {
             const double dur = n.eighths * kEighth / static_cast<double>(kRate) + 1.2;
             Wave note = pluck(f, dur, 0.9975, 0.55, seed++, h.velocity(0.6));
             // A faint octave string rings with it, as on a sitar.
-            mix_into(note, pluck(f * 2, dur * 0.6, 0.996, 0.4, seed++, 0.12), 0);
-            mix_into(w, note, at + h.jitter() + kRate / 200, 1.0, true);
+            mixInto(note, pluck(f * 2, dur * 0.6, 0.996, 0.4, seed++, 0.12), 0);
+            mixInto(w, note, at + h.jitter() + kRate / 200, 1.0, true);
         }
         at += n.eighths * kEighth;
     }
     return w;
 }
 
-Wave drone_part(Humanizer& h) {
+Wave dronePart(Humanizer& h) {
     Wave w(kLength, 0.0f);
     // Tanpura cycle per bar: Pa, upper Sa, upper Sa, Sa.
     const double cycle[] = {110.0, 146.83, 146.83, 73.42};
@@ -68,7 +68,7 @@ Wave drone_part(Humanizer& h) {
             const double f = cycle[beat];
             Wave s = pluck(f, 3.0, 0.9993, 0.85, seed++, h.velocity(0.45));
             biquad(s, FilterKind::LowPass, 2400, 0.7);
-            mix_into(w, s, (bar * 4 + beat) * kBeat + h.jitter() + kRate / 100, 1.0, true);
+            mixInto(w, s, (bar * 4 + beat) * kBeat + h.jitter() + kRate / 100, 1.0, true);
         }
     }
     // A soft sustained Sa-Pa bed with a slow swell; whole cycles keep it periodic.
@@ -83,20 +83,20 @@ Wave drone_part(Humanizer& h) {
 }
 
 // Tabla-like strokes: a low "ge" with a falling pitch and a ringing "na".
-Wave bass_stroke(double amp) { return glide_tone(120, 78, 0.35, 0.002, 0.12, amp); }
-Wave treble_stroke(double amp) {
-    Wave w = glide_tone(440, 436, 0.25, 0.001, 0.07, amp);
-    mix_into(w, glide_tone(440 * 2.9, 440 * 2.9, 0.1, 0.001, 0.02, amp * 0.3), 0);
+Wave bassStroke(double amp) { return glideTone(120, 78, 0.35, 0.002, 0.12, amp); }
+Wave trebleStroke(double amp) {
+    Wave w = glideTone(440, 436, 0.25, 0.001, 0.07, amp);
+    mixInto(w, glideTone(440 * 2.9, 440 * 2.9, 0.1, 0.001, 0.02, amp * 0.3), 0);
     return w;
 }
-Wave tick_stroke(double amp, uint64_t seed) {
+Wave tickStroke(double amp, uint64_t seed) {
     Wave w = noise(0.03, seed, amp);
     biquad(w, FilterKind::BandPass, 2200, 1.5);
     fade(w, 0.0005, 0.025);
     return w;
 }
 
-Wave percussion_part(Humanizer& h) {
+Wave percussionPart(Humanizer& h) {
     Wave w(kLength, 0.0f);
     // Keherwa, dha ge na ti | na ka dhi na, played lightly.
     enum Stroke { Dha, Ge, Na, Ti };
@@ -109,17 +109,17 @@ Wave percussion_part(Humanizer& h) {
             const double a = h.velocity(accent[e]);
             switch (pattern[e]) {
                 case Dha:
-                    mix_into(w, bass_stroke(0.6 * a), at, 1.0, true);
-                    mix_into(w, treble_stroke(0.35 * a), at, 1.0, true);
+                    mixInto(w, bassStroke(0.6 * a), at, 1.0, true);
+                    mixInto(w, trebleStroke(0.35 * a), at, 1.0, true);
                     break;
                 case Ge:
-                    mix_into(w, bass_stroke(0.45 * a), at, 1.0, true);
+                    mixInto(w, bassStroke(0.45 * a), at, 1.0, true);
                     break;
                 case Na:
-                    mix_into(w, treble_stroke(0.4 * a), at, 1.0, true);
+                    mixInto(w, trebleStroke(0.4 * a), at, 1.0, true);
                     break;
                 case Ti:
-                    mix_into(w, tick_stroke(0.5 * a, seed++), at, 1.0, true);
+                    mixInto(w, tickStroke(0.5 * a, seed++), at, 1.0, true);
                     break;
             }
         }
@@ -128,22 +128,22 @@ Wave percussion_part(Humanizer& h) {
 }
 }  // namespace
 
-Wave background_music() {
+Wave backgroundMusic() {
     Humanizer h;
-    Wave melody = melody_part(h);
+    Wave melody = melodyPart(h);
     reverb(melody, 0.45, 0.8, true);
-    Wave drone = drone_part(h);
-    Wave drums = percussion_part(h);
+    Wave drone = dronePart(h);
+    Wave drums = percussionPart(h);
     normalize(melody, 1.0);
     normalize(drone, 1.0);
     normalize(drums, 1.0);
     Wave mix(kLength, 0.0f);
-    mix_into(mix, melody, 0, 0.55, true);
-    mix_into(mix, drone, 0, 0.35, true);
-    mix_into(mix, drums, 0, 0.3, true);
-    biquad_circular(mix, FilterKind::LowPass, 9000, 0.7);
+    mixInto(mix, melody, 0, 0.55, true);
+    mixInto(mix, drone, 0, 0.35, true);
+    mixInto(mix, drums, 0, 0.3, true);
+    biquadCircular(mix, FilterKind::LowPass, 9000, 0.7);
     normalize(mix, 0.9);
-    soft_limit(mix, 0.85);
+    softLimit(mix, 0.85);
     return mix;
 }
 

@@ -6,6 +6,6 @@
 
 namespace snd {
 
-Wave background_music();
+Wave backgroundMusic();
 
 }  // namespace snd

@@ -13,7 +13,7 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 int samples(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
 Wave silence(double seconds) { return Wave(static_cast<size_t>(samples(seconds)), 0.0f); }
 
-void mix_into(Wave& dst, const Wave& src, int at, double gain, bool circular) {
+void mixInto(Wave& dst, const Wave& src, int at, double gain, bool circular) {
     const int n = static_cast<int>(dst.size());
     if (n == 0) return;
     for (size_t i = 0; i < src.size(); ++i) {
@@ -28,7 +28,7 @@ void mix_into(Wave& dst, const Wave& src, int at, double gain, bool circular) {
     }
 }
 
-Wave glide_tone(double f0, double f1, double dur, double attack, double decay, double amp) {
+Wave glideTone(double f0, double f1, double dur, double attack, double decay, double amp) {
     Wave w = silence(dur);
     double phase = 0;
     const double n = static_cast<double>(w.size());
@@ -85,14 +85,14 @@ Wave pluck(double freq, double dur, double damping, double brightness, uint64_t 
     mean /= n;
     for (auto& v : line) v -= mean;
     size_t idx = 0;
-    double last = 0, ap_x1 = 0, ap_y1 = 0;
+    double last = 0, apX1 = 0, apY1 = 0;
     for (size_t i = 0; i < w.size(); ++i) {
         const double out = line[idx];
         const double avg = damping * 0.5 * (out + last);
         last = out;
-        const double y = ap * avg + ap_x1 - ap * ap_y1;
-        ap_x1 = avg;
-        ap_y1 = y;
+        const double y = ap * avg + apX1 - ap * apY1;
+        apX1 = avg;
+        apY1 = y;
         line[idx] = y;
         idx = (idx + 1) % line.size();
         w[i] = static_cast<float>(out * amp);
@@ -148,7 +148,7 @@ void biquad(Wave& w, FilterKind kind, double freq, double q) {
     for (auto& v : w) v = static_cast<float>(s.step(k, v));
 }
 
-void biquad_circular(Wave& w, FilterKind kind, double freq, double q) {
+void biquadCircular(Wave& w, FilterKind kind, double freq, double q) {
     // One pass to settle the filter on the signal's end, then the real pass: the
     // output then joins its own start seamlessly.
     const Coeffs k = design(kind, freq, q);
@@ -171,10 +171,10 @@ void reverb(Wave& w, double wet, double room, bool circular) {
     // Run twice over a loop so the tail of the end rings into the start.
     const int passes = circular ? 2 : 1;
     Wave out(n, 0.0f);
-    std::vector<std::vector<double>> comb_buf;
-    for (int c : combs) comb_buf.emplace_back(static_cast<size_t>(c), 0.0);
-    std::vector<std::vector<double>> ap_buf;
-    for (int a : allpasses) ap_buf.emplace_back(static_cast<size_t>(a), 0.0);
+    std::vector<std::vector<double>> combBuf;
+    for (int c : combs) combBuf.emplace_back(static_cast<size_t>(c), 0.0);
+    std::vector<std::vector<double>> apBuf;
+    for (int a : allpasses) apBuf.emplace_back(static_cast<size_t>(a), 0.0);
     std::vector<size_t> ci(4, 0), ai(2, 0);
     std::vector<double> lp(4, 0.0);
     for (int pass = 0; pass < passes; ++pass) {
@@ -182,7 +182,7 @@ void reverb(Wave& w, double wet, double room, bool circular) {
             const double x = w[i] * 0.25;
             double acc = 0;
             for (size_t c = 0; c < 4; ++c) {
-                auto& buf = comb_buf[c];
+                auto& buf = combBuf[c];
                 const double y = buf[ci[c]];
                 lp[c] = y * 0.7 + lp[c] * 0.3;  // damp the highs in the tail
                 buf[ci[c]] = x + lp[c] * room;
@@ -190,7 +190,7 @@ void reverb(Wave& w, double wet, double room, bool circular) {
                 acc += y;
             }
             for (size_t a = 0; a < 2; ++a) {
-                auto& buf = ap_buf[a];
+                auto& buf = apBuf[a];
                 const double b = buf[ai[a]];
                 buf[ai[a]] = acc + b * 0.5;
                 acc = b - acc * 0.5;
@@ -202,20 +202,20 @@ void reverb(Wave& w, double wet, double room, bool circular) {
     w = std::move(out);
 }
 
-double peak_of(const Wave& w) {
+double peakOf(const Wave& w) {
     double p = 0;
     for (float v : w) p = std::max(p, static_cast<double>(std::abs(v)));
     return p;
 }
 
 void normalize(Wave& w, double peak) {
-    const double p = peak_of(w);
+    const double p = peakOf(w);
     if (p <= 0) return;
     const double g = peak / p;
     for (auto& v : w) v = static_cast<float>(v * g);
 }
 
-void soft_limit(Wave& w, double ceiling) {
+void softLimit(Wave& w, double ceiling) {
     for (auto& v : w) v = static_cast<float>(ceiling * std::tanh(v / ceiling));
 }
 

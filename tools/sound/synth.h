@@ -28,11 +28,11 @@ int samples(double seconds);
 Wave silence(double seconds);
 
 // Adds `src` into `dst` at `at` samples with gain; a circular `dst` wraps around.
-void mix_into(Wave& dst, const Wave& src, int at, double gain = 1.0, bool circular = false);
+void mixInto(Wave& dst, const Wave& src, int at, double gain = 1.0, bool circular = false);
 
 // A sine tone whose pitch glides exponentially from f0 to f1, with an attack and
 // an exponential decay (time constant `decay` seconds).
-Wave glide_tone(double f0, double f1, double dur, double attack, double decay, double amp = 1.0);
+Wave glideTone(double f0, double f1, double dur, double attack, double decay, double amp = 1.0);
 // A bell of inharmonic partials (bright, short-lived upper partials).
 Wave chime(double freq, double dur, double amp = 1.0);
 // A plucked string (Karplus-Strong); `damping` near 1 rings longer, `brightness` 0..1.
@@ -44,7 +44,7 @@ Wave noise(double dur, uint64_t seed, double amp = 1.0);
 enum class FilterKind { LowPass, HighPass, BandPass };
 void biquad(Wave& w, FilterKind kind, double freq, double q);
 // The same filter run over a period-long circular signal, so the result loops.
-void biquad_circular(Wave& w, FilterKind kind, double freq, double q);
+void biquadCircular(Wave& w, FilterKind kind, double freq, double q);
 
 // Multiplies by an attack/release envelope (seconds).
 void fade(Wave& w, double in, double out);
@@ -52,8 +52,8 @@ void fade(Wave& w, double in, double out);
 void reverb(Wave& w, double wet, double room, bool circular);
 // Scales so that the largest magnitude equals `peak` (linear, below 1).
 void normalize(Wave& w, double peak);
-double peak_of(const Wave& w);
+double peakOf(const Wave& w);
 // Soft saturation that keeps a mix below full scale without hard clipping.
-void soft_limit(Wave& w, double ceiling);
+void softLimit(Wave& w, double ceiling);
 
 }  // namespace snd

@@ -11,6 +11,7 @@
 #include "engine/director/director.h"
 #include "engine/render/progress_timer.h"
 #include "engine/text/label.h"
+#include "game/game_routes.h"
 #include "screens/loding_screen_zeltrix.h"
 
 namespace {
@@ -40,6 +41,7 @@ struct Tick {
 class FirstLoadingFill : public ::testing::Test {
 protected:
     void SetUp() override {
+        installGameRoutes();
         auto& director = eng::Director::instance();
         director.setDesignResolutionSize(768, 1024, eng::ResolutionPolicy::ExactFit);
         scene_ = createRouteScene(Route::FirstLoading);

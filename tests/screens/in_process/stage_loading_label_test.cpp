@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/director/director.h"
 #include "engine/text/label.h"
+#include "game/game_routes.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ TEST_F(StageLoadingLabel, CountsInStepsOfTwoRightAlignedFromTheEighthTenthOfASec
     LevelChooseVar = 0;  // no stage: the screen stays once the bar is full
     auto& director = eng::Director::instance();
     director.setDesignResolutionSize(768, 1024, eng::ResolutionPolicy::ExactFit);
+    installGameRoutes();
     eng::Scene* scene = createRouteScene(Route::StageLoading);
     ASSERT_TRUE(scene);
     director.runWithScene(scene);

@@ -4,7 +4,7 @@
 
 #include "tests/app/support/sim_harness.h"
 
-namespace screen_scripts {
+namespace screenScripts {
 
 // Level screen.
 inline constexpr const char* kNextArrow = "tap 662.54 190\n";
@@ -38,4 +38,4 @@ inline std::string toStage(int stage) {
     return s + kCentredPicture + "wait 0.7\n";
 }
 
-}  // namespace screen_scripts
+}  // namespace screenScripts

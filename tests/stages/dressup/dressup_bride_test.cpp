@@ -9,7 +9,7 @@
 #include "tests/stages/support/dressup_scripts.h"
 #include "tests/stages/support/shot_pixels.h"
 
-using namespace dressup_scripts;
+using namespace dressupScripts;
 
 namespace {
 
@@ -53,7 +53,7 @@ const Worn kWorn[] = {
 }  // namespace
 
 TEST(DressupBride, APickInEachCategoryChangesHerWhereItIsWorn) {
-    const auto dir = shot_pixels::shotFolder("dressup_picks");
+    const auto dir = shotPixels::shotFolder("dressup_picks");
     Player play;
     play.then("shot pick0.png\n");
     int n = 0;
@@ -63,8 +63,8 @@ TEST(DressupBride, APickInEachCategoryChangesHerWhereItIsWorn) {
     const SimResult r = runSim(toDressup() + play.script, {"--shots", dir.string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     for (int i = 0; i < n; ++i) {
-        const auto before = shot_pixels::load(dir / ("pick" + std::to_string(i) + ".png"));
-        const auto after = shot_pixels::load(dir / ("pick" + std::to_string(i + 1) + ".png"));
+        const auto before = shotPixels::load(dir / ("pick" + std::to_string(i) + ".png"));
+        const auto after = shotPixels::load(dir / ("pick" + std::to_string(i + 1) + ".png"));
         ASSERT_TRUE(before && after);
         const Worn& w = kWorn[i];
         EXPECT_GE(changedPixels(*before, *after, w.at, w.r), 6) << "category " << w.category;
@@ -79,8 +79,8 @@ namespace {
 
 // Back to the level screen through the settings panel and the exit pop-up, and into the stage again.
 std::string reenter() {
-    return std::string(screen_scripts::kGear) + screen_scripts::kPanelSettles + screen_scripts::kStageSelect +
-           "wait 0.5\n" + screen_scripts::kYes + "wait 2.2\n" + screen_scripts::kCentredPicture + "wait 1.0\n";
+    return std::string(screenScripts::kGear) + screenScripts::kPanelSettles + screenScripts::kStageSelect +
+           "wait 0.5\n" + screenScripts::kYes + "wait 2.2\n" + screenScripts::kCentredPicture + "wait 1.0\n";
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ std::string reenter() {
 // The dress set is the one last picked from: a saree and then a lehenga of the same number leave
 // the bride in the lehenga when she comes back.
 TEST(DressupBride, TheLastDressSetPickedIsTheOneSheWearsAgain) {
-    const auto dir = shot_pixels::shotFolder("dressup_dress_set");
+    const auto dir = shotPixels::shotFolder("dressup_dress_set");
     const std::string sareeThenLehenga = Player().pick(kDressSet2, 1, 3).pick(kDressSet1, 1, 3).script;
     const std::string lehengaOnly = Player().pick(kDressSet1, 1, 3).script;
     const std::string sareeOnly = Player().pick(kDressSet2, 1, 3).script;
@@ -97,9 +97,9 @@ TEST(DressupBride, TheLastDressSetPickedIsTheOneSheWearsAgain) {
         ASSERT_EQ(r.exitCode, 0) << r.errors;
         EXPECT_EQ(r.count("scene Dressup"), 2u) << name;
     }
-    const auto both = shot_pixels::load(dir / "both.png");
-    const auto lehenga = shot_pixels::load(dir / "lehenga.png");
-    const auto saree = shot_pixels::load(dir / "saree.png");
+    const auto both = shotPixels::load(dir / "both.png");
+    const auto lehenga = shotPixels::load(dir / "lehenga.png");
+    const auto saree = shotPixels::load(dir / "saree.png");
     ASSERT_TRUE(both && lehenga && saree);
     EXPECT_EQ(changedPixels(*both, *lehenga, {402, 330}, 120), 0);
     EXPECT_GT(changedPixels(*both, *saree, {402, 330}, 120), 500);

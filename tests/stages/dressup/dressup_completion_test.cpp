@@ -7,7 +7,7 @@
 
 #include "tests/stages/support/dressup_scripts.h"
 
-using namespace dressup_scripts;
+using namespace dressupScripts;
 
 namespace {
 

@@ -15,8 +15,8 @@
 
 namespace {
 
-using namespace spa_scripts;
-using namespace spa_face_scripts;
+using namespace spaScripts;
+using namespace spaFaceScripts;
 using Step = std::pair<int, int>;  // hint step, step phase
 
 class SpaFaceToolHints : public ::testing::Test, protected SpaInProcess {

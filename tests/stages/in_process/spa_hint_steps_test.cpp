@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace spa_scripts;
+using namespace spaScripts;
 
 class SpaHintSteps : public ::testing::Test, protected SpaInProcess {
 protected:

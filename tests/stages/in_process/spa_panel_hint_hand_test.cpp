@@ -21,8 +21,8 @@
 
 namespace {
 
-using namespace spa_scripts;
-using namespace spa_face_scripts;
+using namespace spaScripts;
+using namespace spaFaceScripts;
 
 constexpr eng::Vec2 kFaceSpot{402.47f, 604.85f};
 constexpr eng::Vec2 kPimpleZero{475.35f, 553.43f};

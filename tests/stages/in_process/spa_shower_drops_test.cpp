@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace spa_scripts;
+using namespace spaScripts;
 
 class SpaShowerDrops : public ::testing::Test, protected SpaInProcess {
 protected:
@@ -61,7 +61,7 @@ TEST_F(SpaShowerDrops, RaisesEachDropFromItsOwnWetness) {
 // The steam condenses the same way: each drop one step a move from its own wetness.
 TEST_F(SpaShowerDrops, SteamRaisesEachDropFromItsOwnWetness) {
     toPage(6);
-    strokeFrom(kSteamer, spa_face_scripts::steamOverFace(250));
+    strokeFrom(kSteamer, spaFaceScripts::steamOverFace(250));
     // All wet; drop 0 one below full marks the finished step.
     const std::vector<int> wet = drops();
     ASSERT_EQ(wet.size(), size_t(Spa::kDropCount));
@@ -72,7 +72,7 @@ TEST_F(SpaShowerDrops, SteamRaisesEachDropFromItsOwnWetness) {
     ASSERT_EQ(*std::max_element(before.begin(), before.end()), 255);
 
     constexpr int kMoves = 5;
-    strokeFrom(kSteamer, spa_face_scripts::steamOverFace(kMoves));
+    strokeFrom(kSteamer, spaFaceScripts::steamOverFace(kMoves));
     const std::vector<int> after = drops();
     for (int i = 0; i < Spa::kDropCount; ++i)
         EXPECT_EQ(after[size_t(i)], std::min(255, before[size_t(i)] + kMoves)) << "drop " << i;

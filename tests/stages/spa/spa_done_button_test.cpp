@@ -7,7 +7,7 @@
 
 #include "tests/stages/support/spa_scripts.h"
 
-using namespace spa_scripts;
+using namespace spaScripts;
 
 namespace {
 
@@ -95,6 +95,29 @@ TEST(SpaDoneButtonHandOver, ShowerLetGoOnTheButtonStopsItsWater) {
     const auto end = r.find("analytics event SpaViewEnd", *water);
     ASSERT_TRUE(end);
     const auto stopped = r.find(stop, *water);
+    ASSERT_TRUE(stopped) << stop;
+    EXPECT_LT(*stopped, *end);
+}
+
+// The steamer keeps its steam sound's id apart from the other tools' loop sound: held over the face
+// and let go on the done button, the steam must stop too.
+TEST(SpaDoneButtonHandOver, SteamerLetGoOnTheButtonStopsItsSteam) {
+    // The steam comes out 80 above the finger, here over the face.
+    const std::string overTheFace = "down" + point(kSteamer) + "\nmove 384 480\nmove 390 500\nmove 396 520\n";
+    const SimResult r =
+        runSim(toSpa() + pickEveryTool() + "wait 1.0\n" + overTheFace + "up" + point(kDoneButton) + "\nwait 1.0\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto done = r.find("log teeemp 20");
+    ASSERT_TRUE(done);
+    const auto steam = r.findPrefix("sfx play p3_steam face.mp3", *done);
+    ASSERT_TRUE(steam);
+    const std::string& words = r.lines[*steam].words;
+    const auto id = words.find("id=");
+    ASSERT_NE(id, std::string::npos) << words;
+    const std::string stop = "sfx stop " + words.substr(id, words.find(' ', id) - id);
+    const auto end = r.find("analytics event SpaViewEnd", *steam);
+    ASSERT_TRUE(end);
+    const auto stopped = r.find(stop, *steam);
     ASSERT_TRUE(stopped) << stop;
     EXPECT_LT(*stopped, *end);
 }

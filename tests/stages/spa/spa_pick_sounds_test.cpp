@@ -5,7 +5,7 @@
 
 #include "tests/stages/support/spa_scripts.h"
 
-using namespace spa_scripts;
+using namespace spaScripts;
 
 namespace {
 

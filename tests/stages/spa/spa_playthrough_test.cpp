@@ -8,7 +8,7 @@
 
 #include "tests/stages/support/spa_scripts.h"
 
-using namespace spa_scripts;
+using namespace spaScripts;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "tests/stages/support/shot_pixels.h"
 #include "tests/stages/support/spa_scripts.h"
 
-using namespace spa_scripts;
+using namespace spaScripts;
 
 namespace {
 
@@ -93,7 +93,7 @@ class SpaHalfStroke : public ::testing::TestWithParam<HalfStrokeCase> {};
 
 TEST_P(SpaHalfStroke, ShowsTheLayerOnlyWhereRubbed) {
     const bool mask = GetParam().mask;
-    const auto dir = shot_pixels::shotFolder(GetParam().name);
+    const auto dir = shotPixels::shotFolder(GetParam().name);
     const float lift = mask ? kBrushLift : 0;
     // The upper half of the face rubbed, from the forehead down to the eyes.
     std::vector<eng::Vec2> upper;
@@ -106,14 +106,14 @@ TEST_P(SpaHalfStroke, ShowsTheLayerOnlyWhereRubbed) {
     script += "shot half.png\nup" + point(upper.back()) + "\n";
     const SimResult r = runSim(script, {"--shots", dir.string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
-    const auto before = shot_pixels::load(dir / "before.png");
-    const auto half = shot_pixels::load(dir / "half.png");
+    const auto before = shotPixels::load(dir / "before.png");
+    const auto half = shotPixels::load(dir / "half.png");
     ASSERT_TRUE(before && half);
     // Rubbed: the forehead between the brows and the hair line.
-    EXPECT_GT(shot_pixels::patchDifference(*before, *half, 455, 745), 20.0);
+    EXPECT_GT(shotPixels::patchDifference(*before, *half, 455, 745), 20.0);
     // Not yet rubbed: the cheeks and chin, away from the tool that rests under the finger.
-    EXPECT_LT(shot_pixels::patchDifference(*before, *half, 300, 470), 2.0);
-    EXPECT_LT(shot_pixels::patchDifference(*before, *half, 480, 500), 2.0);
+    EXPECT_LT(shotPixels::patchDifference(*before, *half, 300, 470), 2.0);
+    EXPECT_LT(shotPixels::patchDifference(*before, *half, 480, 500), 2.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpaHalfStroke,

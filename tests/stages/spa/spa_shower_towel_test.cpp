@@ -6,7 +6,7 @@
 #include "tests/stages/support/shot_pixels.h"
 #include "tests/stages/support/spa_scripts.h"
 
-using namespace spa_scripts;
+using namespace spaScripts;
 
 namespace {
 
@@ -38,17 +38,17 @@ class SpaWash : public ::testing::TestWithParam<WashCase> {};
 
 TEST_P(SpaWash, StepsFinishOnlyInTheirOrder) {
     const WashCase& c = GetParam();
-    const auto dir = shot_pixels::shotFolder(std::string("Wash") + c.name);
+    const auto dir = shotPixels::shotFolder(std::string("Wash") + c.name);
     const SimResult r = runSim(toSpa() + "shot before.png\n" + c.steps + "wait 0.5\nshot after.png\n",
                                {"--shots", dir.string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(sparklesInSpa(r), c.sparkles);
-    const auto before = shot_pixels::load(dir / "before.png");
-    const auto after = shot_pixels::load(dir / "after.png");
+    const auto before = shotPixels::load(dir / "before.png");
+    const auto after = shotPixels::load(dir / "after.png");
     ASSERT_TRUE(before && after);
     // The forehead between the hair line and the brows, clear of drops and hands: page 1's dirt is
     // one faint layer of the four, so washing it off changes the colour a little but surely.
-    const double change = shot_pixels::patchDifference(*before, *after, 360, 730, 15);
+    const double change = shotPixels::patchDifference(*before, *after, 360, 730, 15);
     if (c.dirtGone)
         EXPECT_GT(change, 2.5);
     else

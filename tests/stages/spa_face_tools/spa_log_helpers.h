@@ -5,7 +5,7 @@
 
 #include "tests/app/support/sim_harness.h"
 
-namespace spa_log {
+namespace spaLog {
 
 inline constexpr const char* kSparkle = "sfx play object_tap_sparkle.mp3";
 
@@ -27,4 +27,4 @@ inline int effectId(const LogLine& line) {
     return at == std::string::npos ? -1 : std::stoi(line.words.substr(at + 3));
 }
 
-}  // namespace spa_log
+}  // namespace spaLog

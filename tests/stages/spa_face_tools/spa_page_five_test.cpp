@@ -7,10 +7,10 @@
 #include "tests/stages/spa_face_tools/spa_log_helpers.h"
 #include "tests/stages/support/spa_face_scripts.h"
 
-using namespace spa_scripts;
-using namespace spa_face_scripts;
-using spa_log::countOf;
-using spa_log::linesOf;
+using namespace spaScripts;
+using namespace spaFaceScripts;
+using spaLog::countOf;
+using spaLog::linesOf;
 
 namespace {
 
@@ -34,7 +34,7 @@ TEST_P(SpaEyePad, LiesOnlyOnItsOwnMark) {
     const PadCase& c = GetParam();
     const SimResult r = runSim(kToPageFive + carry(c.pad, c.to) + kToolReturns);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
-    EXPECT_EQ(countOf(r, spa_log::kSparkle), c.laid ? 1u : 0u);
+    EXPECT_EQ(countOf(r, spaLog::kSparkle), c.laid ? 1u : 0u);
     EXPECT_EQ(countOf(r, "sfx play cucumber.mp3"), c.laid ? 1u : 0u);
     // A laid pad stays on the face, so lifting the finger puts nothing back.
     EXPECT_EQ(countOf(r, "log teeemp"), c.laid ? 0u : 1u);
@@ -61,7 +61,7 @@ TEST(SpaEyePadAgain, ComesBackAndLiesAgainWithoutSparkle) {
     EXPECT_EQ(countOf(early, "sfx play cucumber.mp3"), 1u);
     EXPECT_EQ(countOf(early, "sfx play tap.mp3"), countOf(late, "sfx play tap.mp3") - 1);
     EXPECT_EQ(countOf(late, "sfx play cucumber.mp3"), 2u);
-    EXPECT_EQ(countOf(late, spa_log::kSparkle), 1u);
+    EXPECT_EQ(countOf(late, spaLog::kSparkle), 1u);
 }
 
 // The other pad put back restarts the hints; the laid pad's thumbnail must not come back with them.
@@ -70,7 +70,7 @@ TEST(SpaEyePadAgain, ThumbnailOfALaidPadStaysAwayWhenTheHintsRestart) {
                                kToolReturns + carry(kLeftEyePad, kLeftMark) + kToolReturns);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(countOf(r, "sfx play cucumber.mp3"), 1u);
-    EXPECT_EQ(countOf(r, spa_log::kSparkle), 1u);
+    EXPECT_EQ(countOf(r, spaLog::kSparkle), 1u);
 }
 
 TEST(SpaTweezers, OneMoveOverTwoHairsPlucksBoth) {
@@ -81,7 +81,7 @@ TEST(SpaTweezers, OneMoveOverTwoHairsPlucksBoth) {
     const auto plucks = linesOf(r, "sfx play plucker.mp3");
     ASSERT_EQ(plucks.size(), 2u);
     EXPECT_EQ(r.lines[plucks[0]].time, r.lines[plucks[1]].time);
-    EXPECT_EQ(countOf(r, spa_log::kSparkle), 0u);
+    EXPECT_EQ(countOf(r, spaLog::kSparkle), 0u);
 }
 
 // All ten hairs sparkle once, at the tenth; going over the brows again finds nothing to pluck.
@@ -91,7 +91,7 @@ TEST(SpaTweezers, TenHairsFinishTheStepOnce) {
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const auto plucks = linesOf(r, "sfx play plucker.mp3");
     ASSERT_EQ(plucks.size(), 10u);
-    const auto sparkles = linesOf(r, spa_log::kSparkle);
+    const auto sparkles = linesOf(r, spaLog::kSparkle);
     ASSERT_EQ(sparkles.size(), 1u);
     EXPECT_EQ(r.lines[sparkles[0]].time, r.lines[plucks.back()].time);
 }
@@ -105,7 +105,7 @@ TEST(SpaPimpleTool, TenPimplesFinishTheStepOnce) {
     // One pimple a move, in the order the tool visits them.
     for (size_t i = 1; i < pops.size(); ++i)
         EXPECT_NEAR(r.lines[pops[i]].time - r.lines[pops[i - 1]].time, 1.0 / 60, 1e-3) << i;
-    const auto sparkles = linesOf(r, spa_log::kSparkle);
+    const auto sparkles = linesOf(r, spaLog::kSparkle);
     ASSERT_EQ(sparkles.size(), 1u);
     EXPECT_EQ(sparkles[0], pops.back() + 1);
 }
@@ -118,6 +118,6 @@ TEST(SpaPageFive, WorkStaysDoneAcrossPageTurns) {
     EXPECT_EQ(countOf(r, "sfx play plucker.mp3"), 10u);
     EXPECT_EQ(countOf(r, "sfx play p4_pimle.mp3"), 10u);
     // Both marks, the brows and the pimples sparkle the first time only; the pads lie again.
-    EXPECT_EQ(countOf(r, spa_log::kSparkle), 4u);
+    EXPECT_EQ(countOf(r, spaLog::kSparkle), 4u);
     EXPECT_EQ(countOf(r, "sfx play cucumber.mp3"), 4u);
 }

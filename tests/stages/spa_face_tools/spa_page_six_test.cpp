@@ -11,10 +11,10 @@
 #include "tests/stages/support/shot_pixels.h"
 #include "tests/stages/support/spa_face_scripts.h"
 
-using namespace spa_scripts;
-using namespace spa_face_scripts;
-using spa_log::countOf;
-using spa_log::linesOf;
+using namespace spaScripts;
+using namespace spaFaceScripts;
+using spaLog::countOf;
+using spaLog::linesOf;
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_P(SpaSecondSlice, CannotTakeTheOccupiedEye) {
     const auto pick = r.findPrefix("sfx play tap.mp3", laid[0] + 1);
     ASSERT_TRUE(pick);
     EXPECT_NEAR(r.lines[laid[1]].time - r.lines[*pick].time, 4.0 / 60, 1e-3);
-    EXPECT_EQ(countOf(r, spa_log::kSparkle), 2u);
+    EXPECT_EQ(countOf(r, spaLog::kSparkle), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, SpaSecondSlice,
@@ -94,7 +94,7 @@ TEST_P(SpaSteamer, CompletesOnce) {
     const auto steam = r.findPrefix("sfx play p3_steam face.mp3");
     ASSERT_TRUE(steam);
     // The two slice sparkles come before the steamer is picked.
-    const auto sparkles = linesOf(r, spa_log::kSparkle);
+    const auto sparkles = linesOf(r, spaLog::kSparkle);
     ASSERT_EQ(sparkles.size(), 3u);
     EXPECT_GT(sparkles[2], *steam);
     EXPECT_EQ(slicesSteamedOff(r, *steam), 2u);
@@ -131,8 +131,8 @@ TEST(SpaSteamer, CondensationTakesTwoHundredFortyMoves) {
     const SimResult enough = runSim(kToPageSix + kBothSlices + off + stroke(kSteamer, steamOverFace(238)));
     ASSERT_EQ(shortOf.exitCode, 0) << shortOf.errors;
     ASSERT_EQ(enough.exitCode, 0) << enough.errors;
-    EXPECT_EQ(countOf(shortOf, spa_log::kSparkle), 2u);
-    EXPECT_EQ(countOf(enough, spa_log::kSparkle), 3u);
+    EXPECT_EQ(countOf(shortOf, spaLog::kSparkle), 2u);
+    EXPECT_EQ(countOf(enough, spaLog::kSparkle), 3u);
 }
 
 // The flag holds the steam sound's id: a release stops the sound but keeps the flag, so the next
@@ -145,7 +145,7 @@ TEST(SpaSteamer, ReleaseKeepsTheLoopSoundFlag) {
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const auto plays = linesOf(r, "sfx play p3_steam face.mp3");
     ASSERT_EQ(plays.size(), 2u);
-    const int id = spa_log::effectId(r.lines[plays[0]]);
+    const int id = spaLog::effectId(r.lines[plays[0]]);
     // Stopped at the release and once more by the first move off the face in the second stroke.
     const auto stops = linesOf(r, "sfx stop id=" + std::to_string(id));
     ASSERT_EQ(stops.size(), 2u);
@@ -165,7 +165,7 @@ TEST(SpaSteamer, FullDropsSilenceTheSteam) {
     const auto plays = linesOf(r, "sfx play p3_steam face.mp3");
     ASSERT_EQ(plays.size(), 1u);
     // Stopped as the drops fill up, before the release.
-    const auto stop = r.find("sfx stop id=" + std::to_string(spa_log::effectId(r.lines[plays[0]])));
+    const auto stop = r.find("sfx stop id=" + std::to_string(spaLog::effectId(r.lines[plays[0]])));
     ASSERT_TRUE(stop);
     const auto release = r.findPrefix("log teeemp", *plays.begin());
     ASSERT_TRUE(release);
@@ -216,11 +216,11 @@ TEST(SpaSteamer, SteamShowsWhiteOnTheSkin) {
     for (eng::Vec2 p : sweep) held += "move" + point(p) + "\n";
     // The steam hides at once when the finger lifts; the frame after shows the bare face.
     held += "shot steamed.png\nup" + point(sweep.back()) + "\nshot bare.png\n";
-    const auto dir = shot_pixels::shotFolder("SteamShowsWhiteOnTheSkin");
+    const auto dir = shotPixels::shotFolder("SteamShowsWhiteOnTheSkin");
     const SimResult r = runSim(kToPageSix + held, {"--shots", dir.string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
-    const auto steamed = shot_pixels::load(dir / "steamed.png");
-    const auto bare = shot_pixels::load(dir / "bare.png");
+    const auto steamed = shotPixels::load(dir / "steamed.png");
+    const auto bare = shotPixels::load(dir / "bare.png");
     ASSERT_TRUE(steamed && bare);
     // The trail, above the steamer's nozzle and below the eyes.
     const double share = shareWhitened(*steamed, *bare, eng::Rect{300, 505, 170, 70});

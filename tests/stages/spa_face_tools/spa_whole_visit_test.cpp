@@ -10,9 +10,9 @@
 #include "tests/stages/support/shot_pixels.h"
 #include "tests/stages/support/spa_face_scripts.h"
 
-using namespace spa_scripts;
-using namespace spa_face_scripts;
-using spa_log::countOf;
+using namespace spaScripts;
+using namespace spaFaceScripts;
+using spaLog::countOf;
 
 namespace {
 
@@ -60,7 +60,7 @@ protected:
         std::string run = ::testing::GTEST_FLAG(filter);
         for (char& ch : run)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        shots_ = new std::filesystem::path(shot_pixels::shotFolder("whole_visit/" + run));
+        shots_ = new std::filesystem::path(shotPixels::shotFolder("whole_visit/" + run));
         result_ = new SimResult(runSim(wholeVisit(), {"--shots", shots_->string()}));
     }
     static void TearDownTestSuite() {
@@ -81,7 +81,7 @@ std::filesystem::path* SpaWholeVisit::shots_ = nullptr;
 // steam and the towel on page 6.
 TEST_F(SpaWholeVisit, EveryStepSparklesOnce) {
     ASSERT_EQ(r().exitCode, 0) << r().errors;
-    EXPECT_EQ(countOf(r(), spa_log::kSparkle), 20u);
+    EXPECT_EQ(countOf(r(), spaLog::kSparkle), 20u);
     EXPECT_EQ(countOf(r(), "sfx play plucker.mp3"), 10u);
     EXPECT_EQ(countOf(r(), "sfx play p4_pimle.mp3"), 10u);
     // Two pads laid, two slices laid and two steamed off.
@@ -99,11 +99,11 @@ TEST_F(SpaWholeVisit, PageSixInTheHintedOrder) {
     const auto second = r().findPrefix("sfx play cucumber.mp3", *off + 1);
     ASSERT_TRUE(second);
     EXPECT_EQ(r().lines[*off].time, r().lines[*second].time);
-    const auto steamed = r().findPrefix(spa_log::kSparkle, *second);
+    const auto steamed = r().findPrefix(spaLog::kSparkle, *second);
     const auto drying = r().findPrefix("sfx play p1_bubble on face.mp3", *second);
     ASSERT_TRUE(steamed && drying);
     EXPECT_LT(*steamed, *drying);
-    EXPECT_TRUE(r().findPrefix(spa_log::kSparkle, *drying));
+    EXPECT_TRUE(r().findPrefix(spaLog::kSparkle, *drying));
 }
 
 TEST_F(SpaWholeVisit, EndsOnTheLoadingScreenAfterTheDoneButton) {
@@ -129,12 +129,12 @@ TEST_F(SpaWholeVisit, PicturesOfPagesFiveAndSixShowTheToolsAtWork) {
     for (const char* name : {"page5_pad.png", "page5_tweezers.png", "page5_pimples.png", "page5_done.png",
                              "page6_slices.png", "page6_steamer.png", "page6_slices_off.png", "page6_dry.png"})
         EXPECT_TRUE(std::filesystem::exists(*shots_ / name)) << name;
-    const auto slices = shot_pixels::load(*shots_ / "page6_slices.png");
-    const auto off = shot_pixels::load(*shots_ / "page6_slices_off.png");
-    const auto done = shot_pixels::load(*shots_ / "page5_done.png");
+    const auto slices = shotPixels::load(*shots_ / "page6_slices.png");
+    const auto off = shotPixels::load(*shots_ / "page6_slices_off.png");
+    const auto done = shotPixels::load(*shots_ / "page5_done.png");
     ASSERT_TRUE(slices && off && done);
     // The slices cover the eyes, and are gone again once steamed off.
-    EXPECT_GT(shot_pixels::patchDifference(*done, *slices, 295, 607), 20);
-    EXPECT_GT(shot_pixels::patchDifference(*done, *slices, 484, 609), 20);
-    EXPECT_GT(shot_pixels::patchDifference(*slices, *off, 484, 609), 20);
+    EXPECT_GT(shotPixels::patchDifference(*done, *slices, 295, 607), 20);
+    EXPECT_GT(shotPixels::patchDifference(*done, *slices, 484, 609), 20);
+    EXPECT_GT(shotPixels::patchDifference(*slices, *off, 484, 609), 20);
 }

@@ -9,7 +9,7 @@
 #include "tests/screens/support/screen_scripts.h"
 #include "tests/tools/asset_files.h"
 
-namespace dressup_scripts {
+namespace dressupScripts {
 
 using namespace dressup_layout;
 
@@ -31,7 +31,7 @@ inline constexpr const char* kColumnTurns = "wait 0.45\n";
 inline constexpr const char* kItemApplies = "wait 0.55\n";
 
 // From launch into the dress-up stage, picked on the level screen, built and settled.
-inline std::string toDressup() { return screen_scripts::toStage(3) + "wait 0.3\n"; }
+inline std::string toDressup() { return screenScripts::toStage(3) + "wait 0.3\n"; }
 
 // The thumb of category k in the column, on whichever half shows it.
 inline eng::Vec2 columnThumb(int k) { return {kColumnX, kColumnY[(k - 1) % 4]}; }
@@ -39,7 +39,7 @@ inline eng::Vec2 columnThumb(int k) { return {kColumnX, kColumnY[(k - 1) % 4]}; 
 inline float pictureHeight(const std::string& name) {
     std::string bytes;
     uint32_t w = 0, h = 0;
-    if (!asset_test::read_file(asset_test::asset_dir() + "/" + name, bytes) || !asset_test::png_size(bytes, w, h)) return 0;
+    if (!assetTest::readFile(assetTest::assetDir() + "/" + name, bytes) || !assetTest::pngSize(bytes, w, h)) return 0;
     return float(h);
 }
 
@@ -108,4 +108,4 @@ struct Player {
     }
 };
 
-}  // namespace dressup_scripts
+}  // namespace dressupScripts

@@ -8,7 +8,7 @@
 
 #include "engine/render/png_reader.h"
 
-namespace shot_pixels {
+namespace shotPixels {
 
 // A folder for the screenshots of one test, kept under the build folder so they can be looked at.
 inline std::filesystem::path shotFolder(const std::string& test) {
@@ -43,4 +43,4 @@ inline double patchDifference(const eng::Texture& a, const eng::Texture& b, floa
     return n ? sum / n : 0;
 }
 
-}  // namespace shot_pixels
+}  // namespace shotPixels

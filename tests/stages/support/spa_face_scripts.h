@@ -7,12 +7,12 @@
 #include "stages/spa/spa_layout.h"
 #include "tests/stages/support/spa_scripts.h"
 
-namespace spa_face_scripts {
+namespace spaFaceScripts {
 
-using spa_scripts::kNext;
-using spa_scripts::kPageTurns;
-using spa_scripts::kToolReturns;
-using spa_scripts::stroke;
+using spaScripts::kNext;
+using spaScripts::kPageTurns;
+using spaScripts::kToolReturns;
+using spaScripts::stroke;
 
 inline const eng::Vec2 kLeftMark{283.17f, 601.35f};
 inline const eng::Vec2 kRightMark{475.35f, 599.86f};
@@ -32,7 +32,7 @@ inline constexpr float kSteamLift = 80;
 // From the first page to `page` with the next button.
 inline std::string toPage(int page) {
     std::string s;
-    for (int p = 1; p < page; ++p) s += spa_scripts::tap(kNext) + kPageTurns;
+    for (int p = 1; p < page; ++p) s += spaScripts::tap(kNext) + kPageTurns;
     return s;
 }
 
@@ -61,7 +61,7 @@ inline std::vector<eng::Vec2> tweezersAlongBrows() {
 
 // The pimple tool's tip on every pimple in turn.
 inline std::vector<eng::Vec2> pimpleToolOverPimples() {
-    return fingerFor({std::begin(spa_layout::kPimplePositions), std::end(spa_layout::kPimplePositions)}, kPimpleTip);
+    return fingerFor({std::begin(spaLayout::kPimplePositions), std::end(spaLayout::kPimplePositions)}, kPimpleTip);
 }
 
 // `moves` moves of the steamer to and fro across the lower face, its steam clear of both eyes.
@@ -78,9 +78,9 @@ inline std::vector<eng::Vec2> steamOverFace(int moves) {
 
 // Page 5 played in the hinted order: both pads, then the brows, then the pimples.
 inline std::string playPageFive() {
-    return carry(spa_scripts::kLeftEyePad, kLeftMark) + kToolReturns + carry(spa_scripts::kRightEyePad, kRightMark) +
-           kToolReturns + stroke(spa_scripts::kTweezers, tweezersAlongBrows()) + kToolReturns +
-           stroke(spa_scripts::kPimpleTool, pimpleToolOverPimples()) + kToolReturns;
+    return carry(spaScripts::kLeftEyePad, kLeftMark) + kToolReturns + carry(spaScripts::kRightEyePad, kRightMark) +
+           kToolReturns + stroke(spaScripts::kTweezers, tweezersAlongBrows()) + kToolReturns +
+           stroke(spaScripts::kPimpleTool, pimpleToolOverPimples()) + kToolReturns;
 }
 
 // Page 6 played in the hinted order: both slices, the steamer until the slices are steamed off
@@ -89,9 +89,9 @@ inline std::string playPageSix() {
     std::vector<eng::Vec2> steaming = steamOverFace(250);
     steaming.push_back({kLeftEye.x, kLeftEye.y - kSteamLift});
     steaming.push_back({kCheek.x, kCheek.y - kSteamLift});
-    return carry(spa_scripts::kCucumber1, kLeftEye) + kToolReturns + carry(spa_scripts::kCucumber2, kRightEye) +
-           kToolReturns + stroke(spa_scripts::kSteamer, steaming) + kToolReturns +
-           stroke(spa_scripts::kPageSixTowel, spa_scripts::towelRub()) + kToolReturns;
+    return carry(spaScripts::kCucumber1, kLeftEye) + kToolReturns + carry(spaScripts::kCucumber2, kRightEye) +
+           kToolReturns + stroke(spaScripts::kSteamer, steaming) + kToolReturns +
+           stroke(spaScripts::kPageSixTowel, spaScripts::towelRub()) + kToolReturns;
 }
 
-}  // namespace spa_face_scripts
+}  // namespace spaFaceScripts

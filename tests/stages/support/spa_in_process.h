@@ -12,6 +12,7 @@
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/core/scene.h"
 #include "engine/director/director.h"
+#include "game/game_routes.h"
 #include "stages/spa/spa.h"
 #include "tests/stages/support/spa_scripts.h"
 
@@ -19,6 +20,7 @@ class SpaInProcess {
 protected:
     // Opens the spa and lets its first page come in; a spa that does not build fails the test.
     void openSpa() {
+        installGameRoutes();
         runner_.createView();
         auto& director = eng::Director::instance();
         director.setDesignResolutionSize(768, 1024, eng::ResolutionPolicy::ExactFit);
@@ -39,7 +41,7 @@ protected:
     // From the current page to `page` with the next button.
     void toPage(int page) {
         while (spa_->toolPage() < page) {
-            tapAt(spa_scripts::kNext);
+            tapAt(spaScripts::kNext);
             wait(0.8f);
         }
     }

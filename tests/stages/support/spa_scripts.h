@@ -8,7 +8,7 @@
 #include "engine/math/vec2.h"
 #include "tests/screens/support/screen_scripts.h"
 
-namespace spa_scripts {
+namespace spaScripts {
 
 inline constexpr float kPanelY = 43;
 inline eng::Vec2 onPanel(float x, float y) { return {x, y + kPanelY}; }
@@ -98,7 +98,7 @@ inline constexpr const char* kToolReturns = "wait 0.5\n";
 inline constexpr const char* kPageTurns = "wait 0.8\n";
 
 // From launch into the spa, picked on the level screen, its first page settled.
-inline std::string toSpa() { return screen_scripts::toStage(1) + "wait 0.5\n"; }
+inline std::string toSpa() { return screenScripts::toStage(1) + "wait 0.5\n"; }
 
 // One washing page played through: the soap or mask, the shower, the towel.
 inline std::string washPage(eng::Vec2 rubTool, float rubLift) {
@@ -117,9 +117,9 @@ inline std::string playAllPages() {
     return s;
 }
 
-}  // namespace spa_scripts
+}  // namespace spaScripts
 
-namespace spa_scripts {
+namespace spaScripts {
 
 // Every tool the six pages ask for picked and put back at once, without doing any work.
 inline std::string pickEveryTool() {
@@ -139,4 +139,4 @@ inline std::string pickEveryTool() {
     return s;
 }
 
-}  // namespace spa_scripts
+}  // namespace spaScripts
