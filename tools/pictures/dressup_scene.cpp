@@ -34,7 +34,7 @@ void garland(cairo_t* cr, double x0, double y0, double x1, double y1, double sag
         const double t = double(i) / flowers;
         const double x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * t + sag * 4 * t * (1 - t);
         const Rgba c = i % 3 == 2 ? hex(0xff6a2a) : palette::marigold;
-        glossy(cr, circleShape(x, y, 9), radial(lighter(c, 0.45), c), {2, hex(0xb85a10), 0, 2, 3, 0.2, 0.3});
+        glossy(cr, circleShape(x, y, 9), radial(lighter(c, 0.45), c), {2, hex(0xb85a10), 0, 0, 0, 0, 0.3});
     }
 }
 
@@ -118,9 +118,9 @@ void background(AssetWriter& out) {
                {3, palette::outline, 0, 3, 4, 0.3, 0.4});
     }
     // Garlands across the top, under the banner's strip.
-    garland(cr, 0, 40, ax - 10, 120, 40, 18);
-    garland(cr, ax + 10, 120, kW, 40, 40, 18);
-    for (double x : {ax - 170, ax, ax + 170}) {
+    garland(cr, 0, 18, ax - 30, 40, 34, 18);
+    garland(cr, ax + 30, 40, kW, 18, 34, 18);
+    for (double x : {ax - 170, ax + 170}) {
         for (int i = 0; i < 6; ++i) glossy(cr, circleShape(x, 140 + i * 20, 8), radial(hex(0xfff0a0), palette::marigold), {2, hex(0xb85a10), 0, 0, 0, 0, 0.3});
         glossy(cr, [=](cairo_t* c) { teardrop(c, x, 268, 9, 18, 90); }, radial(hex(0xff9ab8), palette::magenta), {2, palette::outline, 0, 0, 0, 0, 0.4});
     }

@@ -1,0 +1,164 @@
+// The dress-up stage run in this process, for what only shows on screen: which pictures the
+// bride's layers show for a saved look, and which of them are hidden.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/routing.h"
+#include "app/shared_state.h"
+#include "engine/backends/headless/headless_runner.h"
+#include "engine/core/scene.h"
+#include "engine/core/sprite.h"
+#include "engine/director/director.h"
+#include "engine/services/settings_store.h"
+#include "game/game_routes.h"
+#include "stages/dressup/dressup.h"
+#include "tests/stages/support/dressup_scripts.h"
+
+namespace {
+
+using namespace dressupScripts;
+
+class DressupInProcess : public ::testing::Test {
+protected:
+    void TearDown() override { eng::Director::reset(); }
+
+    // Opens the stage on a saved look; keys not given keep the values the resets write.
+    void open(const std::map<std::string, int>& look, int dressType = 1) {
+        installGameRoutes();
+        runner_.createView();
+        auto& director = eng::Director::instance();
+        director.setDesignResolutionSize(768, 1024, eng::ResolutionPolicy::ExactFit);
+        auto& store = eng::SettingsStore::instance();
+        const std::map<std::string, int> reset = {{"Earring", 11}, {"Neck", 11},    {"dressup_hair", 10}, {"EyeBall", 11},
+                                                  {"EyeLash", 11}, {"EyeBrow", 11}, {"EyeLiner", 11},     {"Bindi", 11},
+                                                  {"EyeShadow", 0}, {"Blush", 0},   {"Lipstik", 11},      {"NoseRing", 11},
+                                                  {"Tikka", 11},   {"Dress", 1}};
+        for (const auto& [key, value] : reset) store.setIntegerForKey(key, look.count(key) ? look.at(key) : value);
+        DressType = dressType;
+        scene_ = createRouteScene(Route::Dressup);
+        ASSERT_TRUE(scene_);
+        director.runWithScene(scene_);
+        wait(0.1f);
+    }
+
+    void wait(float seconds) { runner_.runFrames(int64_t(std::lround(seconds * 60))); }
+    void tapAt(eng::Vec2 p) {
+        runner_.touch(eng::TouchPhase::Began, p);
+        runner_.touch(eng::TouchPhase::Ended, p);
+    }
+
+    // Every sprite of the scene showing `picture`.
+    std::vector<const eng::Sprite*> showing(const std::string& picture) const {
+        std::vector<const eng::Sprite*> found;
+        std::function<void(const eng::Node*)> visit = [&](const eng::Node* n) {
+            if (auto* s = dynamic_cast<const eng::Sprite*>(n); s && s->getFileName() == picture) found.push_back(s);
+            for (const eng::Node* c : n->getChildren()) visit(c);
+        };
+        visit(scene_);
+        return found;
+    }
+    // The one bride layer at `layer`'s place, whatever it shows.
+    const eng::Sprite* layerAt(const BrideLayer& layer) const {
+        std::vector<const eng::Sprite*> found;
+        std::function<void(const eng::Node*)> visit = [&](const eng::Node* n) {
+            auto* s = dynamic_cast<const eng::Sprite*>(n);
+            if (s && s->getPosition() == layer.position && s->getLocalZOrder() == layer.z)
+                found.push_back(s);
+            for (const eng::Node* c : n->getChildren()) visit(c);
+        };
+        visit(scene_);
+        return found.size() == 1 ? found.front() : nullptr;
+    }
+
+    eng::HeadlessRunner runner_{{768, 1024}};
+    eng::Scene* scene_ = nullptr;
+};
+
+struct LookCase {
+    const char* name;
+    std::map<std::string, int> look;
+    int dressType;
+    BrideLayer layer;
+    std::string picture;
+    bool visible;
+};
+
+void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
+
+class DressupSavedLook : public DressupInProcess, public ::testing::WithParamInterface<LookCase> {};
+
+}  // namespace
+
+TEST_P(DressupSavedLook, EachLayerShowsTheSavedValue) {
+    const LookCase& c = GetParam();
+    open(c.look, c.dressType);
+    const eng::Sprite* layer = layerAt(c.layer);
+    ASSERT_TRUE(layer) << "no single layer at its place";
+    EXPECT_EQ(layer->getFileName(), c.picture);
+    EXPECT_EQ(layer->isVisible(), c.visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, DressupSavedLook,
+    ::testing::Values(
+        LookCase{"ResetDress", {}, 1, kDress, "dressup_Type1_Dress1.png", true},
+        LookCase{"SareeFour", {{"Dress", 4}}, 2, kDress, "dressup_Type2_Dress4.png", true},
+        LookCase{"ResetHair", {}, 1, kFrontHair, "dressup_hair_front10.png", true},
+        LookCase{"NoBackHairForStyleTen", {}, 1, kBackHair, "Mackup_Use_Hair_Back6.png", false},
+        LookCase{"BackHairForStyleSix", {{"dressup_hair", 6}}, 1, kBackHair, "dressup_hair_back6.png", true},
+        LookCase{"BackHairForStyleNine", {{"dressup_hair", 9}}, 1, kBackHair, "dressup_hair_back9.png", true},
+        LookCase{"NoBackHairForStyleFive", {{"dressup_hair", 5}}, 1, kBackHair, "Mackup_Use_Hair_Back6.png", false},
+        LookCase{"NoBlush", {}, 1, kBlush, "dressup_Blusher1.png", false},
+        LookCase{"BlushThree", {{"Blush", 3}}, 1, kBlush, "dressup_Blusher3.png", true},
+        LookCase{"ShadowIsAlwaysFive", {{"EyeShadow", 2}}, 1, kEyeShadow, "dressup_eyeshadow5.png", true},
+        LookCase{"NoShadowStillFive", {}, 1, kEyeShadow, "dressup_eyeshadow5.png", true},
+        LookCase{"LensSeven", {{"EyeBall", 7}}, 1, kEyeLens, "dressup_eyeBall7.png", true},
+        LookCase{"LipsEleven", {}, 1, kLips, "dressup_lips11.png", true},
+        LookCase{"LipsFour", {{"Lipstik", 4}}, 1, kLips, "dressup_lips4.png", true},
+        LookCase{"LinerTwo", {{"EyeLiner", 2}}, 1, kEyeLiner, "dressup_eyeliner2.png", true},
+        LookCase{"LashesNine", {{"EyeLash", 9}}, 1, kEyeLash, "dressup_eyelasshes9.png", true},
+        LookCase{"BrowsThree", {{"EyeBrow", 3}}, 1, kEyeBrow, "dressup_eyebrow3.png", true},
+        LookCase{"NoBindi", {}, 1, kBindiLayer, "dressup_Bindi11.png", true},
+        LookCase{"BindiEight", {{"Bindi", 8}}, 1, kBindiLayer, "dressup_Bindi8.png", true},
+        LookCase{"TikkaTwo", {{"Tikka", 2}}, 1, kTikkaLayer, "dressup_tika2.png", true},
+        LookCase{"EarringsFive", {{"Earring", 5}}, 1, kEarringLayer, "dressup_earring5.png", true},
+        LookCase{"NoseRingOne", {{"NoseRing", 1}}, 1, kNoseRingLayer, "dressup_nosering1.png", true},
+        LookCase{"NecklaceTen", {{"Neck", 10}}, 1, kNecklaceLayer, "dressup_necklace10.png", true}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+// Picking hairstyles 6 and 9 brings the back hair; any other style hides it again.
+TEST_F(DressupInProcess, BackHairComesAndGoesWithTheHairstyle) {
+    open({});
+    tapAt(columnThumb(kHair));
+    wait(0.1f);
+    const auto pickHair = [&](int page, int slot) {
+        while (currentScreen < page) {
+            tapAt(kSideNext);
+            wait(0.35f);
+        }
+        while (currentScreen > page) {
+            tapAt(kSideBack);
+            wait(0.35f);
+        }
+        tapAt(itemSlot(kHair, page, slot));
+        wait(0.55f);
+    };
+    const struct {
+        int page, slot, style;
+    } picks[] = {{2, 1, 6}, {2, 0, 5}, {2, 4, 9}, {1, 4, 10}};
+    for (const auto& p : picks) {
+        pickHair(p.page, p.slot);
+        const eng::Sprite* back = layerAt(kBackHair);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->isVisible(), hasBackHair(p.style)) << p.style;
+        if (hasBackHair(p.style)) {
+            EXPECT_EQ(back->getFileName(), pictureName(kBackHairPattern, p.style));
+        }
+        EXPECT_EQ(layerAt(kFrontHair)->getFileName(), pictureName(kCategories[kHair].layerPattern, p.style));
+    }
+}
