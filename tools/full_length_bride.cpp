@@ -516,25 +516,34 @@ const DressLook& dressLook(int set, int number) {
     return set == 2 ? kSarees[i] : kLehengas[i];
 }
 
+namespace {
+// The upper body sits this much higher than its outlines are written, so the neck stays short
+// under the close-up head; the skirt and the feet keep their place.
+constexpr double kUpperBodyLift = 8;
+Pen upperBody(const Pen& pen) { return {compose({1, 0, kUpperBodyLift}, pen.frame), pen.place}; }
+}  // namespace
+
 void drawDressed(cairo_t* cr, const Pen& pen, const DressLook& look) {
+    const Pen up = upperBody(pen);
     cairo_save(cr);
-    drawBackDrape(cr, pen, look);
+    drawBackDrape(cr, up, look);
     drawFeet(cr, pen);
-    drawTorso(cr, pen);
+    drawTorso(cr, up);
     drawSkirt(cr, pen, look);
-    drawBlouse(cr, pen, look);
-    drawArm(cr, pen, -1, look);
-    drawArm(cr, pen, 1, look);
-    drawFrontDrape(cr, pen, look);
+    drawBlouse(cr, up, look);
+    drawArm(cr, up, -1, look);
+    drawArm(cr, up, 1, look);
+    drawFrontDrape(cr, up, look);
     cairo_restore(cr);
 }
 
 void drawGarment(cairo_t* cr, const Pen& pen, const DressLook& look) {
+    const Pen up = upperBody(pen);
     cairo_save(cr);
-    drawBackDrape(cr, pen, look);
+    drawBackDrape(cr, up, look);
     drawSkirt(cr, pen, look);
-    drawBlouse(cr, pen, look);
-    drawFrontDrape(cr, pen, look);
+    drawBlouse(cr, up, look);
+    drawFrontDrape(cr, up, look);
     cairo_restore(cr);
 }
 
@@ -543,13 +552,13 @@ void drawFace(cairo_t* cr, const Pen& pen) {
     // The neck, cut from the same torso the dresses draw, so the two meet without a seam.
     cairo_save(cr);
     cairo_new_path(cr);
-    pen.move(cr, C - 30, kNeckBottomY);
-    pen.line(cr, C + 30, kNeckBottomY);
-    pen.line(cr, C + 30, 860);
-    pen.line(cr, C - 30, 860);
+    pen.move(cr, C - 22, kNeckBottomY);
+    pen.line(cr, C + 22, kNeckBottomY);
+    pen.line(cr, C + 22, 860);
+    pen.line(cr, C - 22, 860);
     cairo_close_path(cr);
     cairo_clip(cr);
-    drawTorso(cr, pen);
+    drawTorso(cr, upperBody(pen));
     softSpot(cr, pen, C, 822, 16, 9, kit::withAlpha(pal::skinShade, 0.55));
     cairo_restore(cr);
     bride::drawPart(cr, headPen(pen), bride::Part::BareHead);

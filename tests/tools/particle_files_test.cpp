@@ -1,4 +1,6 @@
 // Particle files must be well-formed property lists whose texture exists.
+#include "engine/particles/particle_config.h"
+#include "engine/particles/plist_reader.h"
 #include "tests/tools/asset_files.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +44,8 @@ TEST(ParticleFiles, BurstsEndAndSpraysRunOn) {
         bool endless;
     };
     for (const Case c : {Case{"SnowTouch.plist", false}, Case{"complete_star_running_particle.plist", false},
-                         Case{"bl.plist", false}, Case{"shower2.plist", true}, Case{"steam.plist", true},
+                         Case{"bl.plist", false}, Case{"star_tails.plist", false},
+                         Case{"shower2.plist", true}, Case{"steam.plist", true},
                          Case{"Glitter.plist", true}}) {
         std::string plist;
         ASSERT_TRUE(readFile(assetDir() + "/" + c.file, plist)) << c.file;
@@ -51,5 +54,21 @@ TEST(ParticleFiles, BurstsEndAndSpraysRunOn) {
             EXPECT_EQ(duration, -1) << c.file;
         else
             EXPECT_GT(duration, 0) << c.file;
+    }
+}
+
+TEST(ParticleFiles, StageBurstsEndSoonAndRemoveThemselves) {
+    // The makeup stage adds a star trail and a sparkle at every pick and never removes them, so each
+    // must stop, and leave the stage, within a moment.
+    for (const char* file : {"star_tails.plist", "bl.plist"}) {
+        std::string text, error;
+        ASSERT_TRUE(readFile(assetDir() + "/" + file, text)) << file;
+        auto dict = eng::readPlistDict(text, error);
+        ASSERT_TRUE(dict) << file << ": " << error;
+        auto config = eng::particleConfigFromPlist(*dict, error);
+        ASSERT_TRUE(config) << file << ": " << error;
+        EXPECT_TRUE(config->autoRemoveOnFinish) << file;
+        EXPECT_GT(config->duration, 0) << file;
+        EXPECT_LT(config->duration + config->life.value + config->life.variance, 2.0) << file;
     }
 }

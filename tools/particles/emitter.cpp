@@ -7,7 +7,7 @@
 namespace particles {
 
 namespace {
-using Value = std::variant<int, double, std::string>;
+using Value = std::variant<int, double, std::string, bool>;
 
 std::string real(double v) {
     char buf[64];
@@ -65,6 +65,7 @@ std::string toPlist(const Emitter& e) {
     m["rotatePerSecond"] = e.rotatePerSecond;
     m["rotatePerSecondVariance"] = e.rotatePerSecondVar;
     m["positionType"] = e.positionType;
+    if (e.autoRemove) m["autoRemoveOnFinish"] = true;
     m["textureFileName"] = e.texture;
 
     std::string out =
@@ -77,6 +78,8 @@ std::string toPlist(const Emitter& e) {
             out += "\t<integer>" + std::to_string(*i) + "</integer>\n";
         else if (const double* d = std::get_if<double>(&value))
             out += "\t<real>" + real(*d) + "</real>\n";
+        else if (const bool* b = std::get_if<bool>(&value))
+            out += *b ? "\t<true/>\n" : "\t<false/>\n";
         else
             out += "\t<string>" + std::get<std::string>(value) + "</string>\n";
     }

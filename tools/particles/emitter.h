@@ -29,6 +29,9 @@ struct Emitter {
     int blendSrc = 770, blendDst = 771;  // GL blend factors
     double maxRadius = 0, maxRadiusVar = 0, minRadius = 0, rotatePerSecond = 0, rotatePerSecondVar = 0;
     int positionType = 0;  // 0 free: particles stay where they were born while the emitter moves
+    // The system removes itself from the stage once it has stopped and its last particle has died;
+    // for bursts that a stage adds and never removes.
+    bool autoRemove = false;
     std::string texture;
 };
 

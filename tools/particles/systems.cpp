@@ -114,6 +114,7 @@ Emitter glitter() {
 }
 
 Emitter starTail() {
+    // Small twinkling stars left behind as the emitter flies to its target in half a second.
     Emitter e;
     e.duration = 0.6;
     e.maxParticles = 80;
@@ -121,7 +122,7 @@ Emitter starTail() {
     e.lifespan = 0.4, e.lifespanVar = 0.15;
     e.angle = 90, e.angleVar = 180;
     e.speed = 30, e.speedVar = 20;
-    e.startSize = 28, e.startSizeVar = 8;
+    e.startSize = 22, e.startSizeVar = 6;
     e.finishSize = 4, e.finishSizeVar = 2;
     e.startColor = {1, 0.9, 0.45, 1};
     e.startColorVar = {0, 0.1, 0.3, 0};
@@ -130,11 +131,13 @@ Emitter starTail() {
     e.rotationStart = 0, e.rotationStartVar = 180;
     e.rotationEnd = 180, e.rotationEndVar = 180;
     e.blendSrc = kAdditiveSrc, e.blendDst = kAdditiveDst;
+    e.autoRemove = true;
     e.texture = "particle_star.png";
     return e;
 }
 
 Emitter sparkleBurst() {
+    // A short golden burst where an item lands.
     Emitter e;
     e.duration = 0.2;
     e.maxParticles = 40;
@@ -144,13 +147,14 @@ Emitter sparkleBurst() {
     e.speed = 160, e.speedVar = 60;
     e.startSize = 34, e.startSizeVar = 10;
     e.finishSize = 2, e.finishSizeVar = 2;
-    e.startColor = {1, 1, 1, 1};
-    e.startColorVar = {0, 0.2, 0.1, 0};
-    e.finishColor = {1, 0.6, 0.85, 0};
+    e.startColor = {1, 0.92, 0.55, 1};
+    e.startColorVar = {0, 0.08, 0.25, 0};
+    e.finishColor = {1, 0.7, 0.3, 0};
     e.sourceVarX = 12, e.sourceVarY = 12;
     e.rotationStart = 0, e.rotationStartVar = 45;
     e.rotationEnd = 90, e.rotationEndVar = 90;
     e.blendSrc = kAdditiveSrc, e.blendDst = kAdditiveDst;
+    e.autoRemove = true;
     e.texture = "particle_sparkle.png";
     return e;
 }

@@ -1,6 +1,7 @@
-// Draws the pictures of the screens around the stages and of the spa stage.
+// Draws the pictures of the screens around the stages and of the stages.
 #include "tools/pictures/dressup_groups.h"
 #include "tools/pictures/groups.h"
+#include "tools/pictures/makeup_groups.h"
 #include "tools/pictures/spa_groups.h"
 
 int main(int argc, char** argv) {
@@ -9,7 +10,8 @@ int main(int argc, char** argv) {
                             {"titles", art::titles}, {"levels", art::levels}, {"popup", art::popup},
                             {"hints", art::hints}, {"spa_face", art::spaFace}, {"spa_blemishes", art::spaBlemishes},
                             {"spa_masks", art::spaMasks}, {"spa_tools", art::spaTools}, {"spa_panel", art::spaPanel},
-                            {"spa_scene", art::spaScene},
-                           {"dressup_scene", art::dressupScene}, {"dressup_dresses", art::dressupDresses},
-                           {"dressup_face", art::dressupFace}});
+                            {"spa_scene", art::spaScene}, {"makeup_face", art::makeupFace},
+                            {"makeup_thumbs", art::makeupThumbs}, {"makeup_panel", art::makeupPanel},
+                            {"dressup_scene", art::dressupScene}, {"dressup_dresses", art::dressupDresses},
+                            {"dressup_face", art::dressupFace}, {"dressup_items", art::dressupItems}});
 }

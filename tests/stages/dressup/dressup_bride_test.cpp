@@ -42,7 +42,7 @@ struct Worn {
 const Worn kWorn[] = {
     {kDressSet1, 1, 2, {402, 330}, 30},  // lehenga 3 over lehenga 1
     {kDressSet2, 1, 0, {402, 330}, 30},  // a saree
-    {kHair, 1, 0, {402, 950}, 24},       // hairstyle 1 over 10, at the crown
+    {kHair, 1, 0, {455, 834}, 8},        // hairstyle 1 over 10: its bun low on the right
     {kBindi, 1, 0, {402, 907}, 5},
     {kTikka, 1, 0, {402, 928}, 10},
     {kEarring, 1, 0, {355, 862}, 10},

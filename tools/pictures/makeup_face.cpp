@@ -1,0 +1,66 @@
+// The makeup bride's face layers: every look of every category, drawn from the one bride model in
+// the makeup stage's frame and cut out round the position its layer is shown at, so that all
+// layers stay in register with each other and with the body.
+#include "stages/makeup/makeup_layout.h"
+#include "tools/bride_model.h"
+#include "tools/items/item_table.h"
+#include "tools/pictures/makeup_groups.h"
+
+#include <cstdio>
+#include <string>
+
+namespace art {
+
+namespace {
+
+namespace ml = makeup_layout;
+
+std::string named(const char* pattern, int n) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, pattern, n);
+    return buf;
+}
+
+struct FaceLayer {
+    int category;
+    int layer;
+    int w, h;  // big enough for the largest look
+    int first, last;
+};
+// Eyeshadow and blush store 0 for none, so their pictures run 1 to 10; hair has no 11.
+constexpr FaceLayer kFaceLayers[] = {
+    {ml::kHair, ml::kHairFrontLayer, 700, 1024, 1, 10},  {ml::kEyeLens, ml::kEyeLensLayer, 310, 90, 1, 11},
+    {ml::kEyelash, ml::kEyelashLayer, 420, 120, 1, 11},  {ml::kEyeshadow, ml::kEyeshadowLayer, 340, 120, 1, 10},
+    {ml::kEyebrow, ml::kEyebrowLayer, 320, 86, 1, 11},   {ml::kEyeliner, ml::kEyelinerLayer, 364, 90, 1, 11},
+    {ml::kBlush, ml::kBlushLayer, 330, 100, 1, 10},      {ml::kLipstick, ml::kLipsLayer, 110, 84, 1, 11},
+    {ml::kNoseRing, ml::kNoseRingLayer, 188, 188, 1, 11}, {ml::kTikka, ml::kTikkaLayer, 120, 212, 1, 11},
+    {ml::kEarring, ml::kEarringLayer, 434, 170, 1, 11},  {ml::kNecklace, ml::kNecklaceLayer, 300, 240, 1, 11},
+    {ml::kBindi, ml::kBindiLayer, 64, 80, 1, 11},
+};
+
+// Where a layer picture of w x h sits on the stage: its centre, from its anchor and position.
+bride::Placement placement(int layer, int w, int h) {
+    const ml::LayerPlace& at = ml::kLayers[layer];
+    return {at.position.x + (0.5 - at.anchor.x) * w, at.position.y + (0.5 - at.anchor.y) * h, w, h};
+}
+
+bride::Frame makeupFrame() { return {1, ml::kBrideOffset.x, ml::kBrideOffset.y}; }
+
+}  // namespace
+
+void makeupFace(kit::AssetWriter& out) {
+    const bride::Frame frame = makeupFrame();
+    for (const FaceLayer& f : kFaceLayers)
+        for (int item = f.first; item <= f.last; ++item) {
+            kit::Picture pic(f.w, f.h);
+            items::drawOnBride(pic.cr(), {frame, placement(f.layer, f.w, f.h)}, f.category, item);
+            pic.save(out, named(ml::kCategories[f.category].layerPattern, item));
+        }
+    for (int style : ml::kHairWithBack) {
+        kit::Picture pic(700, 1024);
+        items::drawOnBride(pic.cr(), {frame, placement(ml::kHairBackLayer, 700, 1024)}, ml::kHair, style, items::Piece::Back);
+        pic.save(out, named(ml::kHairBackPattern, style));
+    }
+}
+
+}  // namespace art
