@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/motions.h"
 #include "app/shared_state.h"
 #include "app/stage_back_key.h"
 #include "app/view_scale.h"
@@ -43,8 +44,7 @@ bool Dressup::init() {
 
     iconAdPlaceholder_ = addSprite("ad-icon_olvo.png", kOffScreen, kIconAdZ, this);
     iconAdPlaceholder_->setScale(f_.m);
-    iconAdPlaceholder_->runAction(eng::RepeatForever::create(
-        eng::Sequence::create({eng::ScaleTo::create(0.5, f_.m), eng::ScaleTo::create(0.5, 0.9f * f_.m)})));
+    iconAdPlaceholder_->runAction(motion::breathe(f_.m, 0.9f * f_.m, 0.5));
     placeIconAd();
     buildMoreButton();
 
@@ -71,11 +71,9 @@ bool Dressup::init() {
     doneButton_->setScale(0);
     addChild(doneButton_, kDoneButtonZ);
 
-    hintHand_ = eng::Sprite::create("Inidication_hand.png");
-    hintHand_->setScale(0);
-    addChild(hintHand_, kHintHandZ);
-    idleCounter_ = kIdleStart;
-    schedule([this](float) { ChechTap(); }, "ChechTap", kIdleTick);
+    hintHand_.build(this, kHintHandZ, /*hidden=*/false);
+    idleCounter_.set(kIdleStart);
+    schedule([this](float) { ChechTap(); }, "ChechTap", stageKit::IdleCounter::kTickSeconds);
 
     categoryThumbs_[selectedCategory_]->setOpacity(kDimmed);
     return true;
@@ -128,8 +126,7 @@ void Dressup::buildMoreButton() {
     addChild(moreButton_, kMoreButtonZ);
     // The pause between two hops is drawn once, so it stays the same for the stage's life.
     const int pause = eng::Random::instance().intRange(1, 3);
-    moreButton_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::ScaleTo::create(0.2, 1.1f), eng::ScaleTo::create(0.2, 1), eng::DelayTime::create(pause)})));
+    moreButton_->runAction(motion::pulse(1.1f, 0.2, pause));
 }
 
 void Dressup::buildColumn() {

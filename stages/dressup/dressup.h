@@ -13,6 +13,7 @@
 #include "app/screen_factors.h"
 #include "app/screen_layer.h"
 #include "stages/dressup/dressup_layout.h"
+#include "stages/kit/hint_hand.h"
 
 namespace eng {
 class Layer;
@@ -133,8 +134,8 @@ private:
     eng::Sprite* noseRingLayer_ = nullptr;
     eng::Sprite* tikkaLayer_ = nullptr;
 
-    eng::Sprite* hintHand_ = nullptr;
-    int idleCounter_ = 0;
+    stageKit::HintHand hintHand_;
+    stageKit::IdleCounter idleCounter_{dressup_layout::kIdleStart};
     std::array<bool, kCategoryCount> doneFlags_{};
     bool completionShown_ = false;
     std::array<ScrollLayer*, kCategoryCount + 1> scrollers_{};  // index 1 to 8

@@ -13,8 +13,7 @@
 using namespace dressup_layout;
 
 void Dressup::ChechTap() {
-    idleCounter_ += 1;
-    if (idleCounter_ == kIdleShowsHand) HandAction();
+    if (idleCounter_.tick()) HandAction();
 }
 
 // Dresses are picked near the top of the column; elsewhere the hand points at the forward arrow's
@@ -23,15 +22,12 @@ void Dressup::HandAction() {
     eng::Vec2 at = kHandOnLastPage;
     if (selectedCategory_ < kHair) at = kHandOnDresses;
     else if (sideNextArrow_->getOpacity() > kDimmed) at = kHandOnNextArrow;
-    hintHand_->setPosition(at);
-    hintHand_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::ScaleTo::create(0.3, f_.sx, 0.9f * f_.sy), eng::ScaleTo::create(0.3, f_.sx, f_.sy)})));
+    hintHand_.pressAt(at, {f_.sx, f_.sy});
 }
 
 void Dressup::Hand_Stop() {
-    idleCounter_ = kIdleAfterTouch;
-    hintHand_->stopAllActions();
-    hintHand_->setScale(0);
+    idleCounter_.holdBack();
+    hintHand_.shrink();
 }
 
 void Dressup::Levelcomplet() {

@@ -57,11 +57,8 @@ inline constexpr uint8_t kEnabled = 255;
 inline constexpr uint8_t kDimmed = 150;
 
 // --- hint hand and idle counter ------------------------------------------------------------------
+// The idle counter's start: the hand first shows two ticks after the stage is built.
 inline constexpr int kIdleStart = 4;
-inline constexpr int kIdleAfterTouch = -30;
-inline constexpr int kIdleAfterCategory = 5;
-inline constexpr int kIdleShowsHand = 6;
-inline constexpr float kIdleTick = 0.15f;
 inline constexpr eng::Vec2 kHandOnDresses{705, 655};
 inline constexpr eng::Vec2 kHandOnNextArrow{705, 585};
 inline constexpr eng::Vec2 kHandOnLastPage{705, 460};

@@ -128,7 +128,7 @@ void Dressup::changeCategory(int category) {
     categoryThumbs_[category]->setOpacity(kDimmed);
     pulse(categoryThumbs_[category]);
     selectedCategory_ = category;
-    idleCounter_ = kIdleAfterCategory;
+    idleCounter_.comeBackSoon();
     SetScroll();
 }
 
