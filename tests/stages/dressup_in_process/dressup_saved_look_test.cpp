@@ -162,3 +162,44 @@ TEST_F(DressupInProcess, BackHairComesAndGoesWithTheHairstyle) {
         EXPECT_EQ(layerAt(kFrontHair)->getFileName(), pictureName(kCategories[kHair].layerPattern, p.style));
     }
 }
+
+namespace {
+
+class DressupHintHand : public DressupInProcess {
+protected:
+    const eng::Sprite* hand() const {
+        const auto found = showing("Inidication_hand.png");
+        return found.size() == 1 ? found.front() : nullptr;
+    }
+    bool handShows() const { return hand() && hand()->getScaleX() > 0.05f; }
+};
+
+}  // namespace
+
+// The hand points at the dresses at first, comes back at once after a category change and only
+// 5.4 s after any other touch, and points lower once the last page of a category shows.
+TEST_F(DressupHintHand, ComesBackByTheIdleCounterAndPointsWhereTheNextTouchGoes) {
+    open({});
+    wait(0.25f);  // built at tick 4: two ticks bring it, and its first press grows it
+    ASSERT_TRUE(handShows());
+    EXPECT_EQ(hand()->getPosition(), kHandOnDresses);
+
+    tapAt(itemSlot(kDressSet1, 1, 0));
+    EXPECT_FALSE(handShows());
+    wait(5.3f);
+    EXPECT_FALSE(handShows()) << "back before 5.4 s";
+    wait(0.3f);
+    EXPECT_TRUE(handShows());
+
+    tapAt(columnThumb(kHair));
+    wait(0.2f);
+    EXPECT_TRUE(handShows()) << "not back on the tick after a category change";
+    EXPECT_EQ(hand()->getPosition(), kHandOnNextArrow);
+
+    tapAt(kSideNext);
+    wait(0.35f);
+    EXPECT_FALSE(handShows());
+    wait(5.4f);
+    EXPECT_TRUE(handShows());
+    EXPECT_EQ(hand()->getPosition(), kHandOnLastPage);
+}
