@@ -3,6 +3,7 @@
 #include "tools/kit/gloss.h"
 #include "tools/kit/ornaments.h"
 #include "tools/kit/shapes.h"
+#include "tools/items/pen_paint.h"
 
 #include <cmath>
 #include <functional>
@@ -22,10 +23,12 @@ constexpr double C = kCentreX;
 
 using Build = std::function<void(cairo_t*)>;
 
-void source(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+using items::setSource;
+using items::softSpot;
 
+// A filled shape in the house outline, `line` stage units wide.
 void shape(cairo_t* cr, const Pen& p, const kit::Fill& fill, const Build& build, double line = kLine) {
-    kit::fillOutline(cr, [&](cairo_t* c) { build(c); }, fill, p.len(line));
+    items::filled(cr, p, fill, build, line);
 }
 
 void clipTo(cairo_t* cr, const Build& build) {
@@ -35,24 +38,9 @@ void clipTo(cairo_t* cr, const Build& build) {
 }
 
 void stroke(cairo_t* cr, const Pen& p, Rgba c, double width) {
-    source(cr, c);
+    setSource(cr, c);
     cairo_set_line_width(cr, p.len(width));
     cairo_stroke(cr);
-}
-
-// A soft round glow without an outline.
-void softSpot(cairo_t* cr, const Pen& p, double x, double y, double rx, double ry, Rgba c) {
-    cairo_save(cr);
-    cairo_translate(cr, p.px(x), p.py(y));
-    cairo_scale(cr, p.len(rx), p.len(ry));
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, c.a);
-    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
-    cairo_set_source(cr, g);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    cairo_restore(cr);
 }
 
 // The skin is one fill fixed in stage space, so two layers that both draw a stretch of it match.
