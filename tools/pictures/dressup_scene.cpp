@@ -1,6 +1,8 @@
 // The dress-up room behind the bride, and the thumbs of the category column at the left.
 #include "stages/dressup/dressup_layout.h"
+#include "stages/makeup/makeup_layout.h"
 #include "tools/bride_model.h"
+#include "tools/items/item_table.h"
 #include "tools/full_length_bride.h"
 #include "tools/kit/gloss.h"
 #include "tools/kit/ornaments.h"
@@ -150,7 +152,13 @@ void columnThumb(AssetWriter& out, const char* name, Rgba color, const std::func
            {5, palette::outline, 0, 5, 7, 0.35, 0});
     glossy(cr, roundedRectShape(x + 8, x + 7, s - 16, s - 16, 16), radial(hex(0xffffff), lighter(color, 0.6)),
            {0, palette::outline, 0, 0, 0, 0, 0.5});
+    // The icon stays inside the card's face.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    roundedRect(cr, x + 6, x + 5, s - 12, s - 12, 17);
+    cairo_clip(cr);
     icon(cr, pad + kColumnThumb / 2.0, pad + kColumnThumb / 2.0);
+    cairo_restore(cr);
     pic.trimmed(2).save(out, name);
 }
 
@@ -161,16 +169,13 @@ void garmentIcon(cairo_t* cr, double cx, double cy, int set) {
     full_length::drawGarment(cr, {shrink, {-cx + 0, cy - 0, 0, 0}}, full_length::dressLook(set, 1));
 }
 
-// The close-up bride's head and hair, shrunk into the thumb.
+// The bride's head in her own hairstyle, shrunk into the thumb.
 void headIcon(cairo_t* cr, double cx, double cy) {
-    constexpr double k = 0.16;
+    constexpr double k = 0.15;
     const bride::Frame shrink{k, -385 * k, -640 * k};
     const bride::Pen pen{shrink, {-cx, cy, 0, 0}};
-    bride::drawPart(cr, pen, bride::Part::HairBack);
-    bride::drawPart(cr, pen, bride::Part::Head);
-    bride::drawPart(cr, pen, bride::Part::EyesOpen);
-    bride::drawPart(cr, pen, bride::Part::Brows);
-    bride::drawPart(cr, pen, bride::Part::HairFront);
+    items::drawBareHead(cr, pen);
+    items::drawOnBride(cr, pen, makeup_layout::kHair, dressup_layout::kHairCount);
 }
 
 void goldBead(cairo_t* cr, double x, double y, double r) {
