@@ -553,4 +553,22 @@ void drawFace(cairo_t* cr, const Pen& pen) {
     cairo_restore(cr);
 }
 
+void drawBehindFace(cairo_t* cr, const Pen& pen) {
+    const Pen up = upperBody(pen);
+    cairo_save(cr);
+    cairo_push_group(cr);
+    bride::drawPart(cr, headPen(pen), bride::Part::HairBack);
+    // The shoulders and the blouse stand in front of the hair.
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_new_path(cr);
+    torsoPath(cr, up);
+    blousePath(cr, up);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    bride::drawPart(cr, headPen(pen), bride::Part::EyeWhites);
+    cairo_restore(cr);
+}
+
 }  // namespace full_length

@@ -49,5 +49,8 @@ void drawDressed(cairo_t* cr, const bride::Pen& pen, const DressLook& look);
 void drawGarment(cairo_t* cr, const bride::Pen& pen, const DressLook& look);
 // Head, ears and nose of the close-up model with the neck down to kNeckBottomY; eyes left open.
 void drawFace(cairo_t* cr, const bride::Pen& pen);
+// What lies behind the face: the whites of the eyes, and her own hair behind the head down to
+// where the shoulders and the dress take over (the close-up body carries the same hair).
+void drawBehindFace(cairo_t* cr, const bride::Pen& pen);
 
 }  // namespace full_length

@@ -1,5 +1,5 @@
-// The full-length bride's face and the whites of her eyes, cut around the places the stage puts
-// them at, from the same model as the close-up bride.
+// The full-length bride's face and what lies behind it (the whites of her eyes and her own hair),
+// cut around the places the stage puts them at, from the same model as the close-up bride.
 #include "stages/dressup/dressup_layout.h"
 #include "tools/full_length_bride.h"
 #include "tools/kit/picture.h"
@@ -21,8 +21,11 @@ void dressupFace(kit::AssetWriter& out) {
         full_length::drawFace(pic.cr(), {{}, around(dressup_layout::kFace, 140, 220)});
         pic.save(out, "dressup_face.png");
     }
-    bride::renderPart(bride::Part::EyeWhites, full_length::kHeadFrame, around(dressup_layout::kEyeBacking, 100, 40))
-        .save(out, "dressupEye_back.png");
+    {
+        kit::Picture pic(160, 200);
+        full_length::drawBehindFace(pic.cr(), {{}, around(dressup_layout::kEyeBacking, 160, 200)});
+        pic.save(out, "dressupEye_back.png");
+    }
 }
 
 }  // namespace art
