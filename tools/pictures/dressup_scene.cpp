@@ -162,11 +162,11 @@ void columnThumb(AssetWriter& out, const char* name, Rgba color, const std::func
     pic.trimmed(2).save(out, name);
 }
 
-// A garment of the full-length bride, shrunk into the thumb.
+// A dress of the set, shrunk into the thumb: the red lehenga, the emerald saree.
 void garmentIcon(cairo_t* cr, double cx, double cy, int set) {
-    constexpr double k = 0.105;
+    constexpr double k = 0.11;
     const bride::Frame shrink{k, -425 * k, -463 * k};
-    full_length::drawGarment(cr, {shrink, {-cx + 0, cy - 0, 0, 0}}, full_length::dressLook(set, 1));
+    full_length::drawGarment(cr, {shrink, {-cx, cy, 0, 0}}, full_length::dressLook(set, set == 1 ? 1 : 3));
 }
 
 // The bride's head in her own hairstyle, shrunk into the thumb.
