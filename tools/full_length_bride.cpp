@@ -265,11 +265,19 @@ void motif(cairo_t* cr, const Pen& p, Motif m, double x, double y, double size, 
 }
 
 // A band of embroidery across the skirt between y0 (lower) and y1, with a row of small motifs.
-void band(cairo_t* cr, const Pen& p, Garment g, double y0, double y1, const DressLook& look, bool scallops) {
+// The hem's band runs on below the hem's curve (the skirt's outline clips it); a tier's band is
+// curved at both edges like the hem.
+void band(cairo_t* cr, const Pen& p, Garment g, double y0, double y1, const DressLook& look, bool hem) {
+    const bool scallops = hem;
     const double w = skirtHalfWidth(g, y0) + 20;
     cairo_new_path(cr);
-    p.move(cr, C - w, y0 - 30);
-    p.line(cr, C + w, y0 - 30);
+    if (hem) {
+        p.move(cr, C - w, y0 - 30);
+        p.line(cr, C + w, y0 - 30);
+    } else {
+        p.move(cr, C - w, y0);
+        p.curve(cr, C - w * 0.5, y0 - 8, C + w * 0.5, y0 - 8, C + w, y0);
+    }
     p.line(cr, C + w, y1);
     p.curve(cr, C + w * 0.5, y1 - 8, C - w * 0.5, y1 - 8, C - w, y1);
     cairo_close_path(cr);
@@ -372,6 +380,10 @@ void sheer(cairo_t* cr, const Pen& p, const DressLook& look, const Build& outlin
     cairo_fill(cr);
     cairo_save(cr);
     clipTo(cr, outline);
+    // A sprinkle of small gold flowers over the cloth.
+    for (double y = 200; y < 800; y += 34)
+        for (double x = C - 40 + std::fmod(y, 68) * 0.5; x < 660; x += 34)
+            softSpot(cr, p, x, y, 2.6, 2.6, kit::withAlpha(kit::lighter(look.border, 0.3), 0.9));
     cairo_new_path(cr);
     edges(cr);
     stroke(cr, p, look.border, 7);
