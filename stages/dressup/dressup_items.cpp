@@ -17,7 +17,7 @@ bool Dressup::testItems(eng::Vec2 point) {
     eng::Layer* page = pages_[c][currentScreen - 1];
     const eng::Vec2 inPage = page->convertToNodeSpace(convertToWorldSpace(point));
     bool hit = false;
-    for (eng::Node* child : std::vector<eng::Node*>(page->getChildren())) {
+    for (eng::Node* child : page->getChildren()) {
         auto* thumb = static_cast<eng::Sprite*>(child);
         if (!isHit(thumb, inPage)) continue;
         touchItem(thumb, point);
@@ -71,7 +71,7 @@ void Dressup::showHair(int style) {
 void Dressup::SetObject() {
     const int t = lastItemTag_;
     const int c = t / 100;
-    if (c < 1 || c > kCategoryCount || t % 100 == 0) return;
+    if (c < 1 || c > kCategoryCount) return;
     const int v = t - 100 * c;
 
     doneFlags_[c - 1] = true;
