@@ -165,13 +165,13 @@ void Dressup::buildSideArrows() {
 
 void Dressup::buildPages() {
     for (int c = 1; c <= kCategoryCount; ++c) {
-        const CategorySpec& spec = kCategories[c];
+        const CategoryItems& cat = kCategories[c];
         for (auto& page : pages_[c]) {
             page = eng::Layer::create();
             page->setLocalZOrder(kPageZ);
         }
-        for (int p = 0; p < spec.pageCount; ++p) {
-            const ItemPage& items = spec.pages[p];
+        for (int p = 0; p < cat.pageCount; ++p) {
+            const ItemPage& items = cat.pages[p];
             const float x = 0.5f * win_.width + items.xOffset;
             float y = items.startY;
             auto place = [&](const std::string& picture, int tag) {
@@ -182,7 +182,7 @@ void Dressup::buildPages() {
                 pages_[c][p]->addChild(thumb);
                 y += thumb->getContentSize().height + items.gap;
             };
-            for (int n = items.first; n <= items.last; ++n) place(pictureName(spec.thumbPattern, n), 100 * c + n);
+            for (int n = items.first; n <= items.last; ++n) place(pictureName(cat.thumbPattern, n), 100 * c + n);
             if (items.extraPicture) place(items.extraPicture, items.extraTag);
         }
     }

@@ -89,7 +89,7 @@ struct ItemPage {
     float xOffset = 0;
 };
 
-struct CategorySpec {
+struct CategoryItems {
     const char* columnThumb;
     const char* thumbPattern;  // "%d" filled with the item number
     const char* key;           // saved-look key written on a pick
@@ -99,7 +99,7 @@ struct CategorySpec {
 };
 
 // Index 0 is unused, so the category number indexes the table.
-inline constexpr CategorySpec kCategories[kCategoryCount + 1] = {
+inline constexpr CategoryItems kCategories[kCategoryCount + 1] = {
     {},
     {"dress_Panel_thumb_Dress1.png", "dressup_dress1_Thumb%d.png", "Dress", "dressup_Type1_Dress%d.png", 3,
      {{1, 4, nullptr, 0, 55, -2, 10}, {5, 8, nullptr, 0, 55, -2, 10}, {9, 10, nullptr, 0, 270, 0, 10}}},

@@ -30,20 +30,20 @@ class DressupPages : public ::testing::TestWithParam<int> {};
 // of every page pick their own item, and the forward arrow stops at the last page.
 TEST_P(DressupPages, EveryPageOffersItsOwnItems) {
     const int c = GetParam();
-    const CategorySpec& spec = kCategories[c];
+    const CategoryItems& cat = kCategories[c];
     Player play;
     std::vector<std::string> expected;
-    for (int page = 1; page <= spec.pageCount; ++page) {
-        const ItemPage& items = spec.pages[page - 1];
+    for (int page = 1; page <= cat.pageCount; ++page) {
+        const ItemPage& items = cat.pages[page - 1];
         const int count = items.last - items.first + 1 + (items.extraPicture ? 1 : 0);
         for (int slot : {0, count - 1}) {
             play.pick(c, page, slot);
-            expected.push_back(std::string(spec.key) + " " + std::to_string(itemValue(c, page, slot)));
+            expected.push_back(std::string(cat.key) + " " + std::to_string(itemValue(c, page, slot)));
         }
     }
     // On the last page the forward arrow is disabled: a tap on it leaves that page showing.
-    play.then(tap(kSideNext) + kPageTurns + tap(itemSlot(c, spec.pageCount, 0)) + kItemApplies);
-    expected.push_back(std::string(spec.key) + " " + std::to_string(itemValue(c, spec.pageCount, 0)));
+    play.then(tap(kSideNext) + kPageTurns + tap(itemSlot(c, cat.pageCount, 0)) + kItemApplies);
+    expected.push_back(std::string(cat.key) + " " + std::to_string(itemValue(c, cat.pageCount, 0)));
 
     const SimResult r = runSim(toDressup() + play.script);
     ASSERT_EQ(r.exitCode, 0) << r.errors;

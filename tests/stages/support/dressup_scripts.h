@@ -46,14 +46,14 @@ inline float pictureHeight(const std::string& name) {
 // The centre of thumbnail `slot` (from 0, counted from the bottom) of page `page` (from 1) of
 // category c, on screen while that page shows.
 inline eng::Vec2 itemSlot(int c, int page, int slot) {
-    const CategorySpec& spec = kCategories[c];
-    const ItemPage& items = spec.pages[page - 1];
+    const CategoryItems& cat = kCategories[c];
+    const ItemPage& items = cat.pages[page - 1];
     float y = items.startY;
     int index = 0;
     auto step = [&](const std::string& picture) {
         if (index++ < slot) y += pictureHeight(picture) + items.gap;
     };
-    for (int n = items.first; n <= items.last; ++n) step(pictureName(spec.thumbPattern, n));
+    for (int n = items.first; n <= items.last; ++n) step(pictureName(cat.thumbPattern, n));
     if (items.extraPicture) step(items.extraPicture);
     return {kPageOrigin.x + 384 + items.xOffset, kPageOrigin.y + y};
 }
