@@ -519,7 +519,7 @@ const DressLook& dressLook(int set, int number) {
 namespace {
 // The upper body sits this much higher than its outlines are written, so the neck stays short
 // under the close-up head; the skirt and the feet keep their place.
-constexpr double kUpperBodyLift = 8;
+constexpr double kUpperBodyLift = -2;
 Pen upperBody(const Pen& pen) { return {compose({1, 0, kUpperBodyLift}, pen.frame), pen.place}; }
 }  // namespace
 

@@ -13,7 +13,7 @@
 namespace full_length {
 
 // Close-up model coordinates to dress-up stage coordinates: the face near (402, 890).
-inline constexpr bride::Frame kHeadFrame{0.3, 286.5, 698.4};
+inline constexpr bride::Frame kHeadFrame{0.34, 271.1, 673.2};
 
 // `inner` first, then `outer`.
 constexpr bride::Frame compose(const bride::Frame& inner, const bride::Frame& outer) {

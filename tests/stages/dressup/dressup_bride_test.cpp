@@ -42,12 +42,12 @@ struct Worn {
 const Worn kWorn[] = {
     {kDressSet1, 1, 2, {402, 330}, 30},  // lehenga 3 over lehenga 1
     {kDressSet2, 1, 0, {402, 330}, 30},  // a saree
-    {kHair, 1, 0, {455, 834}, 8},        // hairstyle 1 over 10: its bun low on the right
-    {kBindi, 1, 0, {402, 907}, 5},
-    {kTikka, 1, 0, {402, 928}, 10},
-    {kEarring, 1, 0, {355, 862}, 10},
-    {kNoseRing, 1, 0, {410, 862}, 8},
-    {kNecklace, 1, 0, {402, 762}, 18},
+    {kHair, 1, 0, {462, 827}, 8},        // hairstyle 1 over 10: its bun low on the right
+    {kBindi, 1, 0, {402, 909}, 5},
+    {kTikka, 1, 0, {402, 930}, 10},
+    {kEarring, 1, 0, {348, 862}, 10},
+    {kNoseRing, 1, 0, {411, 858}, 8},
+    {kNecklace, 1, 0, {402, 765}, 18},
 };
 
 }  // namespace
