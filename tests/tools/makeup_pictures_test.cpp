@@ -6,12 +6,12 @@
 #include "stages/makeup/makeup_layout.h"
 #include "tests/tools/asset_files.h"
 #include "tests/tools/stage_pictures.h"
+#include "tools/items/item_table.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,11 +21,6 @@ namespace ml = makeup_layout;
 
 namespace {
 
-std::string named(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 
 class MakeupPictures : public ::testing::Test {
 protected:
@@ -79,6 +74,9 @@ TEST_F(MakeupPictures, MockUpOfLooks) {
         {2, 3, 2, 1, 5, 8, 2, 3, 4, 3, 7, 7, 3},
         {1, 7, 6, 5, 9, 5, 7, 8, 7, 2, 2, 5, 6},
         {7, 10, 3, 9, 3, 10, 9, 5, 3, 5, 3, 10, 8},
+        {4, 8, 5, 6, 4, 7, 3, 2, 6, 4, 4, 9, 9},
+        {5, 9, 7, 10, 8, 4, 5, 9, 8, 7, 8, 8, 10},
+        {3, 4, 8, 7, 6, 3, 10, 10, 9, 6, 9, 3, 7},
     };
     const int columns = int(std::size(looks));
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 768 * columns, 1024);
@@ -96,11 +94,11 @@ TEST_F(MakeupPictures, MockUpOfLooks) {
             cairo_restore(cr);
         };
         auto face = [&](int category, int item, int layerIndex) {
-            draw(layer(named(ml::kCategories[category].layerPattern, item), layerIndex));
+            draw(layer(items::pictureName(ml::kCategories[category].layerPattern, item), layerIndex));
         };
         draw({"makeupBg.png", 384, 512});
         // z 0, in the order the stage adds them.
-        if (k.hair == 6 || k.hair == 9) draw(layer(named(ml::kHairBackPattern, k.hair), ml::kHairBackLayer));
+        if (k.hair == 6 || k.hair == 9) draw(layer(items::pictureName(ml::kHairBackPattern, k.hair), ml::kHairBackLayer));
         draw(layer(ml::kEyeBackPicture, ml::kEyeBackLayer));
         face(ml::kEyeLens, k.lens, ml::kEyeLensLayer);
         draw(layer(ml::kBodyPicture, ml::kBodyLayer));
@@ -124,7 +122,7 @@ TEST_F(MakeupPictures, MockUpOfLooks) {
         for (int i = 0; i < page.count; ++i) {
             const int item = page.items[i];
             const bool none = item == ml::kNoneItem || (category == ml::kHair && item == ml::kHairDefault);
-            const std::string name = none ? ml::kCategories[category].noneThumb : named(ml::kCategories[category].thumbPattern, item);
+            const std::string name = none ? ml::kCategories[category].noneThumb : items::pictureName(ml::kCategories[category].thumbPattern, item);
             draw({name, ml::kThumbColumnX, y});
             y += height(name) + page.gap;
         }
@@ -141,6 +139,13 @@ TEST_F(MakeupPictures, MockUpOfLooks) {
                 draw({ml::kLipstickShadePicture, b.position.x - width(b.picture) / 2.0 + ml::kLipstickShade.x,
                       b.position.y + panelY - height(b.picture) / 2.0 + ml::kLipstickShade.y});
             draw({b.picture, b.position.x, b.position.y + panelY});
+        }
+        // A painting tool in the hand, its colour landing on the cheek, the lid or the lips.
+        if (col >= 1 && col <= ml::kPaintingToolCount) {
+            const ml::PaintingTool& t = ml::kPaintingTools[col - 1];
+            const double targetY[3] = {512, 652, 462}, targetX[3] = {296, 493, 391.5};
+            const std::string name = col == 3 ? items::pictureName(ml::kLipstickPattern, k.lips) : ml::kToolButtons[t.button].picture;
+            draw({name, targetX[col - 1], targetY[col - 1] - t.dabRaise + t.copyRaise, t.anchor.x, t.anchor.y});
         }
         draw({"Spa_Next.png", ml::kToolNext.x, ml::kToolNext.y + panelY});
         draw({"Spa_Prev.png", ml::kToolPrev.x, ml::kToolPrev.y + panelY});
@@ -185,8 +190,8 @@ TEST_F(MakeupPictures, EveryStorableLookHasItsLayerAndNothingIsCutOffAtItsEdges)
         EXPECT_EQ(edge, 0) << name << " is cut off at its edge";
     };
     for (int c = 1; c <= ml::kCategoryCount; ++c)
-        for (int n : storable(c)) checkBorder(named(ml::kCategories[c].layerPattern, n));
-    for (int style : ml::kHairWithBack) checkBorder(named(ml::kHairBackPattern, style));
+        for (int n : storable(c)) checkBorder(items::pictureName(ml::kCategories[c].layerPattern, n));
+    for (int style : ml::kHairWithBack) checkBorder(items::pictureName(ml::kHairBackPattern, style));
 }
 
 TEST_F(MakeupPictures, FaceLayersLieInRegisterWithTheBody) {
@@ -207,7 +212,7 @@ TEST_F(MakeupPictures, FaceLayersLieInRegisterWithTheBody) {
     };
     for (int n : storable(ml::kLipstick)) {
         double cx, cy;
-        centroid(layer(named(ml::kCategories[ml::kLipstick].layerPattern, n), ml::kLipsLayer), cx, cy);
+        centroid(layer(items::pictureName(ml::kCategories[ml::kLipstick].layerPattern, n), ml::kLipsLayer), cx, cy);
         const Pt lips = onStage(385.5, 462);
         EXPECT_NEAR(cx, lips.x, 2.5) << "lips " << n;
         EXPECT_NEAR(cy, lips.y, 6) << "lips " << n;
@@ -215,14 +220,14 @@ TEST_F(MakeupPictures, FaceLayersLieInRegisterWithTheBody) {
     }
     for (int n = 1; n <= ml::kLookCount; ++n) {
         double cx, cy;
-        centroid(layer(named(ml::kCategories[ml::kBindi].layerPattern, n), ml::kBindiLayer), cx, cy);
+        centroid(layer(items::pictureName(ml::kCategories[ml::kBindi].layerPattern, n), ml::kBindiLayer), cx, cy);
         const Pt bindi = onStage(386.5, 695.7);
         EXPECT_NEAR(cx, bindi.x, 2) << "bindi " << n;
         EXPECT_NEAR(cy, bindi.y, 10) << "bindi " << n;
     }
     // Lenses show only through the body's eye openings, and fill them at the iris.
     for (int n : storable(ml::kEyeLens)) {
-        const Placed lens = layer(named(ml::kCategories[ml::kEyeLens].layerPattern, n), ml::kEyeLensLayer);
+        const Placed lens = layer(items::pictureName(ml::kCategories[ml::kEyeLens].layerPattern, n), ml::kEyeLensLayer);
         int shown = 0, hidden = 0;
         for (double y = 595.5; y < 670; y += 1)
             for (double x = 240.5; x < 545; x += 1)
@@ -233,7 +238,7 @@ TEST_F(MakeupPictures, FaceLayersLieInRegisterWithTheBody) {
     }
     // Eyeshadow colours the lids, never the eyes.
     for (int n : storable(ml::kEyeshadow)) {
-        const Placed shadow = layer(named(ml::kCategories[ml::kEyeshadow].layerPattern, n), ml::kEyeshadowLayer);
+        const Placed shadow = layer(items::pictureName(ml::kCategories[ml::kEyeshadow].layerPattern, n), ml::kEyeshadowLayer);
         for (double ex : {286.0, 487.0}) {
             EXPECT_GT(alpha(shadow, onStage(ex, 655).x, onStage(ex, 655).y), 80) << "shadow " << n << " on the lid";
             EXPECT_EQ(alpha(shadow, onStage(ex, 632).x, onStage(ex, 632).y), 0) << "shadow " << n << " over the eye";
@@ -248,11 +253,11 @@ TEST_F(MakeupPictures, FaceLayersLieInRegisterWithTheBody) {
         return false;
     };
     for (int n = 1; n <= ml::kLookCount; ++n) {
-        const Placed nose = layer(named(ml::kCategories[ml::kNoseRing].layerPattern, n), ml::kNoseRingLayer);
+        const Placed nose = layer(items::pictureName(ml::kCategories[ml::kNoseRing].layerPattern, n), ml::kNoseRingLayer);
         EXPECT_TRUE(near(nose, onStage(412, 552), 6)) << "nose ring " << n;
-        const Placed ears = layer(named(ml::kCategories[ml::kEarring].layerPattern, n), ml::kEarringLayer);
+        const Placed ears = layer(items::pictureName(ml::kCategories[ml::kEarring].layerPattern, n), ml::kEarringLayer);
         for (double lobe : {228.0, 542.0}) EXPECT_TRUE(near(ears, onStage(lobe, 572), 6)) << "earring " << n << " at " << lobe;
-        const Placed neck = layer(named(ml::kCategories[ml::kNecklace].layerPattern, n), ml::kNecklaceLayer);
+        const Placed neck = layer(items::pictureName(ml::kCategories[ml::kNecklace].layerPattern, n), ml::kNecklaceLayer);
         int on = 0, off = 0;
         for (double y = 110.5; y < 352; y += 2)
             for (double x = 240.5; x < 545; x += 2)
@@ -261,7 +266,7 @@ TEST_F(MakeupPictures, FaceLayersLieInRegisterWithTheBody) {
         EXPECT_EQ(off, 0) << "necklace " << n << " hangs off the body";
     }
     for (int n : storable(ml::kHair)) {
-        const Placed hair = layer(named(ml::kCategories[ml::kHair].layerPattern, n), ml::kHairFrontLayer);
+        const Placed hair = layer(items::pictureName(ml::kCategories[ml::kHair].layerPattern, n), ml::kHairFrontLayer);
         EXPECT_EQ(alpha(hair, onStage(385, 860).x, onStage(385, 860).y), 255) << "hair " << n << " crown";
         for (Pt p : {onStage(385, 600), onStage(386.5, 720), onStage(290, 630), onStage(480, 512), onStage(385, 462)})
             EXPECT_EQ(alpha(hair, p.x, p.y), 0) << "hair " << n << " over the face at " << p.x << ", " << p.y;
@@ -301,7 +306,7 @@ TEST_F(MakeupPictures, ItemCardsStackBetweenTheSideArrowsOfBothColumns) {
             for (int i = 0; i < page.count; ++i) {
                 const int item = page.items[i];
                 const bool none = item == ml::kNoneItem || (c == ml::kHair && item == ml::kHairDefault);
-                names.push_back(none ? ml::kCategories[c].noneThumb : named(ml::kCategories[c].thumbPattern, item));
+                names.push_back(none ? ml::kCategories[c].noneThumb : items::pictureName(ml::kCategories[c].thumbPattern, item));
             }
             checkPage(makeup, ml::kCategories[c].key + std::string(" page ") + std::to_string(p + 1), names, page.startY, page.gap);
         }
@@ -322,9 +327,9 @@ TEST_F(MakeupPictures, ItemCardsStackBetweenTheSideArrowsOfBothColumns) {
                              {ml::kNecklace, "Mackup_Thumb_necklase11.png", 80, 75, 10, 719, 5}};
     for (const Reused& r : reused) {
         std::vector<std::string> first, second;
-        for (int i = 1; i < r.perPage; ++i) first.push_back(named(ml::kCategories[r.category].thumbPattern, i));
+        for (int i = 1; i < r.perPage; ++i) first.push_back(items::pictureName(ml::kCategories[r.category].thumbPattern, i));
         first.push_back(r.none);
-        for (int i = r.perPage; i < 2 * r.perPage; ++i) second.push_back(named(ml::kCategories[r.category].thumbPattern, i));
+        for (int i = r.perPage; i < 2 * r.perPage; ++i) second.push_back(items::pictureName(ml::kCategories[r.category].thumbPattern, i));
         Column col = dressup;
         col.x = r.x;
         checkPage(col, ml::kCategories[r.category].key + std::string(" page 1"), first, r.startY, r.gap);
@@ -335,11 +340,11 @@ TEST_F(MakeupPictures, ItemCardsStackBetweenTheSideArrowsOfBothColumns) {
 TEST_F(MakeupPictures, PaintingToolsCarryTheirWorkingEndWhereTheColourIsLaid) {
     const ml::PaintingTool* tools = ml::kPaintingTools;
     const std::string pictures[3] = {ml::kToolButtons[tools[0].button].picture, ml::kToolButtons[tools[1].button].picture,
-                                     named(ml::kLipstickPattern, 1)};
+                                     items::pictureName(ml::kLipstickPattern, 1)};
     for (int t = 0; t < ml::kPaintingToolCount; ++t)
         for (int shade : {1, 11}) {
             if (t < 2 && shade != 1) continue;
-            const std::string name = t == 2 ? named(ml::kLipstickPattern, shade) : pictures[t];
+            const std::string name = t == 2 ? items::pictureName(ml::kLipstickPattern, shade) : pictures[t];
             // The finger at (400, 500); the copy is drawn at the stroke point raised by its offset.
             const double fx = 400, fy = 500;
             const Placed tool{name, fx, fy + tools[t].copyRaise, tools[t].anchor.x, tools[t].anchor.y};

@@ -53,10 +53,13 @@ void smoothPath(cairo_t* cr, const Pen& p, const std::vector<kit::Point>& pts) {
 
 void sheenStroke(cairo_t* cr, const Pen& p, const Look& h, double x0, double y0, double xm, double ym, double x1, double y1,
                  double width = 11) {
-    stroked(cr, p, kit::withAlpha(h.sheen, 0.75), width, [&](cairo_t* c) {
+    // A soft wide glow with a brighter core, like light on glossy hair.
+    auto path = [&](cairo_t* c) {
         p.move(c, x0, y0);
         p.curve(c, xm, ym, xm, ym, x1, y1);
-    });
+    };
+    stroked(cr, p, kit::withAlpha(h.sheen, 0.3), width * 1.8, path);
+    stroked(cr, p, kit::withAlpha(kit::lighter(h.sheen, 0.25), 0.6), width * 0.55, path);
 }
 
 // Clears the face, ears and neck, so what was drawn before lies behind them.
@@ -159,12 +162,17 @@ void crown(cairo_t* cr, const Pen& p, const Look& h) {
 void bun(cairo_t* cr, const Pen& p, const Look& h, double side) {
     const double x = kMid + side * 182, y = 452, r = 46;
     filled(cr, p, hairFill(), [&](cairo_t* c) { p.ellipse(c, x, y, r, r * 0.92); });
-    for (int i = 0; i < 3; ++i)
-        stroked(cr, p, kit::withAlpha(i == 1 ? h.sheen : pal::outline, i == 1 ? 0.8 : 0.4), i == 1 ? 6 : 2.2,
-                [&](cairo_t* c) {
-                    cairo_new_sub_path(c);
-                    cairo_arc(c, p.px(x), p.py(y), p.len(r * (0.3 + i * 0.2)), 3.6 + i, 3.6 + i + 3.4);
-                });
+    // Coiled strands, and the light on the upper side of the coil.
+    for (int i = 0; i < 5; ++i)
+        stroked(cr, p, kit::withAlpha(pal::outline, 0.5), 2.4, [&](cairo_t* c) {
+            cairo_new_sub_path(c);
+            cairo_arc(c, p.px(x), p.py(y), p.len(r * (0.2 + i * 0.16)), 0.8 * i, 0.8 * i + 4.4);
+        });
+    for (int i = 0; i < 2; ++i)
+        stroked(cr, p, kit::withAlpha(kit::lighter(h.sheen, 0.2), 0.55 - i * 0.2), 5 - i * 2, [&](cairo_t* c) {
+            cairo_new_sub_path(c);
+            cairo_arc(c, p.px(x), p.py(y), p.len(r * (0.55 + i * 0.2)), 3.5, 4.9);
+        });
     if (h.flowers == Look::Flowers::Gajra)
         for (int i = 0; i < 14; ++i) {
             const double a = i * 2 * kPi / 14;
@@ -225,25 +233,41 @@ void braid(cairo_t* cr, const Pen& p, const Look& h, double side) {
     for (int i = -1; i <= 1; ++i) bead(cr, p, ex + i * 8, ey - 56, 3.5, pal::bridalRed);
 }
 
-// Open locks falling from the temples over the shoulders.
+// A wavy line down a lock: x swings `amp` either side of the line from (x0, y0) to (x1, y1).
+void wavyStrand(cairo_t* cr, const Pen& p, Rgba c, double width, double x0, double y0, double x1, double y1, double amp,
+                double phase) {
+    stroked(cr, p, c, width, [&](cairo_t* cc) {
+        const int n = 24;
+        for (int i = 0; i <= n; ++i) {
+            const double t = double(i) / n;
+            const double x = x0 + (x1 - x0) * t + amp * std::sin(phase + t * 3.2 * kPi), y = y0 + (y1 - y0) * t;
+            if (i == 0) p.move(cc, x, y); else p.line(cc, x, y);
+        }
+    });
+}
+
+// Open locks falling from the temples in front of the shoulders, a shade lighter than the hair
+// behind them so they read as their own waves.
 void waves(cairo_t* cr, const Pen& p, const Look& h, double side) {
     auto X = [&](double x) { return kMid + side * (x - kMid); };
+    // Outer and inner edges, top to bottom: the lock comes forward over the shoulder.
+    const double ys[8] = {720, 640, 560, 480, 400, 320, 240, 160};
+    const double outer[8] = {212, 196, 182, 190, 184, 200, 214, 236};
+    const double inner[8] = {258, 252, 246, 262, 282, 300, 298, 286};
     std::vector<kit::Point> outline;
-    for (int i = 0; i <= 8; ++i) {  // outer edge, top to bottom
-        const double y = 700 - i * 70;
-        outline.push_back({X(198 - 18 * std::sin(i * 1.3) + (i > 5 ? (i - 5) * 8 : 0)), y});
-    }
-    outline.push_back({X(250), 86});
-    for (int i = 8; i >= 0; --i) {  // inner edge, bottom to top
-        const double y = 690 - i * 70;
-        outline.push_back({X(262 - 14 * std::sin(i * 1.3 + 0.6) + (i > 5 ? (i - 5) * 8 : 0) + (i < 3 ? 10 : 0)), y});
-    }
-    filled(cr, p, hairFill(), [&](cairo_t* c) { smoothPath(c, p, outline); });
-    for (int k = 0; k < 2; ++k)
-        stroked(cr, p, kit::withAlpha(k ? h.sheen : pal::outline, k ? 0.75 : 0.35), k ? 7 : 2.2, [&](cairo_t* c) {
-            p.move(c, X(224 + k * 12), 650);
-            p.curve(c, X(200 + k * 12), 520, X(250 + k * 6), 380, X(224 + k * 10), 150);
-        });
+    for (int i = 0; i < 8; ++i) outline.push_back({X(outer[i] - 8 * std::sin(i * 1.6)), ys[i]});
+    outline.push_back({X(262), 110});
+    for (int i = 7; i >= 0; --i) outline.push_back({X(inner[i] + 8 * std::sin(i * 1.6 + 0.8)), ys[i]});
+    const kit::Fill lock = kit::radial(kit::lighter(pal::hair, 0.24), kit::lighter(pal::hair, 0.06));
+    filled(cr, p, lock, [&](cairo_t* c) { smoothPath(c, p, outline); });
+    cairo_save(cr);
+    cairo_new_path(cr);
+    smoothPath(cr, p, outline);
+    cairo_clip(cr);
+    for (int k = 0; k < 3; ++k)
+        wavyStrand(cr, p, kit::withAlpha(pal::outline, 0.45), 2.2, X(214 + k * 20), 700, X(240 + k * 18), 120, 9, k * 0.9);
+    wavyStrand(cr, p, kit::withAlpha(h.sheen, 0.7), 7, X(226), 660, X(256), 180, 10, 0.4);
+    cairo_restore(cr);
 }
 
 void backVolume(cairo_t* cr, const Pen& p, const Look& h) {
@@ -262,7 +286,7 @@ void backVolume(cairo_t* cr, const Pen& p, const Look& h) {
     pts.push_back({kMid, 878});
     filled(cr, p, hairFill(), [&](cairo_t* c) { smoothPath(c, p, pts); });
     for (double side : {-1.0, 1.0})
-        sheenStroke(cr, p, h, kMid + side * 230, 700, kMid + side * 270, 450, kMid + side * 240, 160, 9);
+        wavyStrand(cr, p, kit::withAlpha(h.sheen, 0.6), 8, kMid + side * 232, 760, kMid + side * 262, 140, 16, side);
 }
 
 void flowers(cairo_t* cr, const Pen& p, const Look& h) {

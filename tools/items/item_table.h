@@ -13,6 +13,8 @@
 
 #include <cairo.h>
 
+#include <string>
+
 namespace items {
 
 using kit::Rgba;
@@ -128,6 +130,9 @@ extern const TikkaLook kTikkaLooks[11];
 extern const EarringLook kEarringLooks[11];
 extern const NecklaceLook kNecklaceLooks[11];
 extern const BindiLook kBindiLooks[11];
+
+// A picture's name from a "%d" pattern of the makeup layout and a number.
+std::string pictureName(const char* pattern, int n);
 
 // ---- Drawing ------------------------------------------------------------------------------------
 

@@ -59,7 +59,7 @@ void content(cairo_t* cr, int category, int item, int w, int h) {
     const double cx = w / 2.0, cy = h / 2.0 - 3;
     switch (category) {
         case ml::kHair: {
-            const bride::Pen pen = zoom(385, 612, 0.132, w, h - 6);
+            const bride::Pen pen = zoom(385, 606, 0.108, w, h - 6);
             drawOnBride(cr, pen, category, item, Piece::Back);
             drawBareHead(cr, pen);
             drawOnBride(cr, pen, category, item, Piece::Front);
@@ -86,9 +86,13 @@ void content(cairo_t* cr, int category, int item, int w, int h) {
             drawOnBride(cr, pen, category, item);
             break;
         }
-        case ml::kTikka: drawOnBride(cr, zoom(385, 780, 0.72, w, h - 6), category, item); break;
+        case ml::kTikka: drawOnBride(cr, zoom(385, 768, 0.95, w, h - 6), category, item); break;
         case ml::kEarring: drawOnBride(cr, zoom(542, 538, 0.8, w, h - 6), category, item); break;
-        case ml::kNecklace: drawOnBride(cr, zoom(385, 258, 0.3, w, h - 6), category, item); break;
+        case ml::kNecklace: {
+            const bool choker = kNecklaceLooks[item].shape == NecklaceLook::Shape::Choker;
+            drawOnBride(cr, choker ? zoom(385, 300, 0.5, w, h - 6) : zoom(385, 250, 0.33, w, h - 6), category, item);
+            break;
+        }
         case ml::kBindi: {
             const bride::Pen pen = zoom(386.5, 698, 1.7, w, h - 6);
             bride::drawPart(cr, pen, Part::BareBody);

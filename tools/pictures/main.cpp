@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
                             {"hints", art::hints}, {"spa_face", art::spaFace}, {"spa_blemishes", art::spaBlemishes},
                             {"spa_masks", art::spaMasks}, {"spa_tools", art::spaTools}, {"spa_panel", art::spaPanel},
                             {"spa_scene", art::spaScene}, {"makeup_face", art::makeupFace},
+                            {"makeup_hair", art::makeupHair},
                             {"makeup_thumbs", art::makeupThumbs}, {"makeup_panel", art::makeupPanel},
                             {"dressup_scene", art::dressupScene}, {"dressup_dresses", art::dressupDresses},
                             {"dressup_face", art::dressupFace}, {"dressup_items", art::dressupItems}});

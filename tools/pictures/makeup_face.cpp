@@ -6,7 +6,6 @@
 #include "tools/items/item_table.h"
 #include "tools/pictures/makeup_groups.h"
 
-#include <cstdio>
 #include <string>
 
 namespace art {
@@ -15,11 +14,6 @@ namespace {
 
 namespace ml = makeup_layout;
 
-std::string named(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 
 struct FaceLayer {
     int category;
@@ -27,9 +21,9 @@ struct FaceLayer {
     int w, h;  // big enough for the largest look
     int first, last;
 };
-// Eyeshadow and blush store 0 for none, so their pictures run 1 to 10; hair has no 11.
+// Eyeshadow and blush store 0 for none, so their pictures run 1 to 10.
 constexpr FaceLayer kFaceLayers[] = {
-    {ml::kHair, ml::kHairFrontLayer, 700, 1024, 1, 10},  {ml::kEyeLens, ml::kEyeLensLayer, 310, 90, 1, 11},
+    {ml::kEyeLens, ml::kEyeLensLayer, 310, 90, 1, 11},
     {ml::kEyelash, ml::kEyelashLayer, 420, 120, 1, 11},  {ml::kEyeshadow, ml::kEyeshadowLayer, 340, 120, 1, 10},
     {ml::kEyebrow, ml::kEyebrowLayer, 320, 86, 1, 11},   {ml::kEyeliner, ml::kEyelinerLayer, 364, 90, 1, 11},
     {ml::kBlush, ml::kBlushLayer, 330, 100, 1, 10},      {ml::kLipstick, ml::kLipsLayer, 110, 84, 1, 11},
@@ -54,12 +48,24 @@ void makeupFace(kit::AssetWriter& out) {
         for (int item = f.first; item <= f.last; ++item) {
             kit::Picture pic(f.w, f.h);
             items::drawOnBride(pic.cr(), {frame, placement(f.layer, f.w, f.h)}, f.category, item);
-            pic.save(out, named(ml::kCategories[f.category].layerPattern, item));
+            pic.save(out, items::pictureName(ml::kCategories[f.category].layerPattern, item));
         }
+}
+
+void makeupHair(kit::AssetWriter& out) {
+    // The hair layers hang from near the top of the screen to below its bottom edge, centred low,
+    // so they are as tall as a picture may be; styles 1 to 10 (hair has no none item).
+    constexpr int kW = 600, kBackW = 700, kH = 1024;  // the back volume reaches wider
+    const bride::Frame frame = makeupFrame();
+    for (int style = 1; style <= ml::kHairDefault; ++style) {
+        kit::Picture pic(kW, kH);
+        items::drawOnBride(pic.cr(), {frame, placement(ml::kHairFrontLayer, kW, kH)}, ml::kHair, style);
+        pic.save(out, items::pictureName(ml::kCategories[ml::kHair].layerPattern, style));
+    }
     for (int style : ml::kHairWithBack) {
-        kit::Picture pic(700, 1024);
-        items::drawOnBride(pic.cr(), {frame, placement(ml::kHairBackLayer, 700, 1024)}, ml::kHair, style, items::Piece::Back);
-        pic.save(out, named(ml::kHairBackPattern, style));
+        kit::Picture pic(kBackW, kH);
+        items::drawOnBride(pic.cr(), {frame, placement(ml::kHairBackLayer, kBackW, kH)}, ml::kHair, style, items::Piece::Back);
+        pic.save(out, items::pictureName(ml::kHairBackPattern, style));
     }
 }
 

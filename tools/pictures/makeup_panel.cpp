@@ -18,7 +18,6 @@
 #include "tools/pictures/style.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -61,9 +60,11 @@ Picture lipstick(Rgba shade) {
 
 // ---- Tool buttons ---------------------------------------------------------------------------------
 
+// A tool drawn at `scale` in a picture of w x h (before scaling), trimmed to what it shows.
 template <class Draw>
-Picture object(int w, int h, Draw draw) {
-    Picture pic(w, h);
+Picture object(int w, int h, double scale, Draw draw) {
+    Picture pic(static_cast<int>(w * scale), static_cast<int>(h * scale));
+    cairo_scale(pic.cr(), scale, scale);
     draw(pic.cr(), w / 2.0, h / 2.0);
     return pic.trimmed(3);
 }
@@ -134,21 +135,21 @@ void palette6(cairo_t* cr, double cx, double cy) {
         items::drawPan(cr, cx - 30 + (i % 3) * 30, cy - 15 + (i / 3) * 30, 13, pans[i], hex(0xfff0c0), false);
 }
 
-void pencil(cairo_t* cr, double cx, double cy, Rgba body, bool liner) {
+void pencil(cairo_t* cr, double cx, double cy, Rgba body) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, -0.55);
     const double half = 56;
     glossy(cr, roundedRectShape(-half + 22, -8, 2 * half - 22, 16, 6), vertical(lighter(body, 0.35), darker(body, 0.2)), kFlat);
     glossy(cr, roundedRectShape(half - 20, -9, 16, 18, 4), vertical(lighter(pal::gold, 0.4), pal::goldDark), kFlat);
-    // The point: a wooden cone with a dark lead, or a felt tip.
+    // The point: a wooden cone with a dark lead.
     glossy(cr, [&](cairo_t* c) {
         cairo_new_sub_path(c);
         cairo_move_to(c, -half + 22, -8);
         cairo_line_to(c, -half - 2, 0);
         cairo_line_to(c, -half + 22, 8);
         cairo_close_path(c);
-    }, vertical(liner ? hex(0x3a3040) : hex(0xf4d0a0), liner ? hex(0x1a1018) : hex(0xc8905a)), kFlat);
+    }, vertical(hex(0xf4d0a0), hex(0xc8905a)), kFlat);
     cairo_new_path(cr);
     cairo_move_to(cr, -half + 8, -3.5);
     cairo_line_to(cr, -half - 2, 0);
@@ -157,6 +158,29 @@ void pencil(cairo_t* cr, double cx, double cy, Rgba body, bool liner) {
     source(cr, hex(0x1c0e0a));
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+// A liquid liner: a small black bottle with a gold cap and its fine wand leaning on it.
+void linerBottle(cairo_t* cr, double cx, double cy) {
+    cairo_save(cr);
+    cairo_translate(cr, cx + 22, cy + 4);
+    cairo_rotate(cr, 0.5);
+    glossy(cr, roundedRectShape(-4, -52, 8, 70, 4), vertical(hex(0x4a4058), hex(0x1a1420)), kFlat);
+    glossy(cr, roundedRectShape(-7, 12, 14, 26, 5), vertical(lighter(pal::gold, 0.4), pal::goldDark), kFlat);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -3, -52);
+    cairo_line_to(cr, 0, -64);
+    cairo_line_to(cr, 3, -52);
+    cairo_close_path(cr);
+    source(cr, hex(0x1c0e0a));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    glossy(cr, roundedRectShape(cx - 34, cy - 6, 40, 44, 12), vertical(hex(0x5a4a6a), hex(0x120c18)), kSoft);
+    glossy(cr, roundedRectShape(cx - 28, cy - 26, 28, 24, 6), vertical(lighter(pal::gold, 0.45), pal::goldDark), kFlat);
+    cairo_new_path(cr);
+    roundedRect(cr, cx - 28, cy + 6, 8, 24, 4);
+    source(cr, withAlpha(pal::white, 0.35));
+    cairo_fill(cr);
 }
 
 void compact(cairo_t* cr, double cx, double cy) {
@@ -348,11 +372,6 @@ void background(AssetWriter& out) {
     pic.save(out, "makeupBg.png");
 }
 
-std::string named(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 
 }  // namespace
 
@@ -364,37 +383,38 @@ void makeupPanel(AssetWriter& out) {
     foldButton(true).save(out, ml::kFoldDownPicture);
     foldButton(false).save(out, ml::kFoldUpPicture);
 
-    object(140, 90, [](cairo_t* c, double x, double y) { comb(c, x, y); }).save(out, "Panel_Hair.png");
-    object(130, 80, [](cairo_t* c, double x, double y) { lensCase(c, x, y); }).save(out, "Panel_Eyeball.png");
-    object(124, 84, [](cairo_t* c, double x, double y) { lashBox(c, x, y); }).save(out, "Panel_BOx.png");
-    object(116, 92, [](cairo_t* c, double x, double y) { palette6(c, x, y); }).save(out, "Panel_EyelShadowBox.png");
+    object(140, 90, 1.3, [](cairo_t* c, double x, double y) { comb(c, x, y); }).save(out, "Panel_Hair.png");
+    object(130, 80, 1.6, [](cairo_t* c, double x, double y) { lensCase(c, x, y); }).save(out, "Panel_Eyeball.png");
+    object(124, 84, 1.3, [](cairo_t* c, double x, double y) { lashBox(c, x, y); }).save(out, "Panel_BOx.png");
+    object(116, 92, 1.0, [](cairo_t* c, double x, double y) { palette6(c, x, y); }).save(out, "Panel_EyelShadowBox.png");
     brush(44, 124, ml::kPaintingTools[1], 30, hex(0xd62a8a)).save(out, "Panel_EyelShadowuse.png");
-    object(130, 100, [](cairo_t* c, double x, double y) { pencil(c, x, y, hex(0x7a4a2a), false); }).save(out, "Panel_Eyebrow.png");
-    object(130, 100, [](cairo_t* c, double x, double y) { pencil(c, x, y, hex(0x2a2a4a), true); }).save(out, "Panel_Eyeliner.png");
-    object(104, 110, [](cairo_t* c, double x, double y) { compact(c, x, y); }).save(out, "Panel_blushBox.png");
+    object(130, 100, 1.3, [](cairo_t* c, double x, double y) { pencil(c, x, y, hex(0x7a4a2a)); }).save(out, "Panel_Eyebrow.png");
+    object(110, 110, 1.3, [](cairo_t* c, double x, double y) { linerBottle(c, x, y); }).save(out, "Panel_Eyeliner.png");
+    object(104, 110, 1.2, [](cairo_t* c, double x, double y) { compact(c, x, y); }).save(out, "Panel_blushBox.png");
     brush(60, 120, ml::kPaintingTools[0], 46, hex(0xb0306a)).save(out, "Panel_blush_use.png");
-    for (int shade = 1; shade <= ml::kNoneItem; ++shade) lipstick(items::kLipLooks[shade].colour).save(out, named(ml::kLipstickPattern, shade));
+    for (int shade = 1; shade <= ml::kNoneItem; ++shade)
+        lipstick(items::kLipLooks[shade].colour).save(out, items::pictureName(ml::kLipstickPattern, shade));
     {
         // The glow behind the lipstick on the panel.
         Picture pic(80, 100);
         paintRadial(pic.cr(), 40, 50, 46, {{0, hex(0xfff4c0, 0.85)}, {0.6, hex(0xffb0d8, 0.45)}, {1, hex(0xffb0d8, 0)}});
         pic.save(out, ml::kLipstickShadePicture);
     }
-    object(124, 104, [](cairo_t* c, double x, double y) {
+    object(124, 104, 1.3, [](cairo_t* c, double x, double y) {
         jewelCase(c, x, y, 100, 84, hex(0xc8203a), [&] { itemAt(c, ml::kNoseRing, 10, 426, 525, 0.9, x, y + 2); });
     }).save(out, "Panel_Nosering.png");
-    object(124, 104, [](cairo_t* c, double x, double y) {
+    object(124, 104, 1.3, [](cairo_t* c, double x, double y) {
         jewelCase(c, x, y, 100, 84, hex(0x1f7e5a), [&] { itemAt(c, ml::kTikka, 1, 385, 772, 0.8, x, y + 2); });
     }).save(out, "Panel_Tikka.png");
-    object(130, 104, [](cairo_t* c, double x, double y) {
+    object(130, 104, 1.3, [](cairo_t* c, double x, double y) {
         jewelCase(c, x, y, 108, 84, hex(0x8a2a9a), [&] {
             for (double side : {-1.0, 1.0}) itemAt(c, ml::kEarring, 1, side < 0 ? 228 : 542, 545, 0.6, x + side * 24, y + 8);
         });
     }).save(out, "Panel_Earring.png");
-    object(140, 110, [](cairo_t* c, double x, double y) {
+    object(140, 110, 1.3, [](cairo_t* c, double x, double y) {
         jewelCase(c, x, y, 118, 90, hex(0xa01838), [&] { itemAt(c, ml::kNecklace, 2, 385, 270, 0.36, x, y + 6); });
     }).save(out, "Panel_Necklace.png");
-    object(124, 100, [](cairo_t* c, double x, double y) { bindiSheet(c, x, y); }).save(out, "Panel_Bindi.png");
+    object(124, 100, 1.3, [](cairo_t* c, double x, double y) { bindiSheet(c, x, y); }).save(out, "Panel_Bindi.png");
 }
 
 }  // namespace art

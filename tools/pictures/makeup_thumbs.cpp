@@ -6,7 +6,6 @@
 #include "tools/items/item_table.h"
 #include "tools/pictures/makeup_groups.h"
 
-#include <cstdio>
 #include <set>
 #include <string>
 
@@ -15,11 +14,6 @@ namespace art {
 namespace {
 namespace ml = makeup_layout;
 
-std::string named(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
 
 // Card size per category: tall cards where a page holds four.
 constexpr int kThumbWidth = 88;
@@ -46,7 +40,8 @@ void makeupThumbs(kit::AssetWriter& out) {
     for (int c = 1; c <= ml::kCategoryCount; ++c) {
         const int w = kThumbWidth, m = thumbMargin(c), h = thumbHeight(c) - 2 * m;
         const int looks = c == ml::kHair ? ml::kHairDefault - 1 : ml::kLookCount;
-        for (int item = 1; item <= looks; ++item) save(padded(items::thumbnail(c, item, w, h), m), named(ml::kCategories[c].thumbPattern, item));
+        for (int item = 1; item <= looks; ++item)
+            save(padded(items::thumbnail(c, item, w, h), m), items::pictureName(ml::kCategories[c].thumbPattern, item));
         // The place of the none item: hair shows its default style there, lipstick its eleventh shade.
         const int last = c == ml::kHair ? ml::kHairDefault : ml::kNoneItem;
         const std::string name = ml::kCategories[c].noneThumb;
