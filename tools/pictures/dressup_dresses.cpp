@@ -32,9 +32,9 @@ void thumbnail(AssetWriter& out, int set, int number) {
     glossy(cr, roundedRectShape(5, 4, kThumbW - 10, kThumbH - 12, 18), radial(hex(0xffffff), card),
            {4, palette::goldDark, 0, 3, 4, 0.3, 0.35});
     // The garment spans about x 204 to 646 and y 134 to 792 on the stage.
-    constexpr double kScale = 0.128;
+    constexpr double kScale = 0.138;
     const bride::Frame shrink{kScale, -425 * kScale, -463 * kScale};
-    full_length::drawGarment(cr, {shrink, {0, 2, kThumbW, kThumbH}}, full_length::dressLook(set, number));
+    full_length::drawGarment(cr, {shrink, {0, 5, kThumbW, kThumbH}}, full_length::dressLook(set, number));
     pic.save(out, dressup_layout::pictureName(dressup_layout::kCategories[set].thumbPattern, number));
 }
 
