@@ -39,6 +39,7 @@ sim: build
 bench: build
 	@$(BUILD)/bin/bench_render
 	@$(BUILD)/bin/bench_spa
+	@$(BUILD)/bin/bench_makeup
 	@$(BUILD)/bin/bench_dressup
 
 -include tools/gallery.mk

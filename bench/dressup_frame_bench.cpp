@@ -2,30 +2,16 @@
 // scroller and bride layer, pictures already decoded), and its frame drawn at 768x1024.
 #include <benchmark/benchmark.h>
 
+#include "bench/stage_bench.h"
 #include "engine/core/scene.h"
-#include "engine/director/director.h"
-#include "engine/render/render_frame.h"
-#include "engine/render/render_target.h"
-#include "engine/render/texture.h"
 #include "stages/dressup/dressup.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-void runFrames(int n) {
-    for (int i = 0; i < n; ++i) eng::Director::instance().mainLoop(kFrame);
-}
-
-void openDirector() {
-    eng::Director::reset();
-    auto& director = eng::Director::instance();
-    director.setFrameSize({768, 1024});
-    director.setDesignResolutionSize(768, 1024, eng::ResolutionPolicy::ExactFit);
-}
+using namespace stageBench;
 
 void BM_DressupBuild(benchmark::State& state) {
-    openDirector();
+    startDirector();
     eng::Director::instance().runWithScene(Dressup::createScene());  // decodes every picture once
     runFrames(2);
     for (auto _ : state) {
@@ -36,16 +22,10 @@ void BM_DressupBuild(benchmark::State& state) {
 }
 
 void BM_DressupFrame(benchmark::State& state) {
-    openDirector();
+    startDirector();
     eng::Director::instance().runWithScene(Dressup::createScene());
     runFrames(30);  // the hint hand has come
-    eng::Ptr<eng::Texture> pixels = eng::Ptr<eng::Texture>::adopt(new eng::Texture(768, 1024));
-    eng::RenderTarget target(pixels.get());
-    for (auto _ : state) {
-        eng::renderFrame(target);
-        benchmark::DoNotOptimize(pixels->pixels());
-    }
-    eng::Director::reset();
+    drawFrames(state);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "screens/loding_screen_zeltrix.h"
 #include "screens/main_screen.h"
 #include "stages/dressup/dressup.h"
+#include "stages/makeup/mackup.h"
 #include "stages/spa/spa.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr RouteEntry kRoutes[] = {
     {Route::Level, &LevelScreen::createScene},
     {Route::StageLoading, &loading_screen_complete::createScene},
     {Route::Spa, &Spa::createScene},
+    {Route::Mackup, &Mackup::createScene},
     {Route::Dressup, &Dressup::createScene},
 };
 
