@@ -1,13 +1,15 @@
 // The dress-up stage after the makeup stage: the bride the makeup stage made is the bride dress-up
 // draws. Played as a child would from the level screen through makeup, the loading screen and into
-// dress-up; her new hairstyle, lenses, lips and jewellery show where the same bride with the look
-// the title screen starts from shows her own.
+// dress-up, and on through dress-up's done button to the hand mehndi stage, with no picture
+// missing on the way; her new hairstyle, lenses, lips and jewellery show where the same bride with
+// the look the title screen starts from shows her own.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/stages/support/dressup_scripts.h"
 #include "tests/stages/support/makeup_scripts.h"
 #include "tests/stages/support/shot_pixels.h"
 
@@ -40,7 +42,13 @@ std::string makeupThenDressup() {
         }
     }
     // Out through the makeup stage's done button; the loading screen opens dress-up 5.8 s later.
-    return s + "wait 1\nshot made_up.png\n" + tap(kDoneButton) + "wait 7\nshot dressup.png\n";
+    s += "wait 1\nshot made_up.png\n" + tap(kDoneButton) + "wait 7\nshot dressup.png\n";
+    // Dressed in every category, and out through dress-up's own done button.
+    dressupScripts::Player dress;
+    dress.pick(dressupScripts::kDressSet2, 1, 2).pick(dressupScripts::kHair, 2, 4).pick(dressupScripts::kBindi, 1, 4);
+    dress.pick(dressupScripts::kDressSet1, 2, 0).pick(dressupScripts::kTikka, 1, 1).pick(dressupScripts::kEarring, 2, 0);
+    dress.pick(dressupScripts::kNoseRing, 1, 4).pick(dressupScripts::kNecklace, 3, 0);
+    return s + dress.script + "wait 0.5\nshot dressed.png\n" + dressupScripts::tap(dressupScripts::kDone) + "wait 7\n";
 }
 
 // Pixels in the box of half-size r around design point (x, y) whose colour moved by more than 48.
@@ -63,7 +71,8 @@ TEST(DressupAfterMakeup, DrawsTheBrideTheMakeupStageMade) {
     const auto dir = shotPixels::shotFolder("dressup_after_makeup");
     const SimResult r = runSim(makeupThenDressup(), {"--shots", dir.string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
-    ASSERT_TRUE(r.inOrder({"analytics event MackupViewEnd", "scene loading_screen_complete", "scene Dressup"}));
+    ASSERT_TRUE(r.inOrder({"analytics event MackupViewEnd", "scene loading_screen_complete", "scene Dressup",
+                           "analytics event DressupViewEnd", "scene loading_screen_complete", "log test-stage 4"}));
     for (const LogLine& l : r.lines) EXPECT_NE(l.kind, "missing") << l.text();
 
     // The same stage opened straight from the level screen, on the look the title screen set.
