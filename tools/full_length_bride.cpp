@@ -130,7 +130,7 @@ void drawArm(cairo_t* cr, const Pen& p, double side, const DressLook& look) {
     const ArmPose& a = kArm;
     const double sx = armX(a.shoulderX, side), ex = armX(a.elbowX, side), wx = armX(a.wristX, side);
     const double pts[3][2] = {{sx, a.shoulderY}, {ex, a.elbowY}, {wx, a.wristY}};
-    limb(cr, p, pts, 18);
+    limb(cr, p, pts, 20);
     // The hand, fingers together, resting against the skirt.
     shape(cr, p, skinFill(), [&](cairo_t* c) {
         cairo_new_sub_path(c);
