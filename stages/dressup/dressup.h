@@ -75,7 +75,8 @@ private:
     void turnPage(eng::Sprite* arrow, eng::Sprite* other, bool forward);
     void turnColumn(bool forward);
     void changeCategory(int category);
-    void pulse(eng::Node* node, float low = 0.8f) const;
+    // The press every touched arrow, thumb and item shows: down to 0.8 and back.
+    void press(eng::Node* node) const;
     ScrollLayer* selectedScroller() const;
     void parkScrollers();
 

@@ -31,7 +31,7 @@ void Dressup::touchItem(eng::Sprite* thumb, eng::Vec2 point) {
     if (selectedCategory_ == kDressSet1) DressType = 1;
     if (selectedCategory_ == kDressSet2) DressType = 2;
     lastItemTag_ = thumb->getTag();
-    pulse(thumb);
+    press(thumb);
 
     eng::ParticleSystem* stars = eng::ParticleSystem::create("star_tails.plist");
     stars->setPosition(point);

@@ -48,8 +48,8 @@ void Dressup::onTouchEnded(eng::Touch* touch) {
         if (isHit(categoryThumbs_[k], point) && k != selectedCategory_) changeCategory(k);
 }
 
-void Dressup::pulse(eng::Node* node, float low) const {
-    node->runAction(eng::Sequence::create({eng::ScaleTo::create(kPressTime, low * f_.sx, low * f_.sy),
+void Dressup::press(eng::Node* node) const {
+    node->runAction(eng::Sequence::create({eng::ScaleTo::create(kPressTime, 0.8f * f_.sx, 0.8f * f_.sy),
                                            eng::ScaleTo::create(kPressTime, f_.sx, f_.sy)}));
 }
 
@@ -63,7 +63,7 @@ void Dressup::turnPage(eng::Sprite* arrow, eng::Sprite* other, bool forward) {
     Hand_Stop();
     setTouchOff();
     eng::Audio::instance().playEffect("tap.mp3");
-    pulse(arrow);
+    press(arrow);
     other->setOpacity(kEnabled);
     selectedScroller()->moveToBack(currentScreen, 0, kPageTurnDelay);
     if (forward) scheduleOnce([this](float) { SetNext(); }, kPageTurnDelay, "SetNext");
@@ -99,7 +99,7 @@ void Dressup::turnColumn(bool forward) {
     touched->setOpacity(kDimmed);
     (forward ? columnBackArrow_ : columnNextArrow_)->setOpacity(kEnabled);
     eng::Audio::instance().playEffect("tap.mp3");
-    pulse(touched);
+    press(touched);
 
     const int leavingFirst = forward ? 1 : 5, comingFirst = forward ? 5 : 1;
     const float leaveX = (forward ? kHiddenLowerX : kHiddenUpperX) * f_.sx;
@@ -126,7 +126,7 @@ void Dressup::changeCategory(int category) {
     eng::Audio::instance().playEffect("tap.mp3");
     if (selectedCategory_ >= 1) categoryThumbs_[selectedCategory_]->setOpacity(kEnabled);
     categoryThumbs_[category]->setOpacity(kDimmed);
-    pulse(categoryThumbs_[category]);
+    press(categoryThumbs_[category]);
     selectedCategory_ = category;
     idleCounter_.comeBackSoon();
     SetScroll();
