@@ -56,7 +56,7 @@ install: game ## install into PREFIX (default /usr/local): programs, assets, men
 sim: game ## the headless simulator: make sim ARGS="--script examples/first_look.txt --shots shots"
 	@$(BUILD)/bin/bride-sim $(ARGS)
 
-bench: build ## frame-time benchmarks: renderer vs pixman, the spa stage
+bench: build ## frame-time benchmarks: renderer vs pixman, the spa and makeup stages
 	@$(BUILD)/bin/bench_render
 	@$(BUILD)/bin/bench_spa
 	@$(BUILD)/bin/bench_makeup

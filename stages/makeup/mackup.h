@@ -105,6 +105,7 @@ private:
     void putDownPaintingTool();
     eng::Sprite* paintTarget(mackup::Dragged tool) const;
     eng::Sprite* draggedCopy(mackup::Dragged tool) const;
+    void snapshotFace(eng::Sprite* old, bool colourOn, bool colourAbove);
 
     // --- completion (mackup_completion.cpp) ---
     bool tapDoneButton(eng::Vec2 point);

@@ -53,8 +53,9 @@ void Mackup::dragPaintingTool(eng::Touch* touch) {
     }
 }
 
-// The old look goes into the cleared canvas over the new colour, which is stored now; later dabs
-// uncover the colour. Blush and eyeshadow snapshot the bare body, the lipstick the body with the old lips.
+// The old look goes into the canvas over the new colour, which is stored now; later dabs uncover
+// the colour. The lipstick snapshots the body with the old lips; blush and eyeshadow the face as
+// it looks (snapshotFace).
 void Mackup::Photo_Inti() {
     eng::Sprite* body = layer(kBodyCopyLayer);
     eng::Sprite* lips = layer(kLipsLayer);
@@ -71,20 +72,20 @@ void Mackup::Photo_Inti() {
     body->setVisible(true);
     lips->setVisible(true);
     switch (dragged_) {
-        case kBlushDrag:
+        case kBlushDrag: {
+            const bool blushOn = blush->isVisible() && look_[kBlush] >= 1;
+            const bool blushAbove = blush->getLocalZOrder() > kRevealCanvasZ;
             shadow->setLocalZOrder(2);
-            canvas_.paintAfterClear([&] {
-                blushCopy->setVisible(false);
-                lips->setTexture(currentLips);
-                blush->setLocalZOrder(0);
-                blush->setVisible(false);
-                canvas_.setZOrder(kRevealCanvasZ);
-                lips->setLocalZOrder(2);
-                canvas_.draw(body);
-                look_[kBlush] = colour;
-                blush->setTexture(shade(kBlush, colour));
-                blush->setVisible(true);
-            });
+            blushCopy->setVisible(false);
+            lips->setTexture(currentLips);
+            blush->setLocalZOrder(0);
+            blush->setVisible(false);
+            canvas_.setZOrder(kRevealCanvasZ);
+            lips->setLocalZOrder(2);
+            snapshotFace(blushCopy, blushOn, blushAbove);
+            look_[kBlush] = colour;
+            blush->setTexture(shade(kBlush, colour));
+            blush->setVisible(true);
             blushCopy->setTexture(shade(kBlush, colour));
             store(kCategories[kBlush].key, colour);
             if (look_[kEyeshadow] >= 1) {
@@ -92,7 +93,10 @@ void Mackup::Photo_Inti() {
                 shadowCopy->setVisible(true);
             }
             break;
-        case kEyeshadowDrag:
+        }
+        case kEyeshadowDrag: {
+            const bool shadowOn = shadow->isVisible() && look_[kEyeshadow] >= 1;
+            const bool shadowAbove = shadow->getLocalZOrder() > kRevealCanvasZ;
             blush->setLocalZOrder(2);
             shadow->setVisible(false);
             shadowCopy->setVisible(false);
@@ -100,16 +104,15 @@ void Mackup::Photo_Inti() {
             canvas_.setZOrder(kRevealCanvasZ);
             lips->setTexture(currentLips);
             lips->setLocalZOrder(2);
-            canvas_.paintAfterClear([&] {
-                shadowCopy->setLocalZOrder(1);
-                canvas_.draw(body);
-                look_[kEyeshadow] = colour;
-                shadowCopy->setTexture(shade(kEyeshadow, colour));
-                shadow->setTexture(shade(kEyeshadow, colour));
-                shadow->setVisible(true);
-            });
+            shadowCopy->setLocalZOrder(1);
+            snapshotFace(shadowCopy, shadowOn, shadowAbove);
+            look_[kEyeshadow] = colour;
+            shadowCopy->setTexture(shade(kEyeshadow, colour));
+            shadow->setTexture(shade(kEyeshadow, colour));
+            shadow->setVisible(true);
             store(kCategories[kEyeshadow].key, colour);
             break;
+        }
         case kLipstickDrag:
             lips->setVisible(true);
             lipsUnder->setVisible(false);
@@ -134,6 +137,33 @@ void Mackup::Photo_Inti() {
 
 // The tool flies back to its button in 0.2 s and collapses; the button comes back at once 0.2 s
 // later, still armed.
+// Blush and eyeshadow: with none of the colour on the face yet, the bare body over a cleared
+// canvas. A colour already on stays as the player left it, so a second drag loses nothing of the
+// first: shown whole above the canvas (after another tool's drag), `old` (a copy with the colour)
+// is drawn whole over what the canvas holds; showing through the canvas's holes (after a drag of
+// this tool), it fills them in from behind, with the body behind it.
+void Mackup::snapshotFace(eng::Sprite* old, bool colourOn, bool colourAbove) {
+    eng::Sprite* body = layer(kBodyCopyLayer);
+    if (!colourOn) {
+        canvas_.paintAfterClear([&] { canvas_.draw(body); });
+        return;
+    }
+    old->setVisible(true);
+    if (colourAbove) {
+        canvas_.paint([&] { canvas_.draw(old); });
+    } else {
+        old->setBlendFunc(eng::BlendFunc::fillBehind());
+        body->setBlendFunc(eng::BlendFunc::fillBehind());
+        canvas_.paint([&] {
+            canvas_.draw(old);
+            canvas_.draw(body);
+        });
+        old->setBlendFunc(eng::BlendFunc::normal());
+        body->setBlendFunc(eng::BlendFunc::normal());
+    }
+    old->setVisible(false);
+}
+
 void Mackup::putDownPaintingTool() {
     paintTarget(dragged_)->setTag(0);
     dragged_ = kNoDrag;

@@ -133,3 +133,43 @@ TEST_P(MakeupNonePick, DisarmsTheBrush) {
 INSTANTIATE_TEST_SUITE_P(Brushes, MakeupNonePick,
                          ::testing::Values(DisarmCase{"Eyeshadow", kShadowBrush}, DisarmCase{"Blush", kBlushBrush}),
                          [](const auto& c) { return std::string(c.param.name); });
+
+// One side brushed, the tool put down, picked up again and brought to the other side: the first
+// side keeps its colour when the second drag takes its snapshot, and the key is written once a drag.
+TEST_P(MakeupBrush, ASecondDragKeepsWhatTheFirstBrushedOn) {
+    const BrushCase& c = GetParam();
+    const auto dir = shotPixels::shotFolder(std::string("makeup_second_drag_") + c.name);
+    const PaintingTool& tool = kPaintingTools[c.tool];
+    const eng::Vec2 other{(c.untouched.x0 + c.untouched.x1) / 2, (c.untouched.y0 + c.untouched.y1) / 2 - tool.dabRaise};
+    const std::string s = armed(c) + "shot before.png\n" + stroke(toolButton(tool.button), rubOver(c.rubbed, c.tool)) +
+                          "wait 0.6\nshot first.png\n" + stroke(toolButton(tool.button), {other, other}) +
+                          "wait 0.6\nshot second.png\n";
+    const SimResult r = runSim(s, {"--shots", dir.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(storesOf(r, kCategories[c.category].key), 2u);
+    EXPECT_LT(changed(dir, "first.png", "second.png", c.rubbed), area(c.rubbed) / 50) << "the first drag's colour went";
+}
+
+// Eyeshadow brushed on, then blush (whose drag shows the eyeshadow whole above the canvas), then the
+// eyeshadow brush taken again: at its first contact both eyes keep their colour.
+TEST(MakeupBrushAfterAnotherTool, TheEarlierColourStaysOnTheFace) {
+    const auto dir = shotPixels::shotFolder("makeup_brush_after_blush");
+    Place at;
+    const PaintingTool& shadow = kPaintingTools[kShadowBrush.tool];
+    const PaintingTool& blush = kPaintingTools[kBlushBrush.tool];
+    const eng::Vec2 rightEye{(kShadowBrush.untouched.x0 + kShadowBrush.untouched.x1) / 2,
+                             (kShadowBrush.untouched.y0 + kShadowBrush.untouched.y1) / 2 - shadow.dabRaise};
+    // Built step by step: each step moves `at` on.
+    std::string s = toMakeup() + "shot bare.png\n" + openCategory(kEyeshadow, at);
+    s += pick(kEyeshadow, 3) + stroke(toolButton(shadow.button), rubOver(kShadowBrush.rubbed, kShadowBrush.tool));
+    s += "wait 0.5\n" + openCategory(kBlush, at);
+    s += pick(kBlush, 2) + stroke(toolButton(blush.button), rubOver(kBlushBrush.rubbed, kBlushBrush.tool));
+    s += "wait 0.5\n" + openCategory(kEyeshadow, at);
+    s += pick(kEyeshadow, 3) + stroke(toolButton(shadow.button), {rightEye, rightEye});
+    s += "wait 0.6\nshot after.png\n";
+    const SimResult r = runSim(s, {"--shots", dir.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(storesOf(r, "EyeShadow"), 2u);
+    for (const Region& eye : {kShadowBrush.rubbed, kShadowBrush.untouched})
+        EXPECT_GT(changed(dir, "bare.png", "after.png", eye), area(eye) / 3);
+}
