@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/motions.h"
+#include "app/screen_chrome.h"
 #include "app/shared_state.h"
 #include "app/stage_back_key.h"
 #include "app/view_scale.h"
@@ -42,11 +42,13 @@ bool Dressup::init() {
     settingPanel_ = Setting_panel::create();
     if (settingPanel_) addChild(settingPanel_, kSettingPanelZ);
 
-    iconAdPlaceholder_ = addSprite("ad-icon_olvo.png", kOffScreen, kIconAdZ, this);
-    iconAdPlaceholder_->setScale(f_.m);
-    iconAdPlaceholder_->runAction(motion::breathe(f_.m, 0.9f * f_.m, 0.5));
+    iconAdPlaceholder_ = chrome::addIconAdPlaceholder(this, f_, f_.m);
     placeIconAd();
-    buildMoreButton();
+    // The pause between two hops is drawn once, so it stays the same for the stage's life.
+    const int pause = eng::Random::instance().intRange(1, 3);
+    moreButton_ = chrome::addMoreAppsButton(
+        this, {{kOffScreen.x * f_.sx, kOffScreen.y * f_.sy}, {f_.sx, f_.sy}, kMoreButtonZ, {0, 1}},
+        chrome::moreAppsBeat(float(pause)));
 
     background_ = eng::Sprite::create("dressup_BG.png");
     background_->setPosition(win_.width / 2, win_.height / 2);
@@ -105,28 +107,18 @@ eng::Sprite* Dressup::addSprite(const std::string& picture, eng::Vec2 position, 
     return sprite;
 }
 
+// Only under a banner of some height; the ad then goes far outside the window, lifted by the
+// banner's share of the device height.
 void Dressup::placeIconAd() {
-    if (!Vantora::isIconADLoaded() || Vantora::getBannerHeight() < kIconAdMinBanner) {
-        Vantora::hideIconAd();
-        return;
-    }
-    iconAdPlaceholder_->setPosition(kIconAdAway.x * f_.sx, kIconAdAway.y * f_.sy);
-    StoreiconadX = kStoredIconAd;
-    StoreiconadY = kStoredIconAd;
-    const float banner = float(Vantora::getBannerHeight());
-    const float lowered = Device_Resosultion_Height > 0 ? StoreiconadY * banner / Device_Resosultion_Height : 0;
-    Vantora::showIconAd(StoreiconadX * f_.sx, f_.sy * (StoreiconadY - lowered), 100, 100);
-}
-
-void Dressup::buildMoreButton() {
-    moreButton_ = eng::Sprite::create("moreapp.png");
-    moreButton_->setPosition(kOffScreen.x * f_.sx, kOffScreen.y * f_.sy);
-    moreButton_->setScale(f_.sx, f_.sy);
-    moreButton_->setAnchorPoint({0, 1});
-    addChild(moreButton_, kMoreButtonZ);
-    // The pause between two hops is drawn once, so it stays the same for the stage's life.
-    const int pause = eng::Random::instance().intRange(1, 3);
-    moreButton_->runAction(motion::pulse(1.1f, 0.2, pause));
+    const ScreenFactors f = f_;
+    const auto shownAt = [f] {
+        const float banner = float(Vantora::getBannerHeight());
+        const float lifted = Device_Resosultion_Height > 0 ? StoreiconadY * banner / Device_Resosultion_Height : 0;
+        return eng::Vec2{StoreiconadX * f.sx, f.sy * (StoreiconadY - lifted)};
+    };
+    const auto roomForIt = [] { return Vantora::getBannerHeight() >= kIconAdMinBanner; };
+    chrome::settleIconAd(iconAdPlaceholder_, {{kIconAdAway.x * f_.sx, kIconAdAway.y * f_.sy},
+                                              {kStoredIconAd, kStoredIconAd}, shownAt, roomForIt});
 }
 
 void Dressup::buildColumn() {

@@ -62,7 +62,6 @@ public:
 private:
     // --- build (dressup.cpp) ---
     void placeIconAd();
-    void buildMoreButton();
     void buildColumn();
     void buildSideArrows();
     void buildPages();

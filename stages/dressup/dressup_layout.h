@@ -12,7 +12,6 @@ namespace dressup_layout {
 
 // --- draw orders ---------------------------------------------------------------------------------
 inline constexpr int kSettingPanelZ = 100;
-inline constexpr int kIconAdZ = 10;
 inline constexpr int kMoreButtonZ = 10;
 inline constexpr int kSidePanelZ = 10;
 inline constexpr int kColumnZ = 100;

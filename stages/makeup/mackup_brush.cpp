@@ -4,8 +4,8 @@
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/render/render_texture.h"
-#include "stages/kit/reveal_canvas.h"
 #include "engine/services/audio.h"
+#include "stages/kit/reveal_canvas.h"
 #include "stages/makeup/mackup.h"
 
 using namespace mackup;
