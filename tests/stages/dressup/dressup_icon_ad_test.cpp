@@ -5,20 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/stages/support/icon_ad_check.h"
 #include "tests/stages/support/dressup_scripts.h"
 
 using namespace dressupScripts;
 
 namespace {
-
-struct IconAdCase {
-    const char* name;
-    std::vector<std::string> flags;
-    // The host's icon rectangle: top, left, height and width in window pixels.
-    const char* expected;
-};
-
-void PrintTo(const IconAdCase& c, std::ostream* os) { *os << c.name; }
 
 class DressupIconAd : public ::testing::TestWithParam<IconAdCase> {};
 
@@ -26,17 +18,7 @@ class DressupIconAd : public ::testing::TestWithParam<IconAdCase> {};
 
 TEST_P(DressupIconAd, IsSettledOnceWhileTheStageBuilds) {
     const IconAdCase& c = GetParam();
-    const SimResult r = runSim(toDressup(), c.flags);
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
-    const auto built = r.find("analytics screen DressupView");
-    ASSERT_TRUE(built);
-    const auto shown = r.find("scene Dressup", *built);
-    ASSERT_TRUE(shown);
-    const auto icon = r.findPrefix("ad showIconAd", *built);
-    ASSERT_TRUE(icon);
-    EXPECT_LT(*icon, *shown);
-    EXPECT_EQ(r.lines[*icon].text(), c.expected);
-    EXPECT_FALSE(r.findPrefix("ad showIconAd", *icon + 1)) << "settled more than once";
+    expectIconAdSettledOnce(runSim(toDressup(), c.flags), "DressupView", "Dressup", c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
