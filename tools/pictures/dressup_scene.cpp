@@ -49,20 +49,7 @@ void background(AssetWriter& out) {
     linear(cr, 0, kH, hex(0xffe9ef), hex(0xfff3e2));
     cairo_paint(cr);
     // A faint lattice of small diamonds on the wall.
-    cairo_save(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
-    cairo_set_line_width(cr, 2);
-    for (int y = 0; y < 860; y += 56)
-        for (int x = (y / 56 % 2) * 28; x < kW + 56; x += 56) {
-            cairo_new_sub_path(cr);
-            cairo_move_to(cr, x, y - 10);
-            cairo_line_to(cr, x + 10, y);
-            cairo_line_to(cr, x, y + 10);
-            cairo_line_to(cr, x - 10, y);
-            cairo_close_path(cr);
-        }
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    jali(cr, kW, 860, 56, 20, hex(0xffffff, 0.5), 2);
     // The arch behind the bride, with a glow where she stands.
     const double ax = full_length::kCentreX;
     Shape arch = [=](cairo_t* c) {
