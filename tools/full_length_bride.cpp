@@ -206,24 +206,24 @@ void drawBlouse(cairo_t* cr, const Pen& p, const DressLook& look) {
     softSpot(cr, p, C - 22, 745, 12, 8, kit::withAlpha(pal::white, 0.25));
 }
 
-// The outline of a lehenga: a bell from the waist to the hem.
-void lehengaPath(cairo_t* cr, const Pen& p) {
-    cairo_new_sub_path(cr);
-    p.move(cr, C - 30, 664);
-    p.curve(cr, C - 80, 560, C - 170, 330, C - 198, kHemY + 12);
-    p.curve(cr, C - 120, kHemY - 6, C + 120, kHemY - 6, C + 198, kHemY + 12);
-    p.curve(cr, C + 170, 330, C + 80, 560, C + 30, 664);
-    p.curve(cr, C + 10, 668, C - 10, 668, C - 30, 664);
-    cairo_close_path(cr);
-}
+// The outline of a skirt from the waist to the hem, as offsets from the centre line: the
+// lehenga a wide bell, the saree's lower drape close to the body and falling straight.
+struct SkirtCut {
+    double upper, middle;           // the side's control points at y 560 and 330
+    double hemLeft, hemRight;       // the hem's corners
+    double hemLift;                 // how far the corners rise above the hem line
+    double hemLeftCtl, hemRightCtl;  // the hem curve's control points
+};
+constexpr SkirtCut kLehengaCut{80, 170, 198, 198, 12, 120, 120};
+constexpr SkirtCut kSareeCut{56, 96, 112, 122, 8, 60, 70};
 
-// A saree's lower drape: closer to the body, falling straight to the feet.
-void sareePath(cairo_t* cr, const Pen& p) {
+void skirtPath(cairo_t* cr, const Pen& p, const SkirtCut& k) {
     cairo_new_sub_path(cr);
     p.move(cr, C - 30, 664);
-    p.curve(cr, C - 56, 560, C - 96, 330, C - 112, kHemY + 8);
-    p.curve(cr, C - 60, kHemY - 4, C + 70, kHemY - 4, C + 122, kHemY + 8);
-    p.curve(cr, C + 100, 330, C + 60, 560, C + 30, 664);
+    p.curve(cr, C - k.upper, 560, C - k.middle, 330, C - k.hemLeft, kHemY + k.hemLift);
+    const double sag = k.hemLift / 2;
+    p.curve(cr, C - k.hemLeftCtl, kHemY - sag, C + k.hemRightCtl, kHemY - sag, C + k.hemRight, kHemY + k.hemLift);
+    p.curve(cr, C + k.middle + (k.hemRight - k.hemLeft), 330, C + k.upper + (k.hemRight - k.hemLeft), 560, C + 30, 664);
     p.curve(cr, C + 10, 668, C - 10, 668, C - 30, 664);
     cairo_close_path(cr);
 }
@@ -309,7 +309,7 @@ void band(cairo_t* cr, const Pen& p, Garment g, double y0, double y1, const Dres
 
 void drawSkirt(cairo_t* cr, const Pen& p, const DressLook& look) {
     const Garment g = look.garment;
-    const Build path = [&](cairo_t* c) { g == Garment::Lehenga ? lehengaPath(c, p) : sareePath(c, p); };
+    const Build path = [&](cairo_t* c) { skirtPath(c, p, g == Garment::Lehenga ? kLehengaCut : kSareeCut); };
     cairo_new_path(cr);
     path(cr);
     kit::setFillSource(cr, clothFill(look.main));

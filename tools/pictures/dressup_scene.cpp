@@ -22,14 +22,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-void linear(cairo_t* cr, double y0, double y1, Rgba a, Rgba b) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(p, 0, a.r, a.g, a.b, a.a);
-    cairo_pattern_add_color_stop_rgba(p, 1, b.r, b.g, b.b, b.a);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-
 // A string of marigolds hanging from (x0, y0) to (x1, y1) with a sag.
 void garland(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, int flowers) {
     for (int i = 0; i <= flowers; ++i) {
@@ -46,8 +38,9 @@ void background(AssetWriter& out) {
     constexpr int kW = 768, kH = 1024;
     Picture pic(kW, kH);
     cairo_t* cr = pic.cr();
-    linear(cr, 0, kH, hex(0xffe9ef), hex(0xfff3e2));
-    cairo_paint(cr);
+    cairo_rectangle(cr, 0, 0, kW, kH);
+    setFillSource(cr, vertical(hex(0xffe9ef), hex(0xfff3e2)));
+    cairo_fill(cr);
     // A faint lattice of small diamonds on the wall.
     jali(cr, kW, 860, 56, 20, hex(0xffffff, 0.5), 2);
     // The arch behind the bride, with a glow where she stands.
@@ -115,7 +108,7 @@ void background(AssetWriter& out) {
     }
     // The floor, and a rangoli under the bride's feet.
     cairo_rectangle(cr, 0, 880, kW, kH - 880);
-    linear(cr, 880, kH, hex(0xf8d8c8), hex(0xeebca8));
+    setFillSource(cr, vertical(hex(0xf8d8c8), hex(0xeebca8)));
     cairo_fill(cr);
     scallopBorder(cr, 0, kW, 880, 12, hex(0xe6b656), 4);
     cairo_save(cr);
