@@ -1,5 +1,5 @@
-// The dress-up stage as a player sees it: how long its scene takes to build (every thumbnail,
-// scroller and bride layer, pictures already decoded), and its frame drawn at 768x1024.
+// How long the dress-up stage's scene takes to build: every thumbnail, scroller and bride layer, the
+// pictures already decoded. Its frames are drawn by bench_frames.
 #include <benchmark/benchmark.h>
 
 #include "bench/stage_bench.h"
@@ -21,15 +21,7 @@ void BM_DressupBuild(benchmark::State& state) {
     eng::Director::reset();
 }
 
-void BM_DressupFrame(benchmark::State& state) {
-    startDirector();
-    eng::Director::instance().runWithScene(Dressup::createScene());
-    runFrames(30);  // the hint hand has come
-    drawFrames(state);
-}
-
 }  // namespace
 
 BENCHMARK(BM_DressupBuild)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DressupFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
