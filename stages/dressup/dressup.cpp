@@ -18,7 +18,7 @@
 #include "screens/setting_panel.h"
 #include "widgets/scroll_layer.h"
 
-using namespace dressup_layout;
+using namespace dressupLayout;
 
 eng::Scene* Dressup::createScene() { return createSceneWithLayer<Dressup>(); }
 

@@ -24,7 +24,7 @@ class Setting_panel;
 
 class Dressup : public ScreenLayer {
 public:
-    static constexpr int kCategoryCount = dressup_layout::kCategoryCount;
+    static constexpr int kCategoryCount = dressupLayout::kCategoryCount;
     static constexpr int kPagesPerCategory = 4;
     static constexpr int kBrideLayerCount = 17;
 
@@ -68,7 +68,7 @@ private:
     void buildScrollers();
     void buildBride();
     eng::Sprite* addSprite(const std::string& picture, eng::Vec2 position, int zOrder, eng::Node* parent);
-    eng::Sprite* addBrideLayer(const std::string& picture, const dressup_layout::BrideLayer& layer);
+    eng::Sprite* addBrideLayer(const std::string& picture, const dressupLayout::BrideLayer& layer);
 
     // --- touches, column and pages (dressup_panels.cpp) ---
     void turnPage(eng::Sprite* arrow, eng::Sprite* other, bool forward);
@@ -135,7 +135,7 @@ private:
     eng::Sprite* tikkaLayer_ = nullptr;
 
     stageKit::HintHand hintHand_;
-    stageKit::IdleCounter idleCounter_{dressup_layout::kIdleStart};
+    stageKit::IdleCounter idleCounter_{dressupLayout::kIdleStart};
     std::array<bool, kCategoryCount> doneFlags_{};
     bool completionShown_ = false;
     std::array<ScrollLayer*, kCategoryCount + 1> scrollers_{};  // index 1 to 8

@@ -10,7 +10,7 @@
 #include "platform/analytics.h"
 #include "stages/dressup/dressup.h"
 
-using namespace dressup_layout;
+using namespace dressupLayout;
 
 void Dressup::ChechTap() {
     if (idleCounter_.tick()) HandAction();

@@ -8,7 +8,7 @@
 #include "engine/services/settings_store.h"
 #include "stages/dressup/dressup.h"
 
-using namespace dressup_layout;
+using namespace dressupLayout;
 
 // Only the page on show takes part; its thumbnails do not overlap, so at most one is hit.
 bool Dressup::testItems(eng::Vec2 point) {

@@ -8,7 +8,7 @@
 
 #include "engine/math/vec2.h"
 
-namespace dressup_layout {
+namespace dressupLayout {
 
 // --- draw orders ---------------------------------------------------------------------------------
 inline constexpr int kSettingPanelZ = 100;
@@ -171,4 +171,4 @@ inline constexpr const char* kEyeBrowPattern = "dressup_eyebrow%d.png";
 inline constexpr const char* kBlushPattern = "dressup_Blusher%d.png";
 inline constexpr const char* kLipsPattern = "dressup_lips%d.png";
 
-}  // namespace dressup_layout
+}  // namespace dressupLayout

@@ -11,7 +11,7 @@
 #include "stages/dressup/dressup.h"
 #include "widgets/scroll_layer.h"
 
-using namespace dressup_layout;
+using namespace dressupLayout;
 
 bool Dressup::onTouchBegan(eng::Touch* touch) {
     const eng::Vec2 point = takeTouchPoint(touch);

@@ -19,10 +19,10 @@ constexpr int kDressW = 600, kDressH = 720;
 constexpr int kThumbW = 100, kThumbH = 108;
 
 void dress(AssetWriter& out, int set, int number) {
-    const auto& at = dressup_layout::kDress.position;
+    const auto& at = dressupLayout::kDress.position;
     Picture pic(kDressW, kDressH);
     full_length::drawDressed(pic.cr(), {{}, {at.x, at.y, kDressW, kDressH}}, full_length::dressLook(set, number));
-    pic.save(out, dressup_layout::pictureName(dressup_layout::kCategories[set].layerPattern, number));
+    pic.save(out, dressupLayout::pictureName(dressupLayout::kCategories[set].layerPattern, number));
 }
 
 void thumbnail(AssetWriter& out, int set, int number) {
@@ -35,14 +35,14 @@ void thumbnail(AssetWriter& out, int set, int number) {
     constexpr double kScale = 0.138;
     const bride::Frame shrink{kScale, -425 * kScale, -463 * kScale};
     full_length::drawGarment(cr, {shrink, {0, 5, kThumbW, kThumbH}}, full_length::dressLook(set, number));
-    pic.save(out, dressup_layout::pictureName(dressup_layout::kCategories[set].thumbPattern, number));
+    pic.save(out, dressupLayout::pictureName(dressupLayout::kCategories[set].thumbPattern, number));
 }
 
 }  // namespace
 
 void dressupDresses(AssetWriter& out) {
     for (int set = 1; set <= 2; ++set)
-        for (int n = 1; n <= dressup_layout::kDressCount; ++n) {
+        for (int n = 1; n <= dressupLayout::kDressCount; ++n) {
             dress(out, set, n);
             thumbnail(out, set, n);
         }

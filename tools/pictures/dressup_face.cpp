@@ -9,7 +9,7 @@ namespace art {
 
 namespace {
 
-bride::Placement around(const dressup_layout::BrideLayer& layer, int w, int h) {
+bride::Placement around(const dressupLayout::BrideLayer& layer, int w, int h) {
     return {layer.position.x, layer.position.y, w, h};
 }
 
@@ -18,12 +18,12 @@ bride::Placement around(const dressup_layout::BrideLayer& layer, int w, int h) {
 void dressupFace(kit::AssetWriter& out) {
     {
         kit::Picture pic(140, 220);
-        full_length::drawFace(pic.cr(), {{}, around(dressup_layout::kFace, 140, 220)});
+        full_length::drawFace(pic.cr(), {{}, around(dressupLayout::kFace, 140, 220)});
         pic.save(out, "dressup_face.png");
     }
     {
         kit::Picture pic(160, 200);
-        full_length::drawBehindFace(pic.cr(), {{}, around(dressup_layout::kEyeBacking, 160, 200)});
+        full_length::drawBehindFace(pic.cr(), {{}, around(dressupLayout::kEyeBacking, 160, 200)});
         pic.save(out, "dressupEye_back.png");
     }
 }

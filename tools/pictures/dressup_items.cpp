@@ -12,8 +12,8 @@ namespace art {
 
 namespace {
 
-namespace mk = makeup_layout;
-namespace du = dressup_layout;
+namespace mk = makeupLayout;
+namespace du = dressupLayout;
 
 struct ItemLayer {
     int category;           // the makeup stage's number for the item's category

@@ -155,7 +155,7 @@ void headIcon(cairo_t* cr, double cx, double cy) {
     const bride::Frame shrink{k, -385 * k, -640 * k};
     const bride::Pen pen{shrink, {-cx, cy, 0, 0}};
     items::drawBareHead(cr, pen);
-    items::drawOnBride(cr, pen, makeup_layout::kHair, dressup_layout::kHairCount);
+    items::drawOnBride(cr, pen, makeupLayout::kHair, dressupLayout::kHairCount);
 }
 
 void goldBead(cairo_t* cr, double x, double y, double r) {
@@ -228,7 +228,7 @@ void necklaceIcon(cairo_t* cr, double cx, double cy) {
 }
 
 void column(AssetWriter& out) {
-    using namespace dressup_layout;
+    using namespace dressupLayout;
     const Rgba pink = hex(0xff8fbf), gold = hex(0xf2c14e), teal = hex(0x6fd0c8), violet = hex(0xc8a0f0);
     columnThumb(out, kCategories[kDressSet1].columnThumb, pink, [](cairo_t* c, double x, double y) { garmentIcon(c, x, y, 1); });
     columnThumb(out, kCategories[kDressSet2].columnThumb, gold, [](cairo_t* c, double x, double y) { garmentIcon(c, x, y, 2); });

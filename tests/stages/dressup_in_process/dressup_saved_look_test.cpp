@@ -2,37 +2,29 @@
 // bride's layers show for a saved look, and which of them are hidden.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "app/routing.h"
 #include "app/shared_state.h"
-#include "engine/backends/headless/headless_runner.h"
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
-#include "engine/director/director.h"
 #include "engine/services/settings_store.h"
-#include "game/game_routes.h"
 #include "stages/dressup/dressup.h"
 #include "tests/stages/support/dressup_scripts.h"
+#include "tests/stages/support/stage_in_process.h"
 
 namespace {
 
 using namespace dressupScripts;
 
-class DressupInProcess : public ::testing::Test {
+class DressupInProcess : public StageInProcess, public ::testing::Test {
 protected:
-    void TearDown() override { eng::Director::reset(); }
+    void TearDown() override { closeStage(); }
 
     // Opens the stage on a saved look; keys not given keep the values the resets write.
     void open(const std::map<std::string, int>& look, int dressType = 1) {
-        installGameRoutes();
-        runner_.createView();
-        auto& director = eng::Director::instance();
-        director.setDesignResolutionSize(768, 1024, eng::ResolutionPolicy::ExactFit);
         auto& store = eng::SettingsStore::instance();
         const std::map<std::string, int> reset = {{"Earring", 11}, {"Neck", 11},    {"dressup_hair", 10}, {"EyeBall", 11},
                                                   {"EyeLash", 11}, {"EyeBrow", 11}, {"EyeLiner", 11},     {"Bindi", 11},
@@ -40,16 +32,7 @@ protected:
                                                   {"Tikka", 11},   {"Dress", 1}};
         for (const auto& [key, value] : reset) store.setIntegerForKey(key, look.count(key) ? look.at(key) : value);
         DressType = dressType;
-        scene_ = createRouteScene(Route::Dressup);
-        ASSERT_TRUE(scene_);
-        director.runWithScene(scene_);
-        wait(0.1f);
-    }
-
-    void wait(float seconds) { runner_.runFrames(int64_t(std::lround(seconds * 60))); }
-    void tapAt(eng::Vec2 p) {
-        runner_.touch(eng::TouchPhase::Began, p);
-        runner_.touch(eng::TouchPhase::Ended, p);
+        openStage(Route::Dressup, dressup_);
     }
 
     // Every sprite of the scene showing `picture`.
@@ -59,7 +42,7 @@ protected:
             if (auto* s = dynamic_cast<const eng::Sprite*>(n); s && s->getFileName() == picture) found.push_back(s);
             for (const eng::Node* c : n->getChildren()) visit(c);
         };
-        visit(scene_);
+        visit(dressup_);
         return found;
     }
     // The one bride layer at `layer`'s place, whatever it shows.
@@ -71,12 +54,11 @@ protected:
                 found.push_back(s);
             for (const eng::Node* c : n->getChildren()) visit(c);
         };
-        visit(scene_);
+        visit(dressup_);
         return found.size() == 1 ? found.front() : nullptr;
     }
 
-    eng::HeadlessRunner runner_{{768, 1024}};
-    eng::Scene* scene_ = nullptr;
+    Dressup* dressup_ = nullptr;
 };
 
 struct LookCase {
@@ -179,8 +161,7 @@ protected:
 // The hand points at the dresses at first, comes back at once after a category change and only
 // 5.4 s after any other touch, and points lower once the last page of a category shows.
 TEST_F(DressupHintHand, ComesBackByTheIdleCounterAndPointsWhereTheNextTouchGoes) {
-    open({});
-    wait(0.25f);  // built at tick 4: two ticks bring it, and its first press grows it
+    open({});  // built at tick 4: two ticks bring the hand, and its first press grows it
     ASSERT_TRUE(handShows());
     EXPECT_EQ(hand()->getPosition(), kHandOnDresses);
 

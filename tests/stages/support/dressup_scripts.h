@@ -11,7 +11,7 @@
 
 namespace dressupScripts {
 
-using namespace dressup_layout;
+using namespace dressupLayout;
 
 inline std::string tap(eng::Vec2 p) {
     char line[64];
