@@ -38,6 +38,8 @@ TEST_PACKAGES=(
   imagemagick
   sox
   libsox-fmt-mp3
+  clang
+  libclang-rt-dev
 )
 
 case "${1:-all}" in

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/services/fixed_clock.h"
+#include "engine/services/printable_text.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ ScriptParseResult parseScript(const std::string& text) {
         ScriptCommand cmd;
         cmd.line = lineNo;
         if (auto error = parseLine(w, cmd)) {
-            result.error = "line " + std::to_string(lineNo) + ": " + *error + " (" + raw + ")";
+            result.error = eng::printable("line " + std::to_string(lineNo) + ": " + *error + " (" + raw + ")");
             result.commands.clear();
             return result;
         }
