@@ -65,9 +65,10 @@ install: game ## install into PREFIX (default /usr/local): programs, assets, men
 sim: game ## the headless simulator: make sim ARGS="--script examples/first_look.txt --shots shots"
 	@$(BUILD)/bin/bride-sim $(ARGS)
 
-bench: build ## frame times of the real frames: ours against pixman and cairo; the makeup stage's build
+bench: build ## frame times of the real frames: ours against pixman and cairo; the makeup and dress-up stages' builds
 	@$(BUILD)/bin/bench_frames
 	@if [ -x $(BUILD)/bin/bench_makeup ]; then $(BUILD)/bin/bench_makeup; fi
+	@if [ -x $(BUILD)/bin/bench_dressup ]; then $(BUILD)/bin/bench_dressup; fi
 
 bench-desktop: game ## the desktop game's share of a processor core on the title screen, under Xvfb
 	@bash bench/desktop_cpu.sh $(BUILD)/bin/bride

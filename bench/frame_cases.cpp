@@ -7,6 +7,7 @@
 #include "engine/events/event_dispatcher.h"
 #include "engine/render/render_queue.h"
 #include "stage_frame.h"
+#include "stages/dressup/dressup.h"
 #include "stages/makeup/mackup.h"
 #include "stages/makeup/makeup_layout.h"
 #include "stages/mehndi/hand_mahendi.h"
@@ -80,6 +81,16 @@ void openMakeup(int w, int h, bool brushing) {
     for (int i = 0; i <= 10; ++i) touch(finger, TouchPhase::Moved, {260.0f + 5 * i, 575});
 }
 
+// The dress-up stage as it opens, the hint hand come.
+void openDressup(int w, int h) {
+    Director::reset();
+    Director& director = Director::instance();
+    director.setFrameSize({float(w), float(h)});
+    director.setDesignResolutionSize(kDesignW, kDesignH, ResolutionPolicy::ExactFit);
+    director.runWithScene(Dressup::createScene());
+    runFrames(30);
+}
+
 // The hand mehndi as it opens, or with a design picked and the cone carried over the palm, so that
 // the reveal canvas holds the plain hand with a stroke of henna uncovered.
 void openHand(int w, int h, bool drawing) {
@@ -119,6 +130,7 @@ const std::vector<FrameCase>& frameCases() {
         {"spa-rubbed", [](int w, int h) { openSpa(w, h, true); }},
         {"makeup-open", [](int w, int h) { openMakeup(w, h, false); }},
         {"makeup-brushing", [](int w, int h) { openMakeup(w, h, true); }},
+        {"dressup-open", [](int w, int h) { openDressup(w, h); }},
         {"mehndi-open", [](int w, int h) { openHand(w, h, false); }},
         {"mehndi-drawing", [](int w, int h) { openHand(w, h, true); }},
     };

@@ -6,6 +6,7 @@
 #include "screens/loading_screen_complete.h"
 #include "screens/loding_screen_zeltrix.h"
 #include "screens/main_screen.h"
+#include "stages/dressup/dressup.h"
 #include "stages/makeup/mackup.h"
 #include "stages/mehndi/hand_mahendi.h"
 #include "stages/spa/spa.h"
@@ -20,6 +21,7 @@ constexpr RouteEntry kRoutes[] = {
     {Route::StageLoading, &loading_screen_complete::createScene},
     {Route::Spa, &Spa::createScene},
     {Route::Mackup, &Mackup::createScene},
+    {Route::Dressup, &Dressup::createScene},
     {Route::HandMahendi, &HandMahendi::createScene},
     {Route::Lag_Mahendi, &Lag_Mahendi::createScene},
 };

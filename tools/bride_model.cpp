@@ -580,19 +580,23 @@ void drawBareHead(cairo_t* cr, const Pen& p) {
     softSpot(cr, p, 385.5, 462, 46, 22, kit::withAlpha(pal::skinShade, 0.3));
 }
 
-void drawBareBody(cairo_t* cr, const Pen& p) {
-    drawHairBack(cr, p);
-    drawTorso(cr, p, false);
-    drawArm(cr, p, -1);
-    drawArm(cr, p, 1);
-    drawBareHead(cr, p);
-    // Open the eyes: the whites and irises lie beneath this layer.
+// Opens the eyes in whatever was drawn: the whites and irises lie beneath.
+void clearEyes(cairo_t* cr, const Pen& p) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_new_path(cr);
     for (double ex : kEyeX) almondPath(cr, p, ex, 0);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+void drawBareBody(cairo_t* cr, const Pen& p) {
+    drawHairBack(cr, p);
+    drawTorso(cr, p, false);
+    drawArm(cr, p, -1);
+    drawArm(cr, p, 1);
+    drawBareHead(cr, p);
+    clearEyes(cr, p);
 }
 
 void drawLiner(cairo_t* cr, const Pen& p) {
@@ -722,6 +726,10 @@ void drawPart(cairo_t* cr, const Pen& pen, Part part) {
         case Part::ClosedLids: drawClosedLids(cr, pen); break;
         case Part::Lips: lips(cr, pen); break;
         case Part::HairFrame: drawHairFrame(cr, pen); break;
+        case Part::BareHead:
+            drawBareHead(cr, pen);
+            clearEyes(cr, pen);
+            break;
     }
     cairo_restore(cr);
 }

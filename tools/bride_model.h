@@ -63,6 +63,7 @@ enum class Part {
     Lips,        // the lips alone
     HairFrame,   // the whole head of hair with the face, ears and neck cut out,
                  // so it can lie over the face layers and frame them
+    BareHead,    // face skin, ears and nose alone, with the eye openings left transparent
 };
 
 // Regions of the close-up face, as paths (for clipping masks, dirt and checks).

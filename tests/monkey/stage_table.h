@@ -17,6 +17,7 @@ inline const std::vector<Stage>& stages() {
     static const std::vector<Stage> rows = {
         {"Spa", 1},
         {"Mackup", 2},
+        {"Dressup", 3},
         {"HandMahendi", 4},
     };
     return rows;

@@ -174,4 +174,23 @@ void scallopBorder(cairo_t* cr, double x0, double x1, double y, double r, Rgba c
     cairo_restore(cr);
 }
 
+void jali(cairo_t* cr, double width, double bottom, double step, double size, Rgba color, double line) {
+    cairo_save(cr);
+    source(cr, color);
+    cairo_set_line_width(cr, line);
+    const double r = size / 2;
+    int row = 0;
+    for (double y = 0; y < bottom; y += step, ++row)
+        for (double x = (row % 2) * step / 2; x < width + step; x += step) {
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, x, y - r);
+            cairo_line_to(cr, x + r, y);
+            cairo_line_to(cr, x, y + r);
+            cairo_line_to(cr, x - r, y);
+            cairo_close_path(cr);
+        }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 }  // namespace kit

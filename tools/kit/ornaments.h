@@ -22,5 +22,8 @@ void lotus(cairo_t* cr, double cx, double cy, double size, Rgba petalLight, Rgba
 void vine(cairo_t* cr, const std::vector<Point>& points, Rgba stem, Rgba leaf, double width, double leafSize);
 // A row of small scallops along a line, as on a border.
 void scallopBorder(cairo_t* cr, double x0, double x1, double y, double r, Rgba color, double line);
+// A jali: rows of outlined diamonds `size` across, `step` apart, every other row shifted by half a
+// step, over the picture from the top down to `bottom`, `width` wide.
+void jali(cairo_t* cr, double width, double bottom, double step, double size, Rgba color, double line);
 
 }  // namespace kit

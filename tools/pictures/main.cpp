@@ -1,4 +1,5 @@
 // Draws the pictures of the screens around the stages and of the stages.
+#include "tools/pictures/dressup_groups.h"
 #include "tools/pictures/groups.h"
 #include "tools/pictures/makeup_groups.h"
 #include "tools/pictures/mehndi_groups.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
                             {"spa_scene", art::spaScene}, {"makeup_face", art::makeupFace},
                             {"makeup_hair", art::makeupHair},
                             {"makeup_thumbs", art::makeupThumbs}, {"makeup_panel", art::makeupPanel},
+                            {"dressup_scene", art::dressupScene}, {"dressup_dresses", art::dressupDresses},
+                            {"dressup_face", art::dressupFace}, {"dressup_items", art::dressupItems},
                             {"mehndi_scene", art::mehndiScene},
                             {"mehndi_hand", art::mehndiHand},
                             {"mehndi_leg", art::mehndiLeg}});

@@ -34,20 +34,7 @@ void background(AssetWriter& out) {
     linear(cr, 0, kH, hex(0xe4f6f0), hex(0xfdf0e8));
     cairo_paint(cr);
     // Faint lattice (jali) pattern on the wall.
-    cairo_save(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
-    cairo_set_line_width(cr, 2);
-    for (int y = 0; y < 800; y += 64)
-        for (int x = (y / 64 % 2) * 32; x < kW + 64; x += 64) {
-            cairo_new_sub_path(cr);
-            cairo_move_to(cr, x, y - 24);
-            cairo_line_to(cr, x + 24, y);
-            cairo_line_to(cr, x, y + 24);
-            cairo_line_to(cr, x - 24, y);
-            cairo_close_path(cr);
-        }
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    jali(cr, kW, 800, 64, 48, hex(0xffffff, 0.35), 2);
     // The arched window, its sky and a glimpse of palm leaves.
     Shape arch = [](cairo_t* c) {
         cairo_new_sub_path(c);

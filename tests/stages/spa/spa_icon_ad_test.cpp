@@ -5,20 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/stages/support/icon_ad_check.h"
 #include "tests/stages/support/spa_scripts.h"
 
 using namespace spaScripts;
 
 namespace {
-
-struct IconAdCase {
-    const char* name;
-    std::vector<std::string> flags;
-    // The host's icon rectangle: top, left, height and width in window pixels.
-    const char* expected;
-};
-
-void PrintTo(const IconAdCase& c, std::ostream* os) { *os << c.name; }
 
 class SpaIconAd : public ::testing::TestWithParam<IconAdCase> {};
 
@@ -26,17 +18,7 @@ class SpaIconAd : public ::testing::TestWithParam<IconAdCase> {};
 
 TEST_P(SpaIconAd, IsSettledOnceWhileTheStageBuilds) {
     const IconAdCase& c = GetParam();
-    const SimResult r = runSim(toSpa(), c.flags);
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
-    const auto built = r.find("analytics screen SpaView");
-    ASSERT_TRUE(built);
-    const auto shown = r.find("scene Spa", *built);
-    ASSERT_TRUE(shown);
-    const auto icon = r.findPrefix("ad showIconAd", *built);
-    ASSERT_TRUE(icon);
-    EXPECT_LT(*icon, *shown);
-    EXPECT_EQ(r.lines[*icon].text(), c.expected);
-    EXPECT_FALSE(r.findPrefix("ad showIconAd", *icon + 1)) << "settled more than once";
+    expectIconAdSettledOnce(runSim(toSpa(), c.flags), "SpaView", "Spa", c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

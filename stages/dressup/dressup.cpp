@@ -1,0 +1,229 @@
+// The dress-up stage's build: the frame, the category column, the item pages in their scrollers and
+// the bride's seventeen layers, read back from the saved look.
+#include "stages/dressup/dressup.h"
+
+#include <vector>
+
+#include "app/screen_chrome.h"
+#include "app/shared_state.h"
+#include "app/stage_back_key.h"
+#include "app/view_scale.h"
+#include "engine/actions/actions.h"
+#include "engine/core/sprite.h"
+#include "engine/director/director.h"
+#include "engine/services/random.h"
+#include "engine/services/settings_store.h"
+#include "platform/analytics.h"
+#include "platform/vantora.h"
+#include "screens/setting_panel.h"
+#include "widgets/scroll_layer.h"
+
+using namespace dressupLayout;
+
+eng::Scene* Dressup::createScene() { return createSceneWithLayer<Dressup>(); }
+
+Dressup::~Dressup() = default;
+
+bool Dressup::init() {
+    if (!eng::Layer::init()) return false;
+    win_ = eng::Director::instance().getWinSize();
+    f_ = ScreenFactors::forWindow(win_);
+
+    platform::analytics::setCurrentScreen("DressupView", "DressupView");
+    platform::analytics::logEvent("DressupViewStart");
+    Current_level = 3;
+
+    Init_variable();
+    selectedCategory_ = kDressSet1;
+
+    viewScale(this);
+    Vantora::showBannerAdsTop();
+
+    settingPanel_ = Setting_panel::create();
+    if (settingPanel_) addChild(settingPanel_, kSettingPanelZ);
+
+    iconAdPlaceholder_ = chrome::addIconAdPlaceholder(this, f_, f_.m);
+    placeIconAd();
+    // The pause between two hops is drawn once, so it stays the same for the stage's life.
+    const int pause = eng::Random::instance().intRange(1, 3);
+    moreButton_ = chrome::addMoreAppsButton(
+        this, {{kOffScreen.x * f_.sx, kOffScreen.y * f_.sy}, {f_.sx, f_.sy}, kMoreButtonZ, {0, 1}},
+        chrome::moreAppsBeat(float(pause)));
+
+    background_ = eng::Sprite::create("dressup_BG.png");
+    background_->setPosition(win_.width / 2, win_.height / 2);
+    background_->setScale(f_.sx, f_.sy);
+    addChild(background_, 0);
+
+    registerListeners(/*swallowTouches=*/true);
+
+    sidePanel_ = addSprite("Mackup_SidePanel.png", kSidePanel, kSidePanelZ, this);
+    buildColumn();
+    buildSideArrows();
+
+    characterLayer_ = eng::Layer::create();
+    addChild(characterLayer_, 0);
+
+    buildPages();
+    buildScrollers();
+    buildBride();
+
+    doneButton_ = eng::Sprite::create("Move_Next_view.png");
+    doneButton_->setPosition(kDoneButton);
+    doneButton_->setScale(0);
+    addChild(doneButton_, kDoneButtonZ);
+
+    hintHand_.build(this, kHintHandZ, /*hidden=*/false);
+    idleCounter_.set(kIdleStart);
+    schedule([this](float) { ChechTap(); }, "ChechTap", stageKit::IdleCounter::kTickSeconds);
+
+    categoryThumbs_[selectedCategory_]->setOpacity(kDimmed);
+    return true;
+}
+
+void Dressup::Init_variable() {
+    auto& store = eng::SettingsStore::instance();
+    earring_ = store.getIntegerForKey("Earring", 11);
+    necklace_ = store.getIntegerForKey("Neck", 11);
+    hairstyle_ = store.getIntegerForKey("dressup_hair", 10);
+    eyeBall_ = store.getIntegerForKey("EyeBall", 10);
+    eyeLash_ = store.getIntegerForKey("EyeLash", 10);
+    eyeBrow_ = store.getIntegerForKey("EyeBrow", 10);
+    eyeLiner_ = store.getIntegerForKey("EyeLiner", 11);
+    bindi_ = store.getIntegerForKey("Bindi", 11);
+    eyeShadow_ = store.getIntegerForKey("EyeShadow", 0);
+    blush_ = store.getIntegerForKey("Blush", 0);
+    lipstick_ = store.getIntegerForKey("Lipstik", 10);
+    noseRing_ = store.getIntegerForKey("NoseRing", 11);
+    tikka_ = store.getIntegerForKey("Tikka", 11);
+    dress_ = store.getIntegerForKey("Dress", 1);
+}
+
+eng::Sprite* Dressup::addSprite(const std::string& picture, eng::Vec2 position, int zOrder, eng::Node* parent) {
+    eng::Sprite* sprite = eng::Sprite::create(picture);
+    sprite->setPosition(position.x * f_.sx, position.y * f_.sy);
+    sprite->setScale(f_.sx, f_.sy);
+    parent->addChild(sprite, zOrder);
+    return sprite;
+}
+
+// Only under a banner of some height; the ad then goes far outside the window, lifted by the
+// banner's share of the device height.
+void Dressup::placeIconAd() {
+    const ScreenFactors f = f_;
+    const auto shownAt = [f] {
+        const float banner = float(Vantora::getBannerHeight());
+        const float lifted = Device_Resosultion_Height > 0 ? StoreiconadY * banner / Device_Resosultion_Height : 0;
+        return eng::Vec2{StoreiconadX * f.sx, f.sy * (StoreiconadY - lifted)};
+    };
+    const auto roomForIt = [] { return Vantora::getBannerHeight() >= kIconAdMinBanner; };
+    chrome::settleIconAd(iconAdPlaceholder_, {{kIconAdAway.x * f_.sx, kIconAdAway.y * f_.sy},
+                                              {kStoredIconAd, kStoredIconAd}, shownAt, roomForIt});
+}
+
+void Dressup::buildColumn() {
+    for (int k = 1; k <= kCategoryCount; ++k) {
+        categoryThumbs_[k] =
+            addSprite(kCategories[k].columnThumb, {kColumnX, kColumnY[(k - 1) % 4]}, kColumnZ, this);
+        categoryThumbs_[k]->setTag(k);
+    }
+    for (int k = 5; k <= kCategoryCount; ++k) categoryThumbs_[k]->setPositionX(kHiddenUpperX * f_.sx);
+
+    const float y4 = categoryThumbs_[4]->getPositionY(), y1 = categoryThumbs_[1]->getPositionY();
+    columnNextArrow_ = eng::Sprite::create("Mackup_SideNext.png");
+    columnNextArrow_->setPosition(kColumnX * f_.sx, f_.sy * y4 - kColumnArrowGap);
+    columnBackArrow_ = eng::Sprite::create("Mackup_Side_Prev.png");
+    columnBackArrow_->setPosition(kColumnX * f_.sx, f_.sy * y1 + kColumnArrowGap);
+    for (eng::Sprite* arrow : {columnNextArrow_, columnBackArrow_}) {
+        arrow->setScale(f_.sx, f_.sy);
+        addChild(arrow, kColumnZ);
+    }
+    columnBackArrow_->setOpacity(kDimmed);
+    columnNextArrow_->setOpacity(kEnabled);
+}
+
+void Dressup::buildSideArrows() {
+    sideBackArrow_ = eng::Sprite::create("Mackup_Side_Prev.png");
+    sideBackArrow_->setPosition(kSideBackArrow);
+    sideBackArrow_->setOpacity(kDimmed);
+    sideNextArrow_ = eng::Sprite::create("Mackup_SideNext.png");
+    sideNextArrow_->setPosition(kSideNextArrow);
+    sideNextArrow_->setOpacity(kEnabled);
+    for (eng::Sprite* arrow : {sideBackArrow_, sideNextArrow_}) {
+        arrow->setScale(f_.sx, f_.sy);
+        addChild(arrow, kSideArrowZ);
+    }
+}
+
+void Dressup::buildPages() {
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        const CategoryItems& cat = kCategories[c];
+        for (auto& page : pages_[c]) {
+            page = eng::Layer::create();
+            page->setLocalZOrder(kPageZ);
+        }
+        for (int p = 0; p < cat.pageCount; ++p) {
+            const ItemPage& items = cat.pages[p];
+            const float x = 0.5f * win_.width + items.xOffset;
+            float y = items.startY;
+            auto place = [&](const std::string& picture, int tag) {
+                eng::Sprite* thumb = eng::Sprite::create(picture);
+                thumb->setScale(f_.sx, f_.sy);
+                thumb->setTag(tag);
+                thumb->setPosition(x, y);
+                pages_[c][p]->addChild(thumb);
+                y += thumb->getContentSize().height + items.gap;
+            };
+            for (int n = items.first; n <= items.last; ++n) place(pictureName(cat.thumbPattern, n), 100 * c + n);
+            if (items.extraPicture) place(items.extraPicture, items.extraTag);
+        }
+    }
+}
+
+void Dressup::buildScrollers() {
+    for (int c = 1; c <= kCategoryCount; ++c) {
+        std::vector<eng::Node*> list;
+        for (int p = 0; p < kCategories[c].pageCount; ++p) list.push_back(pages_[c][p]);
+        scrollers_[c] = ScrollLayer::create(list, kScrollOffset, kPageOrigin.x * f_.sx, kPageOrigin.y * f_.sy);
+        addChild(scrollers_[c], kScrollerZ);
+        scrollers_[c]->setPositionX(kScrollerParkX);
+    }
+    scrollers_[kDressSet1]->setToPage(1);
+}
+
+eng::Sprite* Dressup::addBrideLayer(const std::string& picture, const BrideLayer& layer) {
+    eng::Sprite* sprite = eng::Sprite::create(picture);
+    sprite->setPosition(layer.position);
+    sprite->setScale(f_.m);
+    characterLayer_->addChild(sprite, layer.z);
+    return sprite;
+}
+
+void Dressup::buildBride() {
+    const bool back = hasBackHair(hairstyle_);
+    backHair_ = addBrideLayer(back ? pictureName(kBackHairPattern, hairstyle_) : kHiddenBackHair, kBackHair);
+    backHair_->setScale(f_.sx, f_.sy);
+    backHair_->setVisible(back);
+    dressLayer_ = addBrideLayer(pictureName(kCategories[DressType == 2 ? kDressSet2 : kDressSet1].layerPattern, dress_),
+                                kDress);
+    eyeBacking_ = addBrideLayer("dressupEye_back.png", kEyeBacking);
+    eyeLensLayer_ = addBrideLayer(pictureName(kEyeLensPattern, eyeBall_), kEyeLens);
+    face_ = addBrideLayer("dressup_face.png", kFace);
+    eyeLinerLayer_ = addBrideLayer(pictureName(kEyeLinerPattern, eyeLiner_), kEyeLiner);
+    // The full-length bride always wears the same soft shadow, whatever was brushed on in makeup.
+    eyeShadow_ = kShownEyeShadow;
+    eyeShadowLayer_ = addBrideLayer(pictureName(kEyeShadowPattern, eyeShadow_), kEyeShadow);
+    eyeLashLayer_ = addBrideLayer(pictureName(kEyeLashPattern, eyeLash_), kEyeLash);
+    eyeBrowLayer_ = addBrideLayer(pictureName(kEyeBrowPattern, eyeBrow_), kEyeBrow);
+    bindiLayer_ = addBrideLayer(pictureName(kCategories[kBindi].layerPattern, bindi_), kBindiLayer);
+    blushLayer_ = addBrideLayer(pictureName(kBlushPattern, blush_ < 1 ? 1 : blush_), kBlush);
+    blushLayer_->setVisible(blush_ >= 1);
+    lipsLayer_ = addBrideLayer(pictureName(kLipsPattern, lipstick_), kLips);
+    necklaceLayer_ = addBrideLayer(pictureName(kCategories[kNecklace].layerPattern, necklace_), kNecklaceLayer);
+    frontHair_ = addBrideLayer(pictureName(kCategories[kHair].layerPattern, hairstyle_), kFrontHair);
+    earringLayer_ = addBrideLayer(pictureName(kCategories[kEarring].layerPattern, earring_), kEarringLayer);
+    noseRingLayer_ = addBrideLayer(pictureName(kCategories[kNoseRing].layerPattern, noseRing_), kNoseRingLayer);
+    tikkaLayer_ = addBrideLayer(pictureName(kCategories[kTikka].layerPattern, tikka_), kTikkaLayer);
+}
+
+void Dressup::onKeyReleased(eng::KeyCode key, int /*platformCode*/) { onStageKeyReleased(this, key); }

@@ -1,0 +1,142 @@
+#pragma once
+// The dress-up stage: the full-length bride, made up as the makeup stage left her, is dressed from
+// eight categories (two dress sets, hairstyles, bindi, tikka, earring, nose ring, necklace). A column
+// of category thumbs on the left picks the category, four at a time; a paged item scroller on the
+// right offers its items. A touched item flies a star trail to the bride, changes her picture half a
+// second later and is saved in the look. Once every category has been used the done button pulses
+// and leads on to the between-stage loading screen.
+//
+// dressup.cpp builds the stage, dressup_panels.cpp handles touches, the column and the pages,
+// dressup_items.cpp applies items, dressup_completion.cpp runs the hint hand and the way out.
+#include <array>
+
+#include "app/screen_factors.h"
+#include "app/screen_layer.h"
+#include "stages/dressup/dressup_layout.h"
+#include "stages/kit/hint_hand.h"
+
+namespace eng {
+class Layer;
+class Sprite;
+}  // namespace eng
+class ScrollLayer;
+class Setting_panel;
+
+class Dressup : public ScreenLayer {
+public:
+    static constexpr int kCategoryCount = dressupLayout::kCategoryCount;
+    static constexpr int kPagesPerCategory = 4;
+    static constexpr int kBrideLayerCount = 17;
+
+    static eng::Scene* createScene();
+    bool init() override;
+    ~Dressup() override;
+
+    bool onTouchBegan(eng::Touch* touch) override;
+    void onTouchMoved(eng::Touch* touch) override;
+    void onTouchEnded(eng::Touch* touch) override;
+    void onKeyReleased(eng::KeyCode key, int platformCode) override;
+
+    // Reads the saved look into the stage's copies.
+    void Init_variable();
+    // Shows the selected category's item scroller at page 1.
+    void SetScroll();
+    // One page on, or back, in the selected category's scroller.
+    void SetNext();
+    void SetBack();
+    // Applies the item named by the last item tag.
+    void SetObject();
+    // The idle counter's tick; shows the hint hand when it reaches its mark.
+    void ChechTap();
+    void HandAction();
+    void Hand_Stop();
+    // Offers the done button once every category has been used.
+    void Levelcomplet();
+    // Leaves for the between-stage loading screen.
+    void MovetoMahendi();
+
+    // Read-only views, for checks from outside.
+    int selectedCategory() const { return selectedCategory_; }
+    bool isCategoryDone(int category) const { return doneFlags_[category - 1]; }
+
+private:
+    // --- build (dressup.cpp) ---
+    void placeIconAd();
+    void buildColumn();
+    void buildSideArrows();
+    void buildPages();
+    void buildScrollers();
+    void buildBride();
+    eng::Sprite* addSprite(const std::string& picture, eng::Vec2 position, int zOrder, eng::Node* parent);
+    eng::Sprite* addBrideLayer(const std::string& picture, const dressupLayout::BrideLayer& layer);
+
+    // --- touches, column and pages (dressup_panels.cpp) ---
+    void turnPage(eng::Sprite* arrow, eng::Sprite* other, bool forward);
+    void turnColumn(bool forward);
+    void changeCategory(int category);
+    // The press every touched arrow, thumb and item shows: down to 0.8 and back.
+    void press(eng::Node* node) const;
+    ScrollLayer* selectedScroller() const;
+    void parkScrollers();
+
+    // --- items (dressup_items.cpp) ---
+    bool testItems(eng::Vec2 point);
+    void touchItem(eng::Sprite* thumb, eng::Vec2 point);
+    eng::Vec2 targetOf(int category) const;
+    eng::Sprite* layerOf(int category) const;
+    void showHair(int style);
+
+    // --- completion (dressup_completion.cpp) ---
+    void tapDoneButton();
+
+    ScreenFactors f_;
+    eng::Size win_;
+
+    eng::Sprite* moreButton_ = nullptr;
+    eng::Sprite* iconAdPlaceholder_ = nullptr;
+    eng::Sprite* background_ = nullptr;
+    eng::Sprite* doneButton_ = nullptr;
+    Setting_panel* settingPanel_ = nullptr;
+
+    // The stage's copies of the saved look.
+    int eyeBall_ = 0, eyeLash_ = 0, eyeShadow_ = 0, eyeBrow_ = 0, eyeLiner_ = 0, blush_ = 0, lipstick_ = 0,
+        noseRing_ = 0, tikka_ = 0, bindi_ = 0;
+    int earring_ = 0, dress_ = 0, necklace_ = 0, hairstyle_ = 0;
+
+    int selectedCategory_ = 1;  // 0 while the column turns
+    int lastItemTag_ = 0;
+
+    eng::Layer* characterLayer_ = nullptr;
+    std::array<eng::Sprite*, kCategoryCount + 1> categoryThumbs_{};  // index 1 to 8
+    eng::Sprite* columnNextArrow_ = nullptr;
+    eng::Sprite* columnBackArrow_ = nullptr;
+    eng::Sprite* sidePanel_ = nullptr;
+    eng::Sprite* sideBackArrow_ = nullptr;
+    eng::Sprite* sideNextArrow_ = nullptr;
+    std::array<std::array<eng::Layer*, kPagesPerCategory>, kCategoryCount + 1> pages_{};
+
+    // The bride, back to front.
+    eng::Sprite* backHair_ = nullptr;
+    eng::Sprite* dressLayer_ = nullptr;
+    eng::Sprite* eyeBacking_ = nullptr;
+    eng::Sprite* eyeLensLayer_ = nullptr;
+    eng::Sprite* face_ = nullptr;
+    eng::Sprite* eyeLinerLayer_ = nullptr;
+    eng::Sprite* eyeShadowLayer_ = nullptr;
+    eng::Sprite* eyeLashLayer_ = nullptr;
+    eng::Sprite* eyeBrowLayer_ = nullptr;
+    eng::Sprite* bindiLayer_ = nullptr;
+    eng::Sprite* blushLayer_ = nullptr;
+    eng::Sprite* lipsLayer_ = nullptr;
+    eng::Sprite* necklaceLayer_ = nullptr;
+    eng::Sprite* frontHair_ = nullptr;
+    eng::Sprite* earringLayer_ = nullptr;
+    eng::Sprite* noseRingLayer_ = nullptr;
+    eng::Sprite* tikkaLayer_ = nullptr;
+
+    stageKit::HintHand hintHand_;
+    stageKit::IdleCounter idleCounter_{dressupLayout::kIdleStart};
+    std::array<bool, kCategoryCount> doneFlags_{};
+    bool completionShown_ = false;
+    std::array<ScrollLayer*, kCategoryCount + 1> scrollers_{};  // index 1 to 8
+};

@@ -1,0 +1,55 @@
+// The dress-up stage's guidance and way out: the hint hand points at the item column while the
+// player is idle, and once every category has been used the done button pulses and leads on.
+#include <algorithm>
+
+#include "app/routing.h"
+#include "app/shared_state.h"
+#include "engine/actions/actions.h"
+#include "engine/core/sprite.h"
+#include "engine/services/audio.h"
+#include "platform/analytics.h"
+#include "stages/dressup/dressup.h"
+
+using namespace dressupLayout;
+
+void Dressup::ChechTap() {
+    if (idleCounter_.tick()) HandAction();
+}
+
+// Dresses are picked near the top of the column; elsewhere the hand points at the forward arrow's
+// end of the column while there are pages to turn, and lower down on the last page.
+void Dressup::HandAction() {
+    eng::Vec2 at = kHandOnLastPage;
+    if (selectedCategory_ < kHair) at = kHandOnDresses;
+    else if (sideNextArrow_->getOpacity() > kDimmed) at = kHandOnNextArrow;
+    hintHand_.pressAt(at, {f_.sx, f_.sy});
+}
+
+void Dressup::Hand_Stop() {
+    idleCounter_.holdBack();
+    hintHand_.shrink();
+}
+
+void Dressup::Levelcomplet() {
+    const bool all = std::all_of(doneFlags_.begin(), doneFlags_.end(), [](bool done) { return done; });
+    if (!all || completionShown_) return;
+    completionShown_ = true;
+    doneButton_->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        {eng::ScaleTo::create(kPressTime, f_.sx, f_.sy), eng::ScaleTo::create(kPressTime, 0.8f * f_.sx, 0.8f * f_.sy)})));
+}
+
+void Dressup::tapDoneButton() {
+    eng::Audio::instance().playEffect("tap.mp3");
+    setTouchOff();
+    doneButton_->stopAllActions();
+    doneButton_->runAction(eng::Sequence::create({eng::ScaleTo::create(kPressTime, 0.6f * f_.sx, 0.6f * f_.sy),
+                                                  eng::ScaleTo::create(kPressTime, 0.8f * f_.sx, 0.8f * f_.sy)}));
+    scheduleOnce([this](float) { MovetoMahendi(); }, kLeaveDelay, "MovetoMahendi");
+}
+
+void Dressup::MovetoMahendi() {
+    platform::analytics::logEvent("DressupViewEnd");
+    Current_level = 4;
+    LevelChooseVar += 1;
+    replaceSceneWith(Route::StageLoading);
+}

@@ -1,0 +1,31 @@
+// The full-length bride's face and what lies behind it (the whites of her eyes and her own hair),
+// cut around the places the stage puts them at, from the same model as the close-up bride.
+#include "stages/dressup/dressup_layout.h"
+#include "tools/full_length_bride.h"
+#include "tools/kit/picture.h"
+#include "tools/pictures/dressup_groups.h"
+
+namespace art {
+
+namespace {
+
+bride::Placement around(const dressupLayout::BrideLayer& layer, int w, int h) {
+    return {layer.position.x, layer.position.y, w, h};
+}
+
+}  // namespace
+
+void dressupFace(kit::AssetWriter& out) {
+    {
+        kit::Picture pic(140, 220);
+        full_length::drawFace(pic.cr(), {{}, around(dressupLayout::kFace, 140, 220)});
+        pic.save(out, "dressup_face.png");
+    }
+    {
+        kit::Picture pic(160, 200);
+        full_length::drawBehindFace(pic.cr(), {{}, around(dressupLayout::kEyeBacking, 160, 200)});
+        pic.save(out, "dressupEye_back.png");
+    }
+}
+
+}  // namespace art
