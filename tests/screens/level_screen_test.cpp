@@ -123,15 +123,14 @@ TEST(LevelScreen, ChannelAndMoreButtons) {
     EXPECT_TRUE(r.lines[*more - 1].text().starts_with("sfx play tap.mp3"));
 }
 
-// The dress-up stage is not part of this simulator's build yet: the pick plays its tap and the
-// screen stays usable.
-TEST(LevelScreen, PickingAStageThatIsNotBuiltChangesNothing) {
-    const std::string toDressup = std::string(kNextArrow) + kArrowSettles + kNextArrow + kArrowSettles;
-    const SimResult r = runSim(toLevelScreen() + toDressup + kCentredPicture + "wait 1.0\n" + kPreviousArrow + kArrowSettles);
+// With every stage built, the fourth picture opens the hand mehndi after its tap and the interstitial.
+TEST(LevelScreen, PickingTheFourthPictureOpensTheHandMehndi) {
+    const std::string toMehndi = std::string(kNextArrow) + kArrowSettles + kNextArrow + kArrowSettles + kNextArrow + kArrowSettles;
+    const SimResult r = runSim(toLevelScreen() + toMehndi + kCentredPicture + "wait 1.0\n");
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(tapsFrom(r, "scene LevelScreen"), 4u);
-    EXPECT_FALSE(r.find("ad interstitialAd"));
-    EXPECT_EQ(r.texts("scene").back(), "scene LevelScreen");
+    EXPECT_TRUE(r.inOrder({"ad interstitialAd", "scene HandMahendi"}));
+    EXPECT_EQ(r.texts("scene").back(), "scene HandMahendi");
 }
 
 // The centred picture takes a tap only once its slide has ended. No stage is built in this
