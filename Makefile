@@ -1,12 +1,14 @@
 # make play   installs what is missing, builds and starts the game
 # make test   installs what is missing, builds and runs every test (and once more under sanitizers)
 # make bench  builds and runs the frame-time benchmarks
+# make web    installs what is missing and builds the game for the browser into build-web/
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+WEB_BUILD ?= $(BUILD)-web
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build test test-fast test-asan play sim bench gallery clean
+.PHONY: deps configure build test test-fast test-asan play sim bench gallery clean web web-deps web-serve
 
 deps:
 	@bash scripts/deps.sh
@@ -40,7 +42,14 @@ bench: build
 	@$(BUILD)/bin/bench_render
 	@$(BUILD)/bin/bench_spa
 
+# The web build needs Emscripten and, for its tests, Chromium: installed here, not for play.
+web-deps:
+	@bash scripts/deps.sh --web
+
+web: build web-deps
+	@bash scripts/web-build.sh $(BUILD) $(WEB_BUILD) $(JOBS)
+
 -include tools/gallery.mk
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the desktop game need, when any is missing.
 # Without root or sudo it prints the one apt-get line to run and fails.
+# With --web it also installs what the web build and its tests need (Emscripten, Chromium, the
+# tools that unpack Debian's source packages).
 set -euo pipefail
 
 PACKAGES=(
@@ -32,6 +34,12 @@ PACKAGES=(
   sox
   libsox-fmt-mp3
 )
+
+if [ "${1:-}" = "--web" ]; then
+  PACKAGES+=(emscripten node-acorn dpkg-dev chromium)
+  # Node's own distribution carries npm; Debian's Node has it as a separate package.
+  command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

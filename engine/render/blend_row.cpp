@@ -124,6 +124,7 @@ void blendRowSse2(const uint32_t* src, uint32_t* dst, int n) {
     for (; i < n; ++i) dst[i] = blendOne<S, D>(src[i], dst[i]);
 }
 
+#if ENG_AVX2_KERNELS
 // The same blend eight pixels at a time on AVX2 machines; every step stays within a 128-bit half, so
 // the bits are those of the four-wide loop. Returns how many pixels it blended (whole groups of eight).
 #define BLEND_AVX2 __attribute__((target("avx2")))
@@ -196,9 +197,15 @@ BLEND_AVX2 int blendRowAvx2(const uint32_t* src, uint32_t* dst, int n) {
     return i;
 }
 
+#endif
+
 template <F S, F D>
 void blendRowT(const uint32_t* src, uint32_t* dst, int n) {
+#if ENG_AVX2_KERNELS
     const int done = n >= 8 && px::hasAvx2() ? blendRowAvx2<S, D>(src, dst, n) : 0;
+#else
+    const int done = 0;
+#endif
     blendRowSse2<S, D>(src + done, dst + done, n - done);
 }
 
