@@ -8,7 +8,7 @@ ASAN_BUILD ?= build-asan
 WEB_BUILD ?= $(BUILD)-web
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build test test-fast test-asan play sim bench gallery clean web web-deps web-serve
+.PHONY: deps configure build test test-fast test-asan play sim bench gallery clean web web-deps web-serve test-web-deps
 
 deps:
 	@bash scripts/deps.sh
@@ -30,7 +30,11 @@ test-asan: build
 	@ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-test: test-fast test-asan
+test: test-web-deps test-fast test-asan
+
+# The web tests skip themselves when these cannot be installed.
+test-web-deps:
+	@bash scripts/deps.sh --web || echo "The web build's tools could not be installed: its tests will be skipped"
 
 play: build
 	@bash scripts/play.sh $(BUILD)
