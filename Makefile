@@ -53,6 +53,11 @@ web-deps:
 web: build web-deps
 	@bash scripts/web-build.sh $(BUILD) $(WEB_BUILD) $(JOBS)
 
+# Serves build-web/ on localhost and prints the address (PORT=0 picks a free port).
+PORT ?= 8080
+web-serve: web
+	@node scripts/web-serve.js $(WEB_BUILD) $(PORT)
+
 -include tools/gallery.mk
 
 clean:

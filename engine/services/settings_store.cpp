@@ -129,6 +129,7 @@ bool SettingsStore::flush() {
         warn("flush failed, values kept in memory: " + error);
         return false;
     }
+    if (flushListener_) flushListener_();
     return true;
 }
 

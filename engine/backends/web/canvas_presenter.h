@@ -1,0 +1,30 @@
+#pragma once
+// Shows finished frames on the page's canvas, and picks the size of the canvas's backing store.
+#include "engine/math/vec2.h"
+
+namespace eng {
+
+class Texture;
+
+// Largest backing store, in pixels: beyond it the CSS scaling looks the same and frames take longer.
+inline constexpr double kMaxBackingPixels = 1024.0 * 1024.0;
+
+// The backing size for a frame shown at `cssSize` on a screen of `devicePixelRatio`: the device's
+// pixels, capped at kMaxBackingPixels with the same shape, never below one pixel a side.
+Size backingSizeFor(Size cssSize, double devicePixelRatio);
+
+class CanvasPresenter {
+public:
+    // The canvas is the page's element with this id.
+    explicit CanvasPresenter(const char* canvasId) : canvasId_(canvasId) {}
+    // Copies the frame into the canvas (resizing its backing store to the frame's size).
+    void present(const Texture& frame);
+    // The size the page's frame element has now, in CSS pixels, and the screen's pixel ratio.
+    Size cssSize() const;
+    double devicePixelRatio() const;
+
+private:
+    const char* canvasId_;
+};
+
+}  // namespace eng
