@@ -103,8 +103,11 @@ async function main() {
     });
     const started = Date.now();
     await page.goto(`http://127.0.0.1:${port}/?script=/scripts/${name}.txt`);
-    const timeout = new Promise((_, reject) => setTimeout(() => reject(new Error("the replay did not finish in 120 s")), 120000));
-    await Promise.race([done, timeout]);
+    let timer;
+    const timeout = new Promise((_, reject) => {
+      timer = setTimeout(() => reject(new Error(`the replay did not finish in 120 s (${log.length} log lines)`)), 120000);
+    });
+    await Promise.race([done, timeout]).finally(() => clearTimeout(timer));
     const replaySeconds = (Date.now() - started) / 1000;
 
     // The event log, line for line.
