@@ -3,6 +3,7 @@
 // to replay (?script=URL), for tests; the event log then goes to the console.
 #include <emscripten.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -89,6 +90,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bride_web_continue() {
     if (session && session->game) session->game->resumeScript();
 }
 
+// Frame times per screen so far, as JSON (valid until the next call).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bride_web_stats() {
+    static std::string text;
+    text = session && session->game ? session->game->statsJson() : "{}";
+    return text.c_str();
+}
+
 int main() {
     session = new Session();
     Session& s = *session;
@@ -113,6 +121,13 @@ int main() {
     const bool replay = s.script.has_value();
     eng::Size window = kReplayWindow;
     if (!replay) window = eng::backingSizeFor(s.presenter->cssSize(), s.presenter->devicePixelRatio());
+    if (auto text = fromPage("brideSize"); text && replay) {  // "WxH", as the simulator's --size
+        const auto x = text->find('x');
+        double w = 0, h = 0;
+        if (x != std::string::npos && eng::parseDecimal(text->substr(0, x), w) &&
+            eng::parseDecimal(text->substr(x + 1), h) && w >= 1 && h >= 1 && w * h <= 4 * eng::kMaxBackingPixels)
+            window = {float(std::floor(w)), float(std::floor(h))};
+    }
     s.runner = std::make_unique<eng::HeadlessRunner>(window);
     auto& log = eng::EventLog::instance();
     if (replay || fromPage("brideLog")) {

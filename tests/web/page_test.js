@@ -124,6 +124,15 @@ async function main() {
       if (n !== 0) fail(`${name}: ${shot}: ${n} pixels differ from the native screenshot`);
     }
 
+    // The music was read from the page's files, decoded by Web Audio and plays through its gain.
+    const music = await page.evaluate(() => {
+      const a = Module.brideAudio;
+      return a && { state: a.ctx.state, decoded: !!(a.track && a.track.buffer), playing: !!(a.track && a.track.source),
+                    gain: a.musicGain.gain.value };
+    });
+    if (!music || !music.decoded || !music.playing || Math.abs(music.gain - 0.2) > 1e-6)
+      fail(`the background music does not play: ${JSON.stringify(music)}`);
+
     // Letterboxed: the 3:4 canvas fills the phone's width, centred, with the page's bars above and below.
     const rect = await page.evaluate(() => {
       const r = document.getElementById("game").getBoundingClientRect();

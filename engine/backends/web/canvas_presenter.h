@@ -6,8 +6,9 @@ namespace eng {
 
 class Texture;
 
-// Largest backing store, in pixels: beyond it the CSS scaling looks the same and frames take longer.
-inline constexpr double kMaxBackingPixels = 1024.0 * 1024.0;
+// Largest backing store, in pixels: the design size's. The art is made for it, so more pixels look
+// no better under the CSS scaling, and each frame's time grows with them.
+inline constexpr double kMaxBackingPixels = 768.0 * 1024.0;
 
 // The backing size for a frame shown at `cssSize` on a screen of `devicePixelRatio`: the device's
 // pixels, capped at kMaxBackingPixels with the same shape, never below one pixel a side.
