@@ -1,64 +1,93 @@
-# make play   installs what is missing, builds and starts the game
-# make test   installs what is missing, builds and runs every test (and once more under sanitizers)
-# make bench  builds and runs the frame-time benchmarks
-# make web    installs what is missing and builds the game for the browser into build-web/
+# make         builds the game: the desktop window, the simulator and their assets
+# make play    installs what the game needs, builds it and starts it in a window
+# make test    installs what the tests need, builds everything and runs every test pass
+# make help    lists every target
+# make web     builds the game for browsers into build-web/ (installing Emscripten and Chromium)
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 WEB_BUILD ?= $(BUILD)-web
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
+# What the game needs, without the tests and benchmarks.
+GAME_TARGETS = bride bride-sim assets
+# The passes of `make test`, in order; each prints one line and keeps its output in a log file.
+TEST_PASSES ?= test-fast test-asan
+CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIDE_BENCH=ON $(CMAKE_FLAGS) >/dev/null
 
-.PHONY: deps configure build test test-fast test-asan play sim bench gallery clean web web-deps web-serve test-web-deps
+.DEFAULT_GOAL := game
+.PHONY: game deps deps-play configure build test test-fast test-asan play install sim bench bench-desktop gallery \
+        readme-picture help clean web web-deps web-serve test-deps
 
-deps:
-	@bash scripts/deps.sh
+game: deps-play ## build the game: bride, bride-sim and the assets
+	@$(CONFIGURE)
+	@ninja -C $(BUILD) -j $(JOBS) $(GAME_TARGETS)
+
+deps: ## install the Debian packages of the game, the tests and the benchmarks
+	@bash scripts/deps.sh all
+
+deps-play: ## install the Debian packages the game needs to build and play
+	@bash scripts/deps.sh play
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIDE_BENCH=ON $(CMAKE_FLAGS) >/dev/null
+	@$(CONFIGURE)
 
-build: configure
+build: configure ## build everything: the game, the tests and the benchmarks
 	@ninja -C $(BUILD) -j $(JOBS)
 
-test-fast: build
+test-fast: build ## run the tests once
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The sanitizer pass reuses the assets of the main build rather than generating them again.
-test-asan: build
+test-asan: build ## run the tests under the address and undefined-behaviour sanitizers
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIDE_SANITIZE=ON -DBRIDE_BENCH=OFF \
 	  -DBRIDE_PREBUILT_ASSETS=$(abspath $(BUILD))/assets $(CMAKE_FLAGS) >/dev/null
 	@ninja -C $(ASAN_BUILD) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-test: test-web-deps test-fast test-asan
+test: test-deps ## every pass in TEST_PASSES, one summary line each, full output in build/logs/
+	@MAKE="$(MAKE)" JOBS=$(JOBS) bash scripts/test_passes.sh $(BUILD)/logs $(TEST_PASSES)
 
-# The web tests skip themselves when these cannot be installed.
-test-web-deps:
-	@bash scripts/deps.sh --web || echo "The web build's tools could not be installed: its tests will be skipped"
+# The web tests skip themselves, each with one line, when these cannot be installed.
+test-deps: deps
+	@bash scripts/deps.sh web || echo "The web build's tools could not be installed: its tests will be skipped"
 
-play: build
+play: game ## start the game in a window (without a display: how to play headless)
 	@bash scripts/play.sh $(BUILD)
 
-sim: build
+install: game ## install into PREFIX (default /usr/local): programs, assets, menu entry, icon, manual
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+sim: game ## the headless simulator: make sim ARGS="--script examples/first_look.txt --shots shots"
 	@$(BUILD)/bin/bride-sim $(ARGS)
 
-bench: build
+bench: build ## frame-time benchmarks: renderer vs pixman, the spa and makeup stages
 	@$(BUILD)/bin/bench_render
 	@$(BUILD)/bin/bench_spa
+	@$(BUILD)/bin/bench_makeup
+
+bench-desktop: game ## the desktop game's share of a processor core on the title screen, under Xvfb
+	@bash bench/desktop_cpu.sh $(BUILD)/bin/bride
+
+readme-picture: build ## docs/screens.png, the README's row of screens, from the simulator
+	@bash scripts/readme_picture.sh $(BUILD) docs/screens.png
 
 # The web build needs Emscripten and, for its tests, Chromium: installed here, not for play.
 web-deps:
-	@bash scripts/deps.sh --web
+	@bash scripts/deps.sh web
 
-web: build web-deps
+web: build web-deps ## the game for browsers: build-web/ with index.html, bride.js, .wasm and .data
 	@bash scripts/web-build.sh $(BUILD) $(WEB_BUILD) $(JOBS)
 
-# Serves build-web/ on localhost and prints the address (PORT=0 picks a free port).
 PORT ?= 8080
-web-serve: web
+web-serve: web ## serve build-web/ on localhost and print the address (PORT=0 picks a free one)
 	@node scripts/web-serve.js $(WEB_BUILD) $(PORT)
 
 -include tools/gallery.mk
 
-clean:
+help: ## list the targets
+	@grep -hE '^[a-z][a-z-]*:.*## ' $(MAKEFILE_LIST) | sort | awk -F':.*## ' '{ printf "  make %-16s %s\n", $$1, $$2 }'
+
+clean: ## remove the build folders
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

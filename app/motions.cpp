@@ -34,6 +34,10 @@ eng::FiniteTimeAction* press(std::initializer_list<float> scales, double seconds
     return eng::Sequence::create(steps);
 }
 
+eng::FiniteTimeAction* glide(eng::Vec2 to, double seconds) {
+    return eng::EaseBackInOut::create(eng::MoveTo::create(seconds, to));
+}
+
 eng::FiniteTimeAction* slideX(const eng::Node* node, float x, double seconds, double after) {
     return eng::Sequence::create(
         {eng::DelayTime::create(after), eng::MoveTo::create(seconds, {x, node->getPositionY()})});

@@ -24,6 +24,8 @@ eng::FiniteTimeAction* breatheEndless(float low, float high, double seconds);
 eng::Action* pulse(float peak, double seconds, double pause);
 // A press: the scales in turn, `seconds` each (e.g. {0.9, 1, 0.9, 1} for a page arrow).
 eng::FiniteTimeAction* press(std::initializer_list<float> scales, double seconds = 0.2);
+// Gliding: a move in `seconds` to `to`, easing back a little at both ends.
+eng::FiniteTimeAction* glide(eng::Vec2 to, double seconds);
 // Sliding along a row: wait `after` seconds (a zero wait still comes first), then move in `seconds`
 // to (x, the node's y as it is now).
 eng::FiniteTimeAction* slideX(const eng::Node* node, float x, double seconds = 0.2, double after = 0);

@@ -3,37 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/scene.h"
-#include "engine/director/director.h"
-#include "engine/events/event_dispatcher.h"
-#include "engine/render/render_frame.h"
-#include "engine/render/render_target.h"
-#include "engine/render/texture.h"
+#include "bench/stage_bench.h"
 #include "stages/spa/spa.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-void runFrames(int n) {
-    for (int i = 0; i < n; ++i) eng::Director::instance().mainLoop(kFrame);
-}
-
-// One phase of a finger at a design point on a 768 x 1024 window, then a frame.
-void touch(eng::Touch& finger, eng::TouchPhase phase, eng::Vec2 design) {
-    const eng::Vec2 view{design.x, 1024 - design.y};
-    finger.previousLocationInView = phase == eng::TouchPhase::Began ? view : finger.locationInView;
-    if (phase == eng::TouchPhase::Began) finger.startLocationInView = view;
-    finger.locationInView = view;
-    eng::Director::instance().eventDispatcher().dispatchTouch(phase, &finger);
-    runFrames(1);
-}
+using namespace stageBench;
 
 void openSpa(bool rubbed) {
-    eng::Director::reset();
-    auto& director = eng::Director::instance();
-    director.setFrameSize({768, 1024});
-    director.setDesignResolutionSize(768, 1024, eng::ResolutionPolicy::ExactFit);
-    director.runWithScene(Spa::createScene());
+    startDirector();
+    eng::Director::instance().runWithScene(Spa::createScene());
     runFrames(60);  // the first page slides in
     if (!rubbed) return;
     eng::Touch finger;
@@ -45,19 +24,13 @@ void openSpa(bool rubbed) {
         }
 }
 
-void drawFrames(benchmark::State& state, bool rubbed) {
+void drawSpa(benchmark::State& state, bool rubbed) {
     openSpa(rubbed);
-    eng::Ptr<eng::Texture> pixels = eng::Ptr<eng::Texture>::adopt(new eng::Texture(768, 1024));
-    eng::RenderTarget target(pixels.get());
-    for (auto _ : state) {
-        eng::renderFrame(target);
-        benchmark::DoNotOptimize(pixels->pixels());
-    }
-    eng::Director::reset();
+    drawFrames(state);
 }
 
-void BM_SpaFrameOpening(benchmark::State& state) { drawFrames(state, false); }
-void BM_SpaFrameHalfRubbed(benchmark::State& state) { drawFrames(state, true); }
+void BM_SpaFrameOpening(benchmark::State& state) { drawSpa(state, false); }
+void BM_SpaFrameHalfRubbed(benchmark::State& state) { drawSpa(state, true); }
 
 }  // namespace
 

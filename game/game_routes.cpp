@@ -6,6 +6,7 @@
 #include "screens/loading_screen_complete.h"
 #include "screens/loding_screen_zeltrix.h"
 #include "screens/main_screen.h"
+#include "stages/makeup/mackup.h"
 #include "stages/spa/spa.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr RouteEntry kRoutes[] = {
     {Route::Level, &LevelScreen::createScene},
     {Route::StageLoading, &loading_screen_complete::createScene},
     {Route::Spa, &Spa::createScene},
+    {Route::Mackup, &Mackup::createScene},
 };
 
 eng::Node* makeExitPopUp() { return Exit_PopUp_Ad_View::create(); }

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "app/motions.h"
 #include "app/routing.h"
 #include "app/saved_look.h"
+#include "app/screen_chrome.h"
 #include "app/shared_state.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
@@ -25,19 +27,12 @@ constexpr int kSnowZOrder = 1000;
 
 std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
 
-eng::Action* slideTo(eng::Vec2 target) {
-    return eng::EaseBackInOut::create(eng::MoveTo::create(kSlideTime, target));
-}
+eng::Action* slideTo(eng::Vec2 target) { return motion::glide(target, kSlideTime); }
 
 // The arrow folds flat and opens again; the delay keeps both arrows busy a little longer.
 eng::Action* arrowSqueeze() {
     return eng::Sequence::create(
         {eng::ScaleTo::create(0.2, 0, 1), eng::ScaleTo::create(0.2, 1, 1), eng::DelayTime::create(0.3)});
-}
-
-eng::RepeatForever* pulse(float from, float to, float half) {
-    return eng::RepeatForever::create(
-        eng::Sequence::create({eng::ScaleTo::create(half, from), eng::ScaleTo::create(half, to)}));
 }
 
 void setEnabled(eng::Sprite* arrow, bool enabled) {
@@ -73,21 +68,14 @@ bool LevelScreen::init() {
 void LevelScreen::buildItems() {
     const float sx = f_.sx, sy = f_.sy, m = f_.m;
 
-    iconAdPlaceholder_ = eng::Sprite::create("ad-icon_olvo.png");
-    iconAdPlaceholder_->setPosition(2000 * sx, 2000 * sy);
-    iconAdPlaceholder_->setScale(m);
-    addChild(iconAdPlaceholder_, 10);
-    iconAdPlaceholder_->runAction(pulse(m, 0.9f * m, 0.5f));
-    placeIconAd();
+    iconAdPlaceholder_ = chrome::addIconAdPlaceholder(this, f_, m);
+    chrome::settleIconAd(iconAdPlaceholder_, {{90 * sx, 800 * sy}, {90, 810}, [this] {
+                             return eng::Vec2{StoreiconadX * f_.sx, StoreiconadY * f_.sy};
+                         }});
 
-    moreButton_ = eng::Sprite::create("moreapp.png");
-    moreButton_->setPosition(632.59f, 1013.18f);
-    moreButton_->setAnchorPoint({0, 1});
-    moreButton_->setScale(sx, sy);
-    addChild(moreButton_, 10);
     const float pause = 1 + eng::Random::instance().range(0, 2);
-    moreButton_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::ScaleTo::create(0.2, 1.1f), eng::ScaleTo::create(0.2, 1.0f), eng::DelayTime::create(pause)})));
+    moreButton_ =
+        chrome::addMoreAppsButton(this, {{632.59f, 1013.18f}, {sx, sy}, 10, {0, 1}}, chrome::moreAppsBeat(pause));
 
     background_ = eng::Sprite::create("levelbg.png");
     background_->setPosition(win_.width / 2, win_.height / 2);
@@ -122,22 +110,7 @@ void LevelScreen::buildItems() {
     homeButton_->setFlippedX(true);
     addChild(homeButton_, 2);
 
-    channelButton_ = eng::Sprite::create("Common_Channel_Button.png");
-    channelButton_->setPosition(664.18f * sx, 816.01f * sy);
-    channelButton_->setScale(0.5f);
-    addChild(channelButton_, 12);
-    channelButton_->runAction(pulse(0.6f * m, 0.5f * m, 0.5f));
-}
-
-void LevelScreen::placeIconAd() {
-    if (!Vantora::isIconADLoaded()) {
-        Vantora::hideIconAd();
-        return;
-    }
-    iconAdPlaceholder_->setPosition(90 * f_.sx, 800 * f_.sy);
-    StoreiconadX = 90;
-    StoreiconadY = 810;
-    Vantora::showIconAd(StoreiconadX * f_.sx, StoreiconadY * f_.sy, 100, 100);
+    channelButton_ = chrome::addChannelButton(this, {664.18f * sx, 816.01f * sy}, f_);
 }
 
 eng::Sprite* LevelScreen::picture(int level) const {

@@ -34,7 +34,6 @@ public:
 
 private:
     void buildItems();
-    void placeIconAd();
     // The picture of stage `level` (1 to 4), or nullptr outside that range.
     eng::Sprite* picture(int level) const;
     bool arrowsIdle() const;

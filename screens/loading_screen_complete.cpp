@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "app/motions.h"
 #include "app/routing.h"
+#include "app/screen_chrome.h"
 #include "app/shared_state.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
@@ -23,11 +25,6 @@ constexpr float kFillStep = 2;
 constexpr float kFull = 100;
 // Below this banner height the icon ad would crowd the bottom of the screen.
 constexpr int kIconAdMinBanner = 20;
-
-eng::RepeatForever* pulse(float from, float to) {
-    return eng::RepeatForever::create(
-        eng::Sequence::create({eng::ScaleTo::create(0.5, from), eng::ScaleTo::create(0.5, to)}));
-}
 
 }  // namespace
 
@@ -60,23 +57,21 @@ bool loading_screen_complete::init() {
 void loading_screen_complete::buildItems() {
     const float sx = f_.sx, sy = f_.sy, m = f_.m;
 
-    iconAdPlaceholder_ = eng::Sprite::create("ad-icon_olvo.png");
-    iconAdPlaceholder_->setPosition(2000 * sx, 2000 * sy);
-    iconAdPlaceholder_->setScale(m);
-    addChild(iconAdPlaceholder_, 10);
-    iconAdPlaceholder_->runAction(pulse(m, 0.9f * m));
-    placeIconAd();
+    iconAdPlaceholder_ = chrome::addIconAdPlaceholder(this, f_, m);
+    // Below a banner of kIconAdMinBanner the icon ad would crowd the bottom of the screen.
+    chrome::settleIconAd(iconAdPlaceholder_,
+                         {{683 * sx, 87 * sy},
+                          {683, 87},
+                          [this] { return eng::Vec2{StoreiconadX * f_.sx, StoreiconadY * f_.sy}; },
+                          [] { return Vantora::getBannerHeight() > kIconAdMinBanner; }});
 
     background_ = eng::Sprite::create("mainbg.png");
     background_->setPosition(384 * sx, 512 * sy);
     background_->setScale(sx, sy);
     addChild(background_);
 
-    moreButton_ = eng::Sprite::create("moreapp.png");
-    moreButton_->setPosition(74 * sx, 60 * sy + 15);
-    moreButton_->setScale(sx, sy);
-    addChild(moreButton_);
-    moreButton_->runAction(pulse(0.9f * m, m));
+    moreButton_ =
+        chrome::addMoreAppsButton(this, {{74 * sx, 60 * sy + 15}, {sx, sy}}, motion::breathe(0.9f * m, m, 0.5));
 
     barBack_ = eng::Sprite::create("Loading_process_back_olvo_loading.png");
     barBack_->setPosition(-500 * sx, 225 * sy);
@@ -114,22 +109,7 @@ void loading_screen_complete::buildItems() {
     loadingAnimation_->runAction(eng::RepeatForever::create(eng::Animate::create(eng::Animation::create(
         {"Loading_1.png", "Loading_2.png", "Loading_3.png", "Loading_4.png"}, 0.3f))));
 
-    channelButton_ = eng::Sprite::create("Common_Channel_Button.png");
-    channelButton_->setPosition(96 * sx, 820 * sy);
-    channelButton_->setScale(0.5f);
-    addChild(channelButton_, 12);
-    channelButton_->runAction(pulse(0.6f * m, 0.5f * m));
-}
-
-void loading_screen_complete::placeIconAd() {
-    if (!Vantora::isIconADLoaded() || Vantora::getBannerHeight() <= kIconAdMinBanner) {
-        Vantora::hideIconAd();
-        return;
-    }
-    iconAdPlaceholder_->setPosition(683 * f_.sx, 87 * f_.sy);
-    StoreiconadX = 683;
-    StoreiconadY = 87;
-    Vantora::showIconAd(StoreiconadX * f_.sx, StoreiconadY * f_.sy, 100, 100);
+    channelButton_ = chrome::addChannelButton(this, {96 * sx, 820 * sy}, f_);
 }
 
 void loading_screen_complete::fill(float /*dt*/) {
@@ -157,7 +137,7 @@ bool loading_screen_complete::onTouchBegan(eng::Touch* touch) {
         Vantora::showMoreApps();
         audio.stopAllEffects();
         audio.playEffect("button_tap.mp3");
-        moreButton_->runAction(eng::Sequence::create({eng::ScaleTo::create(0.1, 0.9f), eng::ScaleTo::create(0.1, 1)}));
+        moreButton_->runAction(motion::press({0.9f, 1}, 0.1));
     }
     return true;
 }

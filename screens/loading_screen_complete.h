@@ -25,7 +25,6 @@ public:
 
 private:
     void buildItems();
-    void placeIconAd();
     // One tick: 2 % more, or, once the bar is full, the top banner and the next stage.
     void fill(float dt);
 

@@ -1,7 +1,9 @@
 #include "screens/main_screen.h"
 
+#include "app/motions.h"
 #include "app/routing.h"
 #include "app/saved_look.h"
+#include "app/screen_chrome.h"
 #include "app/shared_state.h"
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/instant_actions.h"
@@ -21,8 +23,6 @@ constexpr eng::Vec2 kTitleHome{310.07f, 874.9f};
 constexpr int kIdleQueueLength = 500;
 constexpr uint8_t kTitleIdle = 255;
 constexpr uint8_t kTitleBusy = 254;
-constexpr float kEffectsOn = 1.0f;
-constexpr float kMusicOn = 0.2f;
 
 eng::RepeatForever* swing(float left, float right) {
     return eng::RepeatForever::create(eng::Sequence::create({
@@ -48,7 +48,7 @@ bool MainScreen::init() {
     eng::Audio::instance().playEffect("title.mp3");
 
     buildItems();
-    applySoundSwitches();
+    chrome::applySoundSwitches();
     queueIdleAnimations();
     reset();
 
@@ -65,22 +65,14 @@ void MainScreen::buildItems() {
     background_->setScale(sx, sy);
     addChild(background_);
 
-    iconAdPlaceholder_ = eng::Sprite::create("ad-icon_olvo.png");
-    iconAdPlaceholder_->setPosition(2000 * sx, 2000 * sy);
-    iconAdPlaceholder_->setScale(m);
-    addChild(iconAdPlaceholder_, 10);
-    iconAdPlaceholder_->runAction(eng::RepeatForever::create(
-        eng::Sequence::create({eng::ScaleTo::create(0.5, m), eng::ScaleTo::create(0.5, 0.9f * m)})));
-    placeIconAd();
+    iconAdPlaceholder_ = chrome::addIconAdPlaceholder(this, f_, m);
+    chrome::settleIconAd(iconAdPlaceholder_, {{700 * sx, 800 * sy}, {700, 810}, [this] {
+                             return eng::Vec2{StoreiconadX * f_.sx, StoreiconadY * f_.sy};
+                         }});
 
-    moreButton_ = eng::Sprite::create("moreapp.png");
-    moreButton_->setPosition(632.59f, 1013.18f);
-    moreButton_->setAnchorPoint({0, 1});
-    moreButton_->setScale(sx, sy);
-    addChild(moreButton_);
     const float pause = 1 + eng::Random::instance().range(0, 2);
-    moreButton_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::ScaleTo::create(0.2, 1.1f), eng::ScaleTo::create(0.2, 1.0f), eng::DelayTime::create(pause)})));
+    moreButton_ =
+        chrome::addMoreAppsButton(this, {{632.59f, 1013.18f}, {sx, sy}, 0, {0, 1}}, chrome::moreAppsBeat(pause));
 
     title_ = eng::Sprite::create("title.png");
     title_->setPosition(kTitleHome);
@@ -100,19 +92,14 @@ void MainScreen::buildItems() {
         eng::DelayTime::create(3),
     })));
 
-    channelButton_ = eng::Sprite::create("Common_Channel_Button.png");
-    channelButton_->setPosition(653.69f * sx, 84.39f * sy);
-    channelButton_->setScale(0.5f);
-    addChild(channelButton_, 12);
-    channelButton_->runAction(eng::RepeatForever::create(
-        eng::Sequence::create({eng::ScaleTo::create(0.5, 0.6f * m), eng::ScaleTo::create(0.5, 0.5f * m)})));
+    channelButton_ = chrome::addChannelButton(this, {653.69f * sx, 84.39f * sy}, f_);
 
-    soundButton_ = eng::Sprite::create(isSoundOnOff ? "mute.png" : "sound.png");
+    soundButton_ = eng::Sprite::create(chrome::soundPicture());
     soundButton_->setPosition(125.43f, 384.21f);
     soundButton_->setScale(1.1f * sx, 1.1f * sy);
     addChild(soundButton_);
 
-    musicButton_ = eng::Sprite::create(isMusicOnOff ? "musicoff.png" : "musicon.png");
+    musicButton_ = eng::Sprite::create(chrome::musicPicture());
     musicButton_->setPosition(124.93f, 228.97f);
     musicButton_->setScale(1.1f * sx, 1.1f * sy);
     addChild(musicButton_);
@@ -123,30 +110,13 @@ void MainScreen::buildItems() {
     addChild(bride_);
 }
 
-void MainScreen::placeIconAd() {
-    if (!Vantora::isIconADLoaded()) {
-        Vantora::hideIconAd();
-        return;
-    }
-    iconAdPlaceholder_->setPosition(700 * f_.sx, 800 * f_.sy);
-    StoreiconadX = 700;
-    StoreiconadY = 810;
-    Vantora::showIconAd(StoreiconadX * f_.sx, StoreiconadY * f_.sy, 100, 100);
-}
-
-void MainScreen::applySoundSwitches() {
-    auto& audio = eng::Audio::instance();
-    audio.setEffectsVolume(isSoundOnOff ? 0 : kEffectsOn);
-    audio.setBackgroundMusicVolume(isMusicOnOff ? 0 : kMusicOn);
-}
-
 void MainScreen::queueIdleAnimations() {
     auto& random = eng::Random::instance();
     for (int i = 0; i < kIdleQueueLength; ++i) bride_->addAnimation(0, random.bit() ? "Idle_EB" : "Idle", false, 0);
 }
 
 void MainScreen::bounce(eng::Sprite* button) {
-    button->runAction(eng::Sequence::create({eng::ScaleTo::create(0.2, 0.8f), eng::ScaleTo::create(0.2, 1.1f)}));
+    button->runAction(motion::press({0.8f, 1.1f}));
 }
 
 bool MainScreen::onTouchBegan(eng::Touch* touch) {
@@ -170,34 +140,18 @@ bool MainScreen::onTouchBegan(eng::Touch* touch) {
     }
     if (isHit(soundButton_, p) && soundButton_->getNumberOfRunningActions() == 0) {
         bounce(soundButton_);
-        if (isSoundOnOff) {
-            soundButton_->setTexture("sound.png");
-            audio.setEffectsVolume(kEffectsOn);
-            isSoundOnOff = false;
-        } else {
-            soundButton_->setTexture("mute.png");
-            audio.setEffectsVolume(0);
-            isSoundOnOff = true;
-        }
+        soundButton_->setTexture(chrome::toggleSound());
         audio.playEffect("tap.mp3");
         return true;
     }
     if (isHit(musicButton_, p) && musicButton_->getNumberOfRunningActions() == 0) {
         audio.playEffect("tap.mp3");
         bounce(musicButton_);
-        if (isMusicOnOff) {
-            musicButton_->setTexture("musicon.png");
-            isMusicOnOff = false;
-            audio.setBackgroundMusicVolume(kMusicOn);
-        } else {
-            musicButton_->setTexture("musicoff.png");
-            audio.setBackgroundMusicVolume(0);
-            isMusicOnOff = true;
-        }
+        musicButton_->setTexture(chrome::toggleMusic());
     } else if (isHit(playButton_, p)) {
         audio.playEffect("tap.mp3");
         playButton_->stopAllActions();
-        playButton_->runAction(eng::Sequence::create({eng::ScaleTo::create(0.2, 0.8f), eng::ScaleTo::create(0.2, 1)}));
+        playButton_->runAction(motion::press({0.8f, 1}));
         bride_->clearTracks();
         bride_->addAnimation(0, "Idle_EB", false, 0);
         bride_->addAnimation(0, "Idle", false, 0);

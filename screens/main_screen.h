@@ -26,8 +26,6 @@ public:
 
 private:
     void buildItems();
-    void placeIconAd();
-    void applySoundSwitches();
     void queueIdleAnimations();
     // Bounces a switch button: 0.8 and back to 1.1.
     void bounce(eng::Sprite* button);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/motions.h"
+#include "app/screen_chrome.h"
 #include "app/screen_layer.h"
 #include "app/shared_state.h"
 #include "app/stage_back_key.h"
@@ -13,8 +15,6 @@
 
 namespace {
 
-constexpr float kEffectsOn = 1.0f;
-constexpr float kMusicOn = 0.2f;
 constexpr float kHopHeight = 25;
 constexpr float kHopTime = 0.2f;
 
@@ -49,7 +49,7 @@ bool Setting_panel::init() {
     landscape_ = win.width > win.height;
 
     buildButtons();
-    applySoundSwitches();
+    chrome::applySoundSwitches();
     for (eng::MenuItemImage* button : {stageSelectButton_, soundButton_, musicButton_}) {
         button->setVisible(false);
         button->setEnabled(false);
@@ -61,8 +61,8 @@ void Setting_panel::buildButtons() {
     const auto handler = [this](eng::Node* sender) { menuItemFunction(sender); };
     gearButton_ = makeButton("Setting.png", kGearTag, handler);
     stageSelectButton_ = makeButton("Level.png", kStageSelectTag, handler);
-    soundButton_ = makeButton(isSoundOnOff ? "mute.png" : "sound.png", kSoundTag, handler);
-    musicButton_ = makeButton(isMusicOnOff ? "musicoff.png" : "musicon.png", kMusicTag, handler);
+    soundButton_ = makeButton(chrome::soundPicture(), kSoundTag, handler);
+    musicButton_ = makeButton(chrome::musicPicture(), kMusicTag, handler);
 
     const eng::Vec2 gearSpot =
         landscape_ ? eng::Vec2{-480 * f_.sx, 310 * f_.sy} : eng::Vec2{-320 * f_.sx, 465 * f_.sy};
@@ -75,12 +75,6 @@ void Setting_panel::buildButtons() {
     addChild(menu_);
 }
 
-void Setting_panel::applySoundSwitches() {
-    auto& audio = eng::Audio::instance();
-    audio.setEffectsVolume(isSoundOnOff ? 0 : kEffectsOn);
-    audio.setBackgroundMusicVolume(isMusicOnOff ? 0 : kMusicOn);
-}
-
 void Setting_panel::menuItemFunction(eng::Node* sender) {
     // While the sound button hops or bounces the panel is changing: the tap is dropped unheard.
     if (soundButton_->getNumberOfRunningActions() > 0) return;
@@ -88,8 +82,7 @@ void Setting_panel::menuItemFunction(eng::Node* sender) {
 
     switch (sender->getTag()) {
         case kGearTag:
-            gearButton_->runAction(
-                eng::Sequence::create({eng::ScaleTo::create(0.2, 0.6f * f_.m), eng::ScaleTo::create(0.2, 0.8f * f_.m)}));
+            gearButton_->runAction(motion::press({0.6f * f_.m, 0.8f * f_.m}));
             if (open_ == 0) open();
             else close();
             break;
@@ -138,19 +131,15 @@ void Setting_panel::close() {
 }
 
 void Setting_panel::bounce(eng::MenuItemImage* button) {
-    button->runAction(eng::Sequence::create({eng::ScaleTo::create(0.2, f_.m), eng::ScaleTo::create(0.2, 0.8f * f_.m)}));
+    button->runAction(motion::press({f_.m, 0.8f * f_.m}));
 }
 
 void Setting_panel::toggleSound() {
     bounce(soundButton_);
-    isSoundOnOff = !isSoundOnOff;
-    setPicture(soundButton_, isSoundOnOff ? "mute.png" : "sound.png");
-    eng::Audio::instance().setEffectsVolume(isSoundOnOff ? 0 : kEffectsOn);
+    setPicture(soundButton_, chrome::toggleSound());
 }
 
 void Setting_panel::toggleMusic() {
     bounce(musicButton_);
-    isMusicOnOff = !isMusicOnOff;
-    setPicture(musicButton_, isMusicOnOff ? "musicoff.png" : "musicon.png");
-    eng::Audio::instance().setBackgroundMusicVolume(isMusicOnOff ? 0 : kMusicOn);
+    setPicture(musicButton_, chrome::toggleMusic());
 }

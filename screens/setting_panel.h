@@ -28,7 +28,6 @@ public:
 
 private:
     void buildButtons();
-    void applySoundSwitches();
     void open();
     void close();
     void toggleSound();

@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
-#include <cctype>
+#include <cstdio>
+#include <filesystem>
 
 #include "app/app_delegate.h"
+#include "app/desktop/picture_folder.h"
 #include "engine/director/director.h"
+#include "engine/render/png_writer.h"
 #include "engine/render/render_frame.h"
 #include "engine/services/event_log.h"
 #include "engine/services/fixed_clock.h"
@@ -14,26 +17,27 @@ namespace {
 constexpr double kFrameSeconds = eng::FixedClock::kFrameSeconds;
 // After a long stall (a dragged window, a debugger) catch up at most this many frames at once.
 constexpr int kMaxCatchUpFrames = 5;
+// How long to wait for an event while nothing runs (in the background, minimised).
+constexpr int kIdleWaitMs = 100;
 }  // namespace
 
-DesktopGame::DesktopGame(const DesktopOptions& options, eng::SdlWindow& window, DesktopHost& host, AppDelegate& app)
-    : window_(window), host_(host), app_(app) {
-    if (options.record) {
-        recorder_.emplace(*options.record, options.seed);
-        if (!recorder_->ok()) recorder_.reset();
-    }
+DesktopGame::DesktopGame(eng::SdlWindow& window, DesktopHost& host, AppDelegate& app, eng::ScriptRecorder* recorder)
+    : window_(window), host_(host), app_(app), recorder_(recorder) {
     eng::InputSink sink;
-    sink.touch = [this](eng::TouchPhase phase, eng::Vec2 p) { onTouch(phase, p); };
-    sink.key = [this](bool pressed, eng::KeyCode code, int platformCode, const char* name) {
-        // The game acts on releases; the replay sends press and release together, so do we.
-        if (pressed) return;
+    sink.touch = [this](eng::TouchPhase phase, eng::Vec2 p) {
+        QueuedInput in;
+        in.phase = phase;
+        in.viewPixels = p;
+        queue_.push(in);
+    };
+    sink.back = [this] {
         QueuedInput in;
         in.kind = QueuedInput::Kind::Key;
-        in.key = code;
-        in.platformCode = platformCode;
-        in.keyName = code == eng::KeyCode::Back ? "back" : name;
+        in.key = eng::KeyCode::Back;
         queue_.push(std::move(in));
     };
+    sink.toggleFullscreen = [this] { window_.toggleFullscreen(); };
+    sink.savePicture = [this] { savePicture(); };
     sink.enterBackground = [this] {
         queue_.clear();
         if (recorder_) recorder_->lifecycle("background");
@@ -49,23 +53,12 @@ DesktopGame::DesktopGame(const DesktopOptions& options, eng::SdlWindow& window, 
     resize();
 }
 
-void DesktopGame::onTouch(eng::TouchPhase phase, eng::Vec2 p) {
-    QueuedInput in;
-    in.phase = phase;
-    in.viewPixels = p;
-    queue_.push(in);
-}
-
 void DesktopGame::deliver(const QueuedInput& in) {
     auto& events = eng::Director::instance().eventDispatcher();
     if (in.kind == QueuedInput::Kind::Key) {
-        if (recorder_) {
-            std::string name = in.keyName;
-            for (char& c : name) c = (c == ' ') ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            recorder_->key(name.empty() ? "unknown" : name);
-        }
-        events.dispatchKey(true, in.key, in.platformCode);
-        events.dispatchKey(false, in.key, in.platformCode);
+        if (recorder_) recorder_->key("back");
+        events.dispatchKey(true, in.key, 0);
+        events.dispatchKey(false, in.key, 0);
         return;
     }
     if (in.phase == eng::TouchPhase::Began) {
@@ -78,7 +71,8 @@ void DesktopGame::deliver(const QueuedInput& in) {
         finger_.previousLocationInView = finger_.locationInView;
     }
     if (in.phase != eng::TouchPhase::Cancelled) finger_.locationInView = in.viewPixels;
-    // A script has no cancel; the replay ends a held touch when the next one begins.
+    // A script has no cancel: the replay ends a held touch when the next one begins, and no game
+    // screen acts on a cancel, so the two agree.
     if (recorder_ && in.phase != eng::TouchPhase::Cancelled) {
         static constexpr const char* verbs[] = {"down", "move", "up"};
         recorder_->touch(verbs[static_cast<int>(in.phase)], finger_.getLocation());
@@ -91,6 +85,7 @@ void DesktopGame::runFrame() {
     if (!queue_.empty()) deliver(queue_.pop());
     auto& director = eng::Director::instance();
     director.mainLoop(static_cast<float>(kFrameSeconds));
+    drawn_ = false;
     if (recorder_) recorder_->frameDone();
     if (director.hasEnded()) {
         eng::EventLog::instance().write("app", "end");
@@ -99,17 +94,36 @@ void DesktopGame::runFrame() {
 }
 
 void DesktopGame::resize() {
-    const eng::Size size = window_.drawableSize();
+    const eng::Size size = window_.letterbox().surfaceSize();
+    if (frame_ && frame_->texture()->size() == size) return;
     eng::Director::instance().setFrameSize(size);
     auto* texture = new eng::Texture(static_cast<int>(size.width), static_cast<int>(size.height));
     frame_ = std::make_unique<eng::RenderTarget>(texture);
     texture->release();
+    drawn_ = false;
 }
 
 void DesktopGame::draw() {
     eng::renderFrame(*frame_);
     window_.present(*frame_->texture());
+    drawn_ = true;
 }
+
+void DesktopGame::savePicture() {
+    if (!drawn_) eng::renderFrame(*frame_);
+    const std::filesystem::path folder = pictureFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::filesystem::path path = newPicturePath(folder);
+    if (eng::writePng(*frame_->texture(), path.string())) {
+        std::printf("bride: saved a picture of the game to %s\n", path.string().c_str());
+    } else {
+        std::fprintf(stderr, "bride: cannot save a picture in %s\n", folder.string().c_str());
+    }
+    std::fflush(stdout);
+}
+
+bool DesktopGame::idle() const { return !host_.isAnimating() || input_->inBackground() || window_.isMinimised(); }
 
 void DesktopGame::run() {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -117,16 +131,18 @@ void DesktopGame::run() {
     double owed = 0;
     while (!quit_) {
         SDL_Event e;
+        if (idle()) {
+            // Nothing runs and nothing is drawn; sleep until the window comes back.
+            if (SDL_WaitEventTimeout(&e, kIdleWaitMs)) input_->handle(e);
+            last = SDL_GetPerformanceCounter();
+            owed = 0;
+            continue;
+        }
         while (SDL_PollEvent(&e)) input_->handle(e);
-        if (quit_) break;
+        if (quit_ || idle()) continue;
         const Uint64 now = SDL_GetPerformanceCounter();
         owed += static_cast<double>(now - last) / ticksPerSecond;
         last = now;
-        if (!host_.isAnimating()) {
-            owed = 0;
-            SDL_Delay(50);  // in the background: nothing runs, nothing is drawn
-            continue;
-        }
         int frames = 0;
         while (owed >= kFrameSeconds && frames < kMaxCatchUpFrames && !quit_) {
             runFrame();
@@ -134,10 +150,13 @@ void DesktopGame::run() {
             ++frames;
         }
         if (frames == kMaxCatchUpFrames) owed = 0;
-        if (frames > 0 && !quit_) {
-            draw();
+        if (quit_) break;
+        if (frames > 0) {
+            draw();  // with vsync, presenting waits for the display's refresh
         } else {
-            SDL_Delay(1);
+            // Sleep until the next frame is due rather than spin.
+            const int ms = static_cast<int>((kFrameSeconds - owed) * 1000.0);
+            SDL_Delay(static_cast<Uint32>(ms > 1 ? ms - 1 : 1));
         }
     }
 }

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "app/desktop/desktop_host.h"
-#include "app/desktop/desktop_options.h"
 #include "app/desktop/input_queue.h"
 #include "engine/backends/desktop/script_recorder.h"
 #include "engine/backends/desktop/sdl_input.h"
@@ -17,25 +16,28 @@ class AppDelegate;
 
 class DesktopGame {
 public:
-    DesktopGame(const DesktopOptions& options, eng::SdlWindow& window, DesktopHost& host, AppDelegate& app);
+    // The recorder, when given, is open and has its header written.
+    DesktopGame(eng::SdlWindow& window, DesktopHost& host, AppDelegate& app, eng::ScriptRecorder* recorder);
     // Runs until the game ends itself or the window is closed.
     void run();
 
 private:
-    void onTouch(eng::TouchPhase phase, eng::Vec2 viewPixels);
     void deliver(const QueuedInput& in);
     void runFrame();
     void draw();
     void resize();
+    void savePicture();
+    bool idle() const;
 
     eng::SdlWindow& window_;
     DesktopHost& host_;
     AppDelegate& app_;
-    std::optional<eng::ScriptRecorder> recorder_;
+    eng::ScriptRecorder* recorder_;
     std::unique_ptr<eng::SdlInput> input_;
     InputQueue queue_;
     eng::Touch finger_;
     bool touching_ = false;
     bool quit_ = false;
+    bool drawn_ = false;  // the frame on show is the latest one
     std::unique_ptr<eng::RenderTarget> frame_;
 };

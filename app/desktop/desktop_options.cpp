@@ -9,6 +9,10 @@ DesktopOptionsResult parseDesktopOptions(int argc, const char* const* argv) {
     DesktopOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
+        if (flag == "--help" || flag == "-h") {
+            o.help = true;
+            continue;
+        }
         if (flag == "--fullscreen") {
             o.fullscreen = true;
             continue;

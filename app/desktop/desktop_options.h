@@ -16,6 +16,7 @@ struct DesktopOptions {
     bool seedGiven = false;
     int banner = 0;                      // banner height the ad host reports
     bool iconAd = false;
+    bool help = false;
 };
 
 struct DesktopOptionsResult {
@@ -29,4 +30,20 @@ std::string defaultDataFolder();
 
 inline constexpr const char* kDesktopUsage =
     "usage: bride [--fullscreen] [--size WxH] [--data DIR] [--record FILE] [--seed N] [--log FILE] "
-    "[--banner PX] [--icon-ad]";
+    "[--banner PX] [--icon-ad] [--help]";
+
+inline constexpr const char* kDesktopHelp =
+    "Indian Bride Makeover in a window: the mouse or a finger is the finger, Escape or Backspace the\n"
+    "back key, F11 switches fullscreen, F12 saves a picture of the game in the pictures folder.\n"
+    "\n"
+    "  --fullscreen     fill the screen (the game keeps its portrait shape between bars)\n"
+    "  --size WxH       window size in pixels, at least 240x320 and at most the screen\n"
+    "                   (default: a portrait window 90 % of the screen high)\n"
+    "  --data DIR       folder of the saved settings and the analytics file\n"
+    "                   (default: $XDG_DATA_HOME/indian-bride, else ~/.local/share/indian-bride)\n"
+    "  --record FILE    write the session as a script that bride-sim --script FILE replays\n"
+    "  --seed N         seed of the game's random source (default: from the clock)\n"
+    "  --log FILE       write the event log, as bride-sim writes it\n"
+    "  --banner PX      banner height in pixels that the ad host reports (default 0)\n"
+    "  --icon-ad        the ad host reports the icon ad as loaded\n"
+    "  --help           print this and exit\n";

@@ -3,7 +3,6 @@
 // frame of a desktop session corresponds to one line of a recorded script and replays exactly;
 // moves that pile up behind each other collapse into the latest.
 #include <deque>
-#include <string>
 
 #include "engine/events/key_code.h"
 #include "engine/events/touch.h"
@@ -13,8 +12,6 @@ struct QueuedInput {
     eng::TouchPhase phase = eng::TouchPhase::Began;
     eng::Vec2 viewPixels;
     eng::KeyCode key = eng::KeyCode::Unknown;
-    int platformCode = 0;
-    std::string keyName;
 };
 
 class InputQueue {

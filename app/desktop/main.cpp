@@ -3,18 +3,24 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "app/app_delegate.h"
+#include "app/cli_values.h"
+#include "app/data_folder.h"
 #include "app/desktop/desktop_game.h"
 #include "app/desktop/desktop_host.h"
 #include "app/desktop/desktop_options.h"
+#include "engine/backends/desktop/script_recorder.h"
 #include "engine/backends/desktop/sdl_audio.h"
 #include "engine/backends/desktop/sdl_window.h"
 #include "engine/backends/headless/scene_names.h"
 #include "engine/core/scene.h"
 #include "engine/director/director.h"
+#include "engine/render/png_reader.h"
+#include "engine/services/asset_folder.h"
 #include "engine/services/event_log.h"
 #include "engine/services/file_lookup.h"
 #include "engine/services/fixed_clock.h"
@@ -26,34 +32,64 @@
 #include "platform/analytics.h"
 #include "platform/desktop_ad_host.h"
 
-namespace fs = std::filesystem;
+namespace {
+
+int fail(int code, const std::string& message) {
+    std::fprintf(stderr, "bride: %s\n", message.c_str());
+    return code;
+}
+
+// The flags that make the simulator replay this session: the ones that shape the game.
+std::string replayFlags(const DesktopOptions& opt, eng::Size surface) {
+    std::string flags = "--seed " + std::to_string(opt.seed) + " --size " + std::to_string(int(surface.width)) + "x" +
+                        std::to_string(int(surface.height));
+    if (opt.banner > 0) flags += " --banner " + std::to_string(opt.banner);
+    if (opt.iconAd) flags += " --icon-ad";
+    return flags;
+}
+
+void showIcon(eng::SdlWindow& window) {
+    const auto bytes = eng::FileLookup::instance().readFile("icon.png");
+    std::string error;
+    if (bytes)
+        if (auto picture = eng::decodePng(*bytes, error)) window.setIcon(*picture);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const DesktopOptionsResult parsed = parseDesktopOptions(argc, argv);
-    if (!parsed.options) {
-        std::fprintf(stderr, "bride: %s\n%s\n", parsed.error.c_str(), kDesktopUsage);
-        return 2;
-    }
+    if (!parsed.options) return fail(2, parsed.error + "\n" + kDesktopUsage);
     DesktopOptions opt = *parsed.options;
+    if (opt.help) {
+        std::printf("%s\n\n%s", kDesktopUsage, kDesktopHelp);
+        return 0;
+    }
     if (!opt.seedGiven)
         opt.seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) % 1000000007ULL;
 
+    // Everything the game needs is checked before a window opens.
+    const std::string assets = eng::FileLookup::instance().getBundledFolder();
+    if (auto problem = eng::assetFolderProblem(assets))
+        return fail(2, "cannot find the game's pictures and sounds: " + *problem);
     const std::string dataFolder = opt.data ? *opt.data : defaultDataFolder();
-    std::error_code ec;
-    fs::create_directories(dataFolder, ec);
-    if (!fs::is_directory(dataFolder)) {
-        std::fprintf(stderr, "bride: cannot use the data folder %s\n", dataFolder.c_str());
-        return 2;
+    if (auto problem = dataFolderProblem(dataFolder))
+        return fail(2, "cannot use the data folder " + dataFolder + ": " + *problem + "; choose another with --data DIR");
+    if (opt.log)
+        if (auto problem = outputFileProblem(*opt.log)) return fail(2, "cannot write the log " + *opt.log + ": " + *problem);
+    if (opt.record)
+        if (auto problem = outputFileProblem(*opt.record))
+            return fail(2, "cannot write the recording " + *opt.record + ": " + *problem);
+    if (opt.window) {
+        const auto screen = eng::screenSize();
+        if (!screen) return fail(1, "no display to open a window on; play headless with bride-sim");
+        if (auto problem = windowSizeProblem(*opt.window, *screen, false)) return fail(2, *problem);
     }
 
     std::ofstream logFile;
     auto& log = eng::EventLog::instance();
     if (opt.log) {
         logFile.open(*opt.log, std::ios::binary | std::ios::trunc);
-        if (!logFile) {
-            std::fprintf(stderr, "bride: cannot write the log %s\n", opt.log->c_str());
-            return 2;
-        }
         log.setSink([&logFile](const std::string& line) { logFile << line << '\n' << std::flush; });
         log.setClock([] { return eng::FixedClock::timeOfFrame(eng::Director::instance().getFrameCount()); });
         eng::Director::instance().setSceneListener(
@@ -64,11 +100,17 @@ int main(int argc, char** argv) {
     windowOptions.fullscreen = opt.fullscreen;
     windowOptions.size = opt.window;
     auto window = eng::SdlWindow::open(windowOptions);
-    if (!window) {
-        std::fprintf(stderr, "bride: no display to open a window on; play headless with bride-sim\n");
-        return 1;
+    if (!window) return fail(1, "no display to open a window on; play headless with bride-sim");
+    showIcon(*window);
+    const eng::Size surface = window->letterbox().surfaceSize();
+    eng::Director::instance().setFrameSize(surface);
+
+    std::optional<eng::ScriptRecorder> recorder;
+    if (opt.record) {
+        recorder.emplace(*opt.record);
+        if (!recorder->ok()) return fail(2, "cannot write the recording " + *opt.record);
+        recorder->header(replayFlags(opt, surface));
     }
-    eng::Director::instance().setFrameSize(window->drawableSize());
 
     eng::FileLookup::instance().setWritablePath(dataFolder);
     eng::SettingsStore::instance().setFolder(dataFolder);
@@ -84,7 +126,7 @@ int main(int argc, char** argv) {
     installGameRoutes();
     DesktopHost host(dataFolder);
     AppDelegate& app = applicationEntryPoint(host);
-    DesktopGame game(opt, *window, host, app);
+    DesktopGame game(*window, host, app, recorder ? &*recorder : nullptr);
     app.applicationDidFinishLaunching();
     game.run();
 

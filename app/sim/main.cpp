@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/app_delegate.h"
+#include "app/cli_values.h"
+#include "app/data_folder.h"
 #include "app/sim/script.h"
 #include "app/sim/script_player.h"
 #include "app/sim/sim_host.h"
@@ -16,6 +18,7 @@
 #include "engine/backends/headless/scene_names.h"
 #include "engine/core/scene.h"
 #include "engine/director/director.h"
+#include "engine/services/asset_folder.h"
 #include "engine/services/event_log.h"
 #include "engine/services/file_lookup.h"
 #include "engine/services/fixed_clock.h"
@@ -33,6 +36,8 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr long kIdleFrames = 10 * eng::FixedClock::kFramesPerSecond;
+// The largest surface the simulator draws, on either side.
+constexpr float kLargestSide = 8192;
 
 bool readScript(const std::string& source, std::string& text) {
     std::ostringstream ss;
@@ -66,28 +71,48 @@ private:
     std::string path_;
 };
 
+// The command line, with the flags of a recording's first line in front of it as defaults.
+SimOptionsResult optionsFor(int argc, char** argv, const std::vector<std::string>& recorded) {
+    std::vector<const char*> args{argv[0]};
+    for (const auto& word : recorded) args.push_back(word.c_str());
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    return parseSimOptions(static_cast<int>(args.size()), args.data());
+}
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "bride-sim: %s\n", message.c_str());
+    return kUsageError;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const SimOptionsResult parsed = parseSimOptions(argc, argv);
-    if (!parsed.options) {
-        std::fprintf(stderr, "bride-sim: %s\n%s\n", parsed.error.c_str(), kSimUsage);
-        return kUsageError;
+    SimOptionsResult parsed = parseSimOptions(argc, argv);
+    if (!parsed.options) return usageError(parsed.error + "\n" + kSimUsage);
+    if (parsed.options->help) {
+        std::printf("%s\n\n%s", kSimUsage, kSimHelp);
+        return 0;
+    }
+
+    std::string scriptText;
+    if (const std::optional<std::string> script = parsed.options->script) {
+        if (!readScript(*script, scriptText)) return usageError("cannot read the script " + *script);
+        if (const auto recorded = recordedFlags(scriptText)) {
+            if (recorded->error) return usageError(*script + ": " + *recorded->error);
+            parsed = optionsFor(argc, argv, recorded->words);
+            if (!parsed.options) return usageError(*script + ": line 1: " + parsed.error);
+        }
     }
     const SimOptions& opt = *parsed.options;
+    const std::string assets = eng::FileLookup::instance().getBundledFolder();
+    if (auto problem = eng::assetFolderProblem(assets))
+        return usageError("cannot find the game's pictures and sounds: " + *problem);
+    if (auto problem = windowSizeProblem(opt.window, {kLargestSide, kLargestSide}, true)) return usageError(*problem);
 
     std::vector<ScriptCommand> commands;
     if (opt.script) {
-        std::string text;
-        if (!readScript(*opt.script, text)) {
-            std::fprintf(stderr, "bride-sim: cannot read script %s\n", opt.script->c_str());
-            return kUsageError;
-        }
-        ScriptParseResult script = parseScript(text);
-        if (script.error) {
-            std::fprintf(stderr, "bride-sim: %s: %s\n", opt.script->c_str(), script.error->c_str());
-            return kUsageError;
-        }
+        ScriptParseResult script = parseScript(scriptText);
+        if (script.error) return usageError(*opt.script + ": " + *script.error);
         commands = std::move(script.commands);
     } else {
         ScriptCommand idle;
@@ -97,11 +122,8 @@ int main(int argc, char** argv) {
 
     std::ofstream logFile;
     if (opt.log) {
+        if (auto problem = outputFileProblem(*opt.log)) return usageError("cannot write the log " + *opt.log + ": " + *problem);
         logFile.open(*opt.log, std::ios::binary | std::ios::trunc);
-        if (!logFile) {
-            std::fprintf(stderr, "bride-sim: cannot write log %s\n", opt.log->c_str());
-            return kUsageError;
-        }
     }
     std::ostream& logOut = opt.log ? static_cast<std::ostream&>(logFile) : std::cout;
 
@@ -109,10 +131,9 @@ int main(int argc, char** argv) {
     fs::create_directories(opt.shots, ec);
     TemporaryFolder temporary;
     const std::string dataFolder = opt.data ? *opt.data : temporary.path();
-    if (dataFolder.empty() || (fs::create_directories(dataFolder, ec), !fs::is_directory(dataFolder))) {
-        std::fprintf(stderr, "bride-sim: no usable data folder\n");
-        return kUsageError;
-    }
+    if (dataFolder.empty()) return usageError("cannot make a temporary data folder; choose one with --data DIR");
+    if (auto problem = dataFolderProblem(dataFolder))
+        return usageError("cannot use the data folder " + dataFolder + ": " + *problem + "; choose another with --data DIR");
 
     eng::HeadlessRunner runner(opt.window);
     auto& log = eng::EventLog::instance();

@@ -125,3 +125,23 @@ ScriptParseResult parseScript(const std::string& text) {
     }
     return result;
 }
+
+std::optional<RecordedFlags> recordedFlags(const std::string& text) {
+    static const std::string kMark = "# recorded:";
+    if (text.compare(0, kMark.size(), kMark) != 0) return std::nullopt;
+    const size_t end = text.find('\n');
+    std::istringstream line(text.substr(kMark.size(), end == std::string::npos ? end : end - kMark.size()));
+    RecordedFlags flags;
+    for (std::string word; line >> word;) flags.words.push_back(word);
+    for (size_t i = 0; i < flags.words.size(); ++i) {
+        const std::string& w = flags.words[i];
+        if (w == "--icon-ad") continue;
+        if ((w == "--seed" || w == "--size" || w == "--banner") && i + 1 < flags.words.size()) {
+            ++i;
+            continue;
+        }
+        flags.error = "line 1: a recording's flags may be --seed N, --size WxH, --banner PX, --icon-ad, not " + w;
+        break;
+    }
+    return flags;
+}

@@ -24,3 +24,12 @@ struct ScriptParseResult {
 };
 
 ScriptParseResult parseScript(const std::string& text);
+
+// The flags in a recording's first line ("# recorded: --seed 7 --size 600x800"), which replay the
+// session; nothing when the script has no such line. A recording may name only the flags that
+// shape the game (--seed, --size, --banner, --icon-ad); `error` says so for any other word.
+struct RecordedFlags {
+    std::vector<std::string> words;
+    std::optional<std::string> error;
+};
+std::optional<RecordedFlags> recordedFlags(const std::string& scriptText);

@@ -8,6 +8,10 @@ SimOptionsResult parseSimOptions(int argc, const char* const* argv) {
     SimOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
+        if (flag == "--help" || flag == "-h") {
+            o.help = true;
+            continue;
+        }
         if (flag == "--icon-ad") {
             o.iconAd = true;
             continue;

@@ -15,6 +15,7 @@ struct SimOptions {
     int banner = 0;
     bool iconAd = false;
     std::optional<std::string> data;  // none: a new empty temporary folder
+    bool help = false;
 };
 
 // The options, or a one-line message saying what is wrong.
@@ -26,4 +27,22 @@ SimOptionsResult parseSimOptions(int argc, const char* const* argv);
 
 inline constexpr const char* kSimUsage =
     "usage: bride-sim [--script FILE|-] [--log FILE] [--shots DIR] [--seed N] [--size WxH] "
-    "[--banner PX] [--icon-ad] [--data DIR]";
+    "[--banner PX] [--icon-ad] [--data DIR] [--help]";
+
+inline constexpr const char* kSimHelp =
+    "Indian Bride Makeover headless, on a fixed clock of 1/60 s a frame, played from a script; writes\n"
+    "the event log. A script recorded by bride --record carries its flags in its first line.\n"
+    "\n"
+    "  --script FILE    the input script, - for standard input (default: 10 s of idle time)\n"
+    "  --log FILE       where the event log goes (default: standard output)\n"
+    "  --shots DIR      folder that shot lines write into (default: the current folder)\n"
+    "  --seed N         seed of the game's random source (default 1)\n"
+    "  --size WxH       drawing surface in pixels, 240x320 to 8192x8192, landscape too (default 768x1024)\n"
+    "  --banner PX      banner height in pixels that the ad host reports (default 0)\n"
+    "  --icon-ad        the ad host reports the icon ad as loaded\n"
+    "  --data DIR       folder of the settings store and analytics file (default: a new temporary one)\n"
+    "  --help           print this and exit\n"
+    "\n"
+    "Script lines: wait S | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 [N] |\n"
+    "path X1 Y1 ... Xn Yn | key back | background | foreground | shot NAME.png   (design units,\n"
+    "origin bottom left; # starts a comment)\n";

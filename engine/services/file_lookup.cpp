@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/services/asset_folder.h"
+
 namespace eng {
 
 namespace fs = std::filesystem;
@@ -13,9 +15,7 @@ FileLookup& FileLookup::instance() {
     return lookup;
 }
 
-FileLookup::FileLookup() : bundled_(BRIDE_ASSET_DIR) {
-    if (const char* env = std::getenv("BRIDE_ASSETS")) bundled_ = env;
-}
+FileLookup::FileLookup() : bundled_(bundledAssetFolder()) {}
 
 std::optional<std::string> FileLookup::fullPathFor(const std::string& name) const {
     if (name.empty()) return std::nullopt;

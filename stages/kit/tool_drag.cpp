@@ -40,8 +40,8 @@ void ToolDrag::sendBack(eng::Vec2 probeAway, const Return& how, eng::Vec2 home) 
     probe_->setPosition(probeAway);
     if (!tool_) return;
     tool_->stopAllActions();
-    eng::FiniteTimeAction* shrink = how.shrinkInFlight ? static_cast<eng::FiniteTimeAction*>(eng::ScaleTo::create(how.flight, 0))
-                                                       : eng::ScaleTo::create(0, 1, 0);
+    eng::FiniteTimeAction* shrink =
+        how.shrinkInFlight ? eng::ScaleTo::create(how.flight, 0) : eng::ScaleTo::create(0, 1, 0);
     tool_->runAction(eng::Sequence::create({eng::MoveTo::create(how.flight, home), shrink}));
     bringBack(thumbnail_, how);
     letGo();

@@ -21,7 +21,9 @@ class ToolDrag {
 public:
     // How a tool goes back: how long its flight takes, whether it then shrinks over that time or
     // collapses at once (to vertical scale 0), how long the thumbnail waits before it grows back
-    // (over `thumbnailGrow` seconds, 0 at once), and what runs once it has.
+    // (over `thumbnailGrow` seconds, 0 at once), and what runs once it has. Written with designated
+    // initialisers, name every field (warnings are errors), e.g.
+    // {.flight = 0.2, .shrinkInFlight = false, .thumbnailDelay = 0.2, .thumbnailGrow = 0, .then = {}}.
     struct Return {
         double flight = 0.1;
         bool shrinkInFlight = true;

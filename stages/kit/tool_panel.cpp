@@ -82,7 +82,8 @@ void ToolPanel::bringIn(float pulseLow) {
     for (const PageEntry& entry : entries(page_)) {
         eng::Sprite* button = buttons_.at(size_t(entry.button));
         eng::FiniteTimeAction* slide = motion::slideX(button, entry.restX, kSlide);
-        if (entry.pulses) button->runAction(eng::Sequence::create({slide, motion::breatheEndless(pulseLow, 1, kBreath)}));
+        if (entry.pulses)
+            button->runAction(eng::Sequence::create({slide, motion::breatheEndless(pulseLow, 1, kBreath)}));
         else button->runAction(slide);
     }
 }

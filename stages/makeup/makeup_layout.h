@@ -3,6 +3,9 @@
 // left, y up), and the draw orders that stack them. The stage, the generators that draw its pictures
 // (each bride layer is cut out around the position given here) and the tests all read these numbers,
 // so a picture always lands where it was drawn to land.
+#include <cstdio>
+#include <string>
+
 #include "engine/math/vec2.h"
 
 namespace makeup_layout {
@@ -333,5 +336,12 @@ inline constexpr int kHintHandZ = 30;
 inline constexpr eng::Vec2 kHandPoint{705, 655};
 // Where it points while the last item page is shown.
 inline constexpr eng::Vec2 kHandPointLow{705, 560};
+
+// A picture's file name: one of the "%d" patterns above filled with an item number.
+inline std::string pictureName(const char* pattern, int n) {
+    char name[96];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
 
 }  // namespace makeup_layout

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/screen_chrome.h"
 #include "app/shared_state.h"
 #include "app/stage_back_key.h"
 #include "app/view_scale.h"
@@ -49,18 +50,27 @@ bool Spa::init() {
     buildMasksAndCanvas();
     buildTools();
     buildToolPanel();
-    buildRubPoints();
+    rubPoints_ = stageKit::RubCoverage(
+        [this] {
+            std::array<eng::Vec2, std::size(kRubPoints)> centres;
+            for (size_t i = 0; i < centres.size(); ++i) centres[i] = onStage(kRubPoints[i]);
+            return centres;
+        }(),
+        rubProbe_->getContentSize());
 
     registerListeners(/*swallowTouches=*/true);
-    toolPage_ = 1;
     Next_Tap();
     return true;
 }
 
-eng::Sprite* Spa::addSprite(const char* picture, eng::Vec2 position, int zOrder, eng::Node* parent) {
+eng::Rect Spa::onStage(const eng::Rect& r) const {
+    return {r.origin.x * f_.sx, r.origin.y * f_.sy, r.size.width * f_.sx, r.size.height * f_.sy};
+}
+
+eng::Sprite* Spa::addSprite(const char* picture, eng::Vec2 position, int zOrder) {
     eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setPosition(position.x * f_.sx, position.y * f_.sy);
-    (parent ? parent : this)->addChild(sprite, zOrder);
+    sprite->setPosition(onStage(position));
+    addChild(sprite, zOrder);
     return sprite;
 }
 
@@ -74,64 +84,45 @@ eng::Sprite* Spa::addCopyOf(eng::Sprite* original) {
 }
 
 void Spa::buildFrame() {
-    iconAdPlaceholder_ = addSprite("ad-icon_olvo.png", {2000, 2000}, 10);
-    iconAdPlaceholder_->runAction(eng::RepeatForever::create(
-        eng::Sequence::create({eng::ScaleTo::create(0.5, 1), eng::ScaleTo::create(0.5, 0.9f)})));
-    placeIconAd();
-
-    moreButton_ = eng::Sprite::create("moreapp.png");
-    moreButton_->setAnchorPoint({0, 1});
-    moreButton_->setPosition(2000 * f_.sx, 2000 * f_.sy);
-    addChild(moreButton_, 10);
+    // Both lie outside the window; a loaded icon ad goes further out still.
+    iconAdPlaceholder_ = chrome::addIconAdPlaceholder(this, f_, 1);
+    // The ad's y is lifted by the banner's share of the device height.
+    const auto iconAdSpot = [] {
+        const float banner = float(Vantora::getBannerHeight());
+        const float y = Device_Resosultion_Height > 0
+                            ? StoreiconadY - StoreiconadY * banner / Device_Resosultion_Height
+                            : StoreiconadY;
+        return eng::Vec2{StoreiconadX, y};
+    };
+    chrome::settleIconAd(iconAdPlaceholder_, {{-20000, -20000}, {-20000, -20000}, iconAdSpot});
     const int pause = eng::Random::instance().intRange(1, 3);
-    moreButton_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::ScaleTo::create(0.2, 1.1f), eng::ScaleTo::create(0.2, 1), eng::DelayTime::create(pause)})));
+    moreButton_ = chrome::addMoreAppsButton(this, {{2000 * f_.sx, 2000 * f_.sy}, {1, 1}, 10, {0, 1}},
+                                            chrome::moreAppsBeat(float(pause)));
 
-    background_ = eng::Sprite::create("Spa_BG.png");
-    background_->setPosition(win_.width / 2, win_.height / 2);
-    addChild(background_, 0);
+    eng::Sprite* background = eng::Sprite::create("Spa_BG.png");
+    background->setPosition(win_.width / 2, win_.height / 2);
+    addChild(background, 0);
 
-    hintHand_ = eng::Sprite::create("Inidication_hand.png");
-    hintHand_->setVisible(false);
-    addChild(hintHand_, kHintHandZ);
-    panelHintHand_ = eng::Sprite::create("Inidication_hand.png");
-    panelHintHand_->setVisible(false);
-    addChild(panelHintHand_, kHintHandZ);
+    hintHand_.build(this, kHintHandZ);
+    panelHintHand_.build(this, kHintHandZ);
 
     doneButton_ = addSprite("Move_Next_view.png", kDoneButtonStart, kHintHandZ);
     doneButton_->setScale(0, 1);
 }
 
-void Spa::placeIconAd() {
-    if (!Vantora::isIconADLoaded()) {
-        Vantora::hideIconAd();
-        return;
-    }
-    iconAdPlaceholder_->setPosition(-20000, -20000);
-    StoreiconadX = -20000;
-    StoreiconadY = -20000;
-    const int banner = Vantora::getBannerHeight();
-    const float y = Device_Resosultion_Height > 0
-                        ? StoreiconadY - StoreiconadY * float(banner) / Device_Resosultion_Height
-                        : StoreiconadY;
-    Vantora::showIconAd(StoreiconadX, y, 100, 100);
-}
-
 void Spa::buildBride() {
-    eyeBacks_ = addSprite("SpaChar_Eyeback.png", {386.5f, 633.8f}, 0);
-    eyeballs_ = addSprite("SpaChar_Eyeball.png", {383, 631.8f}, 0);
-    body_ = addSprite("Character_body.png", {391.99f, 304.34f}, 0);
-    eyeliner_ = addSprite("SpaChar_EyeLiner.png", {385.5f, 634.28f}, 0);
-    eyelashes_ = addSprite("SpaChar_Eyelash.png", {385, 644.28f}, 5);
-    closedEyes_ = addSprite("Spa_eyeclose.png", {383, 638.29f}, 7);
+    for (const BrideLayer& layer : {kEyeBacks, kEyeballs}) addSprite(layer.picture, layer.at, layer.zOrder);
+    body_ = addSprite(kBody.picture, kBody.at, kBody.zOrder);
+    eyeliner_ = addSprite(kEyeliner.picture, kEyeliner.at, kEyeliner.zOrder);
+    eyelashes_ = addSprite(kEyelashes.picture, kEyelashes.at, kEyelashes.zOrder);
+    closedEyes_ = addSprite(kClosedEyes.picture, kClosedEyes.at, kClosedEyes.zOrder);
     closedEyes_->setVisible(false);
-    eyebrows_ = addSprite("SpaChar_eyebrow.png", {384, 675.73f}, 0);
-    lips_ = addSprite("SpaChar_Lip.png", {385.5f, 462.08f}, 4);
-    hair_ = addSprite("SpaChar_Hair.png", {382, 752.6f}, 2);
+    eyebrows_ = addSprite(kEyebrows.picture, kEyebrows.at, kEyebrows.zOrder);
+    for (const BrideLayer& layer : {kLips, kHair}) addSprite(layer.picture, layer.at, layer.zOrder);
 
-    for (int g = 0; g < 4; ++g) dirt_[g] = addSprite(kDirtPictures[g], kDirtPositions[g], 0);
+    for (int g = 0; g < 4; ++g) dirt_[g] = addSprite(kDirt[g].picture, kDirt[g].at, 0);
 
-    rubProbe_ = addSprite("Spa_pimpal1.png", {0, 0}, -15);
+    rubProbe_ = addSprite(kRubPointPicture, {0, 0}, kRubProbeZ);
     rubProbe_->setScale(1.1f);
 }
 
@@ -144,7 +135,7 @@ void Spa::buildFaceDetails() {
         addChild(pimples_[i], 0);
         addChild(pimpleCopies_[i], 0);
     }
-    for (int i = 0; i < kPimpleCount; ++i) pimples_[i]->setPosition(kPimplePositions[i].x * f_.sx, kPimplePositions[i].y * f_.sy);
+    for (int i = 0; i < kPimpleCount; ++i) pimples_[i]->setPosition(onStage(kPimples[i]));
 
     int hairNumber = 1;
     for (int i = 0; i < kHairCount; ++i) {
@@ -162,7 +153,7 @@ void Spa::buildFaceDetails() {
         addChild(hairs_[i], 0);
         hairNumber = hairNumber + 1 == 5 ? 1 : hairNumber + 1;
     }
-    for (int i = 0; i < kHairCount; ++i) hairs_[i]->setPosition(kHairPositions[i].x * f_.sx, kHairPositions[i].y * f_.sy);
+    for (int i = 0; i < kHairCount; ++i) hairs_[i]->setPosition(onStage(kHairs[i]));
 
     for (int i = 0; i < kPimpleCount; ++i) {
         pimpleCopies_[i]->setPosition(pimples_[i]->getPosition());
@@ -172,79 +163,80 @@ void Spa::buildFaceDetails() {
         addChild(hairCopies_[i], 0);
     }
 
-    leftMark_ = addSprite("Spa_Eyemaskdirth2.png", {283.17f, 601.35f}, 0);
-    rightMark_ = addSprite("Spa_Eyemaskdirth1.png", {475.35f, 599.86f}, 0);
+    leftMark_ = addSprite(kLeftMark.picture, kLeftMark.at, 0);
+    rightMark_ = addSprite(kRightMark.picture, kRightMark.at, 0);
 
-    bodyCopy_ = addCopyOf(body_);
-    eyebrowsCopy_ = addCopyOf(eyebrows_);
+    eng::Sprite* bodyCopy = addCopyOf(body_);
+    eng::Sprite* eyebrowsCopy = addCopyOf(eyebrows_);
     leftMarkCopy_ = addCopyOf(leftMark_);
     rightMarkCopy_ = addCopyOf(rightMark_);
     for (int g = 0; g < 4; ++g) dirtCopies_[g] = addCopyOf(dirt_[g]);
+
+    // The snapshot's order: the skin and brows, the marks, the dirt, then each pimple with a hair.
+    snapshotCopies_ = {bodyCopy, eyebrowsCopy, leftMarkCopy_, rightMarkCopy_,
+                       dirtCopies_[0], dirtCopies_[1], dirtCopies_[2], dirtCopies_[3]};
+    for (int i = 0; i < kPimpleCount; ++i) {
+        snapshotCopies_[8 + 2 * i] = pimpleCopies_[i];
+        snapshotCopies_[9 + 2 * i] = hairCopies_[i];
+    }
 }
 
 void Spa::buildMasksAndCanvas() {
-    masks_[0] = addSprite("Spa_Char_Mask1.png", {384, 584.88f}, kMaskZ);
-    masks_[1] = addSprite("Spa_Char_Mask2.png", {386, 584.38f}, kMaskZ);
-    masks_[2] = addSprite("Spa_Char_Mask3.png", {387, 583.38f}, kMaskZ);
-    foam_ = addSprite("Soap_Mask.png", {387, 582.88f}, kMaskZ);
+    for (int k = 0; k < 3; ++k) masks_[k] = addSprite(kMasks[k].picture, kMasks[k].at, kMaskZ);
+    foam_ = addSprite(kFoam.picture, kFoam.at, kMaskZ);
     for (eng::Sprite* layer : {masks_[0], masks_[1], masks_[2], foam_}) layer->setVisible(false);
 
-    canvas_ = eng::RenderTexture::create(int(win_.width), int(win_.height));
-    canvas_->setPosition(win_.width / 2, win_.height / 2);
-    addChild(canvas_, 0);
-
-    brushProbe_ = addSprite("brush.png", {-100, -100}, -1);
-    brushProbe_->setBlendFunc(eng::BlendFunc::erase());
+    canvas_.build(this, win_, 0);
+    drag_.buildProbe(this, onStage(kProbeStart), -1);
 }
 
-namespace {
-
-eng::Sprite* toolAt(const char* picture, eng::Vec2 anchor, eng::Vec2 position, eng::Node* stage, ScreenFactors f) {
+// Tools wait at full transparency of scale: they grow when picked.
+eng::Sprite* Spa::addToolSprite(const char* picture, eng::Vec2 anchor, eng::Vec2 position) {
     eng::Sprite* sprite = eng::Sprite::create(picture);
     sprite->setAnchorPoint(anchor);
-    sprite->setPosition(position.x * f.sx, position.y * f.sy);
+    sprite->setPosition(onStage(position));
     sprite->setScale(0);
-    stage->addChild(sprite, 0);
+    addChild(sprite, 0);
     return sprite;
 }
-
-}  // namespace
 
 void Spa::buildTools() {
     const eng::Vec2 centre{0.5f, 0.5f};
     const eng::Vec2 handle{0.5f, 0.3f};
     const eng::Vec2 grip{0.8f, 0.3f};
-    soap_ = toolAt("SoapUse.png", centre, kToolRest, this, f_);
-    shower_ = toolAt("ShowerUse.png", centre, kToolRest, this, f_);
+    auto& tools = toolSprites_;
+    tools[kSoap] = addToolSprite("SoapUse.png", centre, kToolRest);
+    tools[kShower] = addToolSprite("ShowerUse.png", centre, kToolRest);
     spray_ = eng::ParticleSystem::create("shower2.plist");
-    spray_->setPosition(100 * f_.sx, -1330 * f_.sy);
+    spray_->setPosition(onStage(kSprayStart));
     addChild(spray_, kSprayZ);
-    towel_ = toolAt("Spa_Towel_Use.png", centre, kToolRest, this, f_);
-    cucumbers_[0] = toolAt("Spa_use_cucumber.png", centre, {385.57f, -609.34f}, this, f_);
-    cucumbers_[1] = toolAt("Spa_use_cucumber.png", centre, {490.33f, -610.34f}, this, f_);
+    tools[kTowel] = addToolSprite("Spa_Towel_Use.png", centre, kToolRest);
+    tools[kCucumber1] = addToolSprite("Spa_use_cucumber.png", centre, kCucumberRest[0]);
+    tools[kCucumber2] = addToolSprite("Spa_use_cucumber.png", centre, kCucumberRest[1]);
 
     buildDrops();
 
-    brushes_[0] = toolAt("Spa_UseBrush1.png", handle, kToolRest, this, f_);
-    brushes_[1] = toolAt("Spa_UseBrush2.png", handle, kToolRest, this, f_);
-    brushes_[2] = toolAt("Spa_UseBrush3.png", handle, kToolRest, this, f_);
-    tweezers_ = toolAt("Spa_Twizzer_use2.png", grip, kToolRest, this, f_);
-    pimpleTool_ = toolAt("Pimple_Use.png", grip, kToolRest, this, f_);
-    steamer_ = toolAt("Spa_SteamerUse.png", handle, kToolRest, this, f_);
-    leftEyePad_ = toolAt("Spa_Left_eyeUse.png", handle, {156.47f, 148.05f}, this, f_);
-    rightEyePad_ = toolAt("Spa_Right_eyeUse.png", handle, {242.82f, 136.16f}, this, f_);
+    tools[kBrush1] = addToolSprite("Spa_UseBrush1.png", handle, kToolRest);
+    tools[kBrush2] = addToolSprite("Spa_UseBrush2.png", handle, kToolRest);
+    tools[kBrush3] = addToolSprite("Spa_UseBrush3.png", handle, kToolRest);
+    tools[kTweezers] = addToolSprite("Spa_Twizzer_use2.png", grip, kToolRest);
+    tools[kPimpleTool] = addToolSprite("Pimple_Use.png", grip, kToolRest);
+    tools[kSteamer] = addToolSprite("Spa_SteamerUse.png", handle, kToolRest);
+    tools[kLeftEyePad] = addToolSprite("Spa_Left_eyeUse.png", handle, kLeftEyePadStart);
+    tools[kRightEyePad] = addToolSprite("Spa_Right_eyeUse.png", handle, kRightEyePadStart);
     steam_ = eng::ParticleSystem::create("steam.plist");
     steam_->setScale(0.4f);
-    steam_->setPosition(450 * f_.sx, 216 * f_.sy);
+    steam_->setPosition(onStage(kSteamStart));
     steam_->setVisible(false);
-    addChild(steam_, 5);
+    addChild(steam_, kSteamZ);
+    pimpleTipX_ = -tools[kPimpleTool]->getContentSize().width / 2 - kPimpleTipBeyondHalf;
 
     startDrips();
 }
 
 void Spa::buildDrops() {
     for (int i = 0; i < kDropCount; ++i) {
-        drops_[i] = addSprite("Spa_Water_drop.png", kDropPositions[i], kDropZ);
+        drops_[i] = addSprite("Spa_Water_drop.png", kDrops[i], kDropZ);
         drops_[i]->setScale(0.5f);
     }
 }
@@ -265,41 +257,57 @@ void Spa::startDrips() {
 }
 
 void Spa::buildToolPanel() {
-    toolPanel_ = eng::Layer::create();
-    toolPanel_->setPosition(0, kPanelY * f_.sy);
-    addChild(toolPanel_, kPanelZ);
-    eng::Node* panel = toolPanel_;
+    panel_.build(this, kPanelY, kPanelZ, f_);
+    panel_.addPicture({kPanelPicture.picture, kPanelPicture.at});
+    // In the order of the Thumb numbers.
+    const stageKit::PanelButton thumbs[kThumbCount] = {
+        {"Soap_Thumb1.png", kSoapThumbAt},
+        {"Shower_Thumb.png", kShowerThumbAt},
+        {"Spa_Towel_Thumb.png", kTowelThumbAt},
+        {"Spa_Panel_Mask1.png", kMaskBowlThumbAt},
+        {"Spa_Panel_Brush1.png", kBrushThumbAt},
+        {"Spa_Panel_Mask2.png", kMaskBowlThumbAt},
+        {"Spa_Panel_Brush2.png", kBrushThumbAt},
+        {"Spa_Panel_Mask3.png", kMaskBowlThumbAt},
+        {"Spa_Panel_Brush3.png", kBrushThumbAt},
+        {"Spa_Plate_EyeDut.png", kEyePadPlateThumbAt},
+        {"Spa_panel_Left_eye.png", kLeftEyePadThumbAt},
+        {"Spa_panel_Right_eye.png", kRightEyePadThumbAt},
+        {"Spa_Twizzer_Thumb.png", kTweezersThumbAt},
+        {"Pimpl_Thumb.png", kPimpleToolThumbAt, 0, kPimpleToolThumbTurn},
+        {"Spa_Plate.png", kCucumberPlateThumbAt},
+        {"Spa_Panel_cucumber1.png", kCucumberThumbsAt[0], 1},
+        {"Spa_Panel_cucumber2.png", kCucumberThumbsAt[1], 2},
+        {"Spa_SteamerThumb.png", kSteamerThumbAt},
+    };
+    for (const auto& button : thumbs) panel_.addButton(button);
+    panel_.addArrows({"Spa_Next.png", kNextButton, kPageButtonZ}, {"Spa_Prev.png", kPrevButton, kPageButtonZ});
 
-    panelPicture_ = addSprite("Spa_Panel.png", {383, 0}, 0, panel);
-    soapThumb_ = addSprite("Soap_Thumb1.png", kSoapThumb, 0, panel);
-    showerThumb_ = addSprite("Shower_Thumb.png", kShowerThumb, 0, panel);
-    towelThumb_ = addSprite("Spa_Towel_Thumb.png", kTowelThumb, 0, panel);
-    const char* bowls[] = {"Spa_Panel_Mask1.png", "Spa_Panel_Mask2.png", "Spa_Panel_Mask3.png"};
-    const char* brushes[] = {"Spa_Panel_Brush1.png", "Spa_Panel_Brush2.png", "Spa_Panel_Brush3.png"};
-    for (int k = 0; k < 3; ++k) {
-        maskBowls_[k] = addSprite(bowls[k], kMaskBowlThumb, 0, panel);
-        brushThumbs_[k] = addSprite(brushes[k], kBrushThumb, 0, panel);
-    }
-    eyePadPlate_ = addSprite("Spa_Plate_EyeDut.png", {197.32f, 133.13f}, 0, panel);
-    leftEyePadThumb_ = addSprite("Spa_panel_Left_eye.png", {242.82f, 136.16f}, 0, panel);
-    rightEyePadThumb_ = addSprite("Spa_panel_Right_eye.png", {156.47f, 148.05f}, 0, panel);
-    tweezersThumb_ = addSprite("Spa_Twizzer_Thumb.png", {428.47f, 137.67f}, 0, panel);
-    pimpleToolThumb_ = addSprite("Pimpl_Thumb.png", {602.66f, 140.7f}, 0, panel);
-    pimpleToolThumb_->setRotation(10);
-    cucumberPlate_ = addSprite("Spa_Plate.png", {197.86f, 132.7f}, 0, panel);
-    cucumberThumbs_[0] = addSprite("Spa_Panel_cucumber1.png", {166.96f, 170.64f}, 1, panel);
-    cucumberThumbs_[1] = addSprite("Spa_Panel_cucumber2.png", {232.33f, 166.53f}, 2, panel);
-    steamerThumb_ = addSprite("Spa_SteamerThumb.png", {622.66f, 186.95f}, 0, panel);
-    nextButton_ = addSprite("Spa_Next.png", kNextButton, kPageButtonZ, panel);
-    prevButton_ = addSprite("Spa_Prev.png", kPrevButton, kPageButtonZ, panel);
-    prevButton_->setOpacity(kButtonDisabled);
-}
-
-void Spa::buildRubPoints() {
-    for (int i = 0; i < kRubPointCount; ++i) {
-        rubPoints_[i] = addSprite("Spa_pimpal1.png", kRubPointPositions[i], -1);
-        rubPoints_[i]->setTag(0);
-    }
+    // Each page's thumbnails with the x they rest at; the first tools to use pulse on arrival.
+    const auto washPage = [](Thumb bowl, Thumb brush) {
+        return stageKit::ToolPage{{bowl, float(kMaskBowlThumbAt.x)},
+                                  {brush, float(kBrushThumbAt.x), true},
+                                  {kShowerThumb, float(kShowerThumbAt.x)},
+                                  {kTowelThumb, float(kTowelThumbAt.x)}};
+    };
+    panel_.setPages({
+        {{kSoapThumb, float(kSoapThumbAt.x), true},
+         {kShowerThumb, float(kShowerThumbAt.x)},
+         {kTowelThumb, float(kTowelThumbAt.x)}},
+        washPage(kMaskBowl1, kBrushThumb1),
+        washPage(kMaskBowl2, kBrushThumb2),
+        washPage(kMaskBowl3, kBrushThumb3),
+        {{kEyePadPlate, float(kEyePadPlateThumbAt.x)},
+         {kLeftEyePadThumb, float(kLeftEyePadThumbAt.x), true},
+         {kRightEyePadThumb, float(kRightEyePadThumbAt.x), true},
+         {kTweezersThumb, float(kTweezersThumbAt.x)},
+         {kPimpleToolThumb, float(kPimpleToolThumbAt.x)}},
+        {{kCucumberPlate, float(kCucumberPlateThumbAt.x)},
+         {kCucumberThumb1, kPageSixCucumberX[0], true},
+         {kCucumberThumb2, kPageSixCucumberX[1], true},
+         {kSteamerThumb, kPageSixSteamerX},
+         {kTowelThumb, kPageSixTowelX}},
+    });
 }
 
 void Spa::onKeyReleased(eng::KeyCode key, int /*platformCode*/) { onStageKeyReleased(this, key); }

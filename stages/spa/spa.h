@@ -2,25 +2,31 @@
 // The spa stage: the bride's face is cleaned with tools taken from a six-page panel at the bottom
 // (soap, shower and towel; three masks; eye pads, tweezers and pimple tool; cucumbers and steamer).
 // Soap and masks are rubbed on through a window-sized reveal canvas over the face; coverage is
-// counted on 45 invisible rub points. Two hint hands show the next step, and once every tool the
-// pages ask for has been picked, a done button leads on to the between-stage loading screen.
+// counted on 45 rub points. Two hint hands show the next step, and once every tool the pages ask for
+// has been picked, a done button leads on to the between-stage loading screen.
 //
-// The class's methods are split by concern: spa.cpp builds the stage, spa_pages.cpp turns the tool
-// pages and runs the hints, spa_tools.cpp picks tools up and puts them back, spa_reveal.cpp works
-// soap and masks, spa_shower_towel.cpp the shower and towel, spa_eye_pads.cpp the eye pads,
-// spa_tweezers_pimples.cpp the tweezers and pimple tool, spa_cucumbers.cpp the cucumber slices,
-// spa_steamer.cpp the steamer, spa_completion.cpp the done button.
+// The stage is built from the stage kit's parts (reveal canvas, rub coverage, hint hands, tool panel,
+// tool drag); its tools are the rows of one table (spa_tool_table.cpp). Each file is one step:
+// spa.cpp builds the stage, spa_pages.cpp turns the pages and runs the hints, spa_tools.cpp picks
+// tools up and puts them back, spa_reveal.cpp works soap and masks, spa_shower_towel.cpp the shower
+// and towel, spa_eye_pads.cpp the eye pads, spa_tweezers_pimples.cpp the tweezers and pimple tool,
+// spa_cucumbers.cpp the cucumber slices, spa_steamer.cpp the steamer, spa_completion.cpp the done
+// button.
 #include <array>
+#include <span>
 
 #include "app/screen_factors.h"
 #include "app/screen_layer.h"
 #include "engine/math/rect.h"
 #include "engine/math/vec2.h"
+#include "stages/kit/hint_hand.h"
+#include "stages/kit/reveal_canvas.h"
+#include "stages/kit/rub_coverage.h"
+#include "stages/kit/tool_drag.h"
+#include "stages/kit/tool_panel.h"
 
 namespace eng {
-class Layer;
 class ParticleSystem;
-class RenderTexture;
 class Sprite;
 }  // namespace eng
 class Setting_panel;
@@ -44,18 +50,38 @@ public:
         kRightEyePad = 12,
         kLeftEyePad = 13,
     };
+    static constexpr int kToolCount = 13;
+    // The tool panel's thumbnails, in the order the panel holds them.
+    enum Thumb {
+        kSoapThumb,
+        kShowerThumb,
+        kTowelThumb,
+        kMaskBowl1,
+        kBrushThumb1,
+        kMaskBowl2,
+        kBrushThumb2,
+        kMaskBowl3,
+        kBrushThumb3,
+        kEyePadPlate,
+        kLeftEyePadThumb,
+        kRightEyePadThumb,
+        kTweezersThumb,
+        kPimpleToolThumb,
+        kCucumberPlate,
+        kCucumberThumb1,
+        kCucumberThumb2,
+        kSteamerThumb,
+        kThumbCount,
+        kNoThumb = -1,
+    };
     static constexpr int kPimpleCount = 10;
     static constexpr int kHairCount = 10;
     static constexpr int kDropCount = 10;
-    static constexpr int kRubPointCount = 45;
     static constexpr int kToolFlagCount = 20;
     // Rub points one stroke must touch to finish a soap or mask step.
     static constexpr int kRubPointsToFinish = 40;
     // The rub counter's mark of a step finished in the last stroke (the shower looks for it).
     static constexpr int kRubDone = 72;
-    // Page buttons: 255 enabled, 150 disabled.
-    static constexpr uint8_t kButtonEnabled = 255;
-    static constexpr uint8_t kButtonDisabled = 150;
 
     static eng::Scene* createScene();
     bool init() override;
@@ -84,16 +110,23 @@ public:
     void TapNextView();
 
     // Read-only views of the progress, for checks from outside.
-    int toolPage() const { return toolPage_; }
+    int toolPage() const { return panel_.page(); }
     int hintStep() const { return hintStep_; }
     int stepPhase() const { return stepPhase_; }
     int selectedTool() const { return selectedTool_; }
     int pickedToolCount() const;
 
 private:
+    // A tool as the table describes it (spa_tool_table.cpp).
+    struct ToolRow;
+    // The mark rub points carry once a soap or mask stroke, or the shower, has touched them.
+    static constexpr int kRubbed = 1;
+    static constexpr int kRinsed = 2;
+    // The soap's place among the rub layers' strokes, after the three masks.
+    static constexpr size_t kFoamStroke = 3;
+
     // --- build (spa.cpp) ---
     void buildFrame();
-    void placeIconAd();
     void buildBride();
     void buildFaceDetails();
     void buildMasksAndCanvas();
@@ -101,92 +134,100 @@ private:
     void buildDrops();
     void startDrips();
     void buildToolPanel();
-    void buildRubPoints();
-    eng::Sprite* addSprite(const char* picture, eng::Vec2 position, int zOrder, eng::Node* parent = nullptr);
+    eng::Sprite* addSprite(const char* picture, eng::Vec2 position, int zOrder);
     eng::Sprite* addCopyOf(eng::Sprite* original);
+    eng::Sprite* addToolSprite(const char* picture, eng::Vec2 anchor, eng::Vec2 position);
+    eng::Vec2 onStage(eng::Vec2 design) const { return {design.x * f_.sx, design.y * f_.sy}; }
+    eng::Rect onStage(const eng::Rect& design) const;
 
     // --- pages (spa_pages.cpp) ---
     void tapNextButton();
     void tapPreviousButton();
     void showPage(float enterX);
-    void slidePageOut(float toX);
     void setDropsOpacity(uint8_t opacity);
     void raiseDrops();
-    void clearRubTags();
+    eng::Sprite* thumb(Thumb t) const { return panel_.button(t); }
 
-    // --- tools (spa_tools.cpp) ---
-    bool pickTool(int tool);
+    // --- tools (spa_tools.cpp, the table in spa_tool_table.cpp) ---
+    static std::span<const ToolRow> toolRows();
+    // The row of a tool (1 to 13).
+    static const ToolRow& rowOf(int tool);
+    eng::Sprite* toolSprite(int tool) const { return toolSprites_[size_t(tool)]; }
     int thumbnailToolAt(eng::Vec2 panelPoint) const;
+    int toolFlag(int tool) const;
+    void pickTool(int tool);
     void closeEyes();
     void releaseTool();
-    void returnSprite(eng::Node* sprite, eng::Node* thumbnail);
-    void bringThumbnailBack(eng::Node* thumbnail);
-    void stopLoopSound();
     void followFinger(eng::Vec2 point);
-    eng::Sprite* toolSprite(int tool) const;
-    eng::Sprite* toolThumbnail(int tool) const;
-    int toolFlag(int tool) const;
+    void stopLoopSound();
+    // Release extras, as the table names them.
+    void releaseSoap(int tool);
+    void releaseShower(int tool);
+    void releaseBrush(int tool);
+    void releasePimpleTool(int tool);
+    void releaseSteamer(int tool);
+    // Pick extras.
+    void pickShower();
+    void pickPimpleTool();
+    void pickSteamer();
 
     // --- soap and masks (spa_reveal.cpp) ---
-    void rubSoap(eng::Touch* touch);
-    void rubMask(eng::Touch* touch, int mask);
-    eng::Vec2 stampAlong(eng::Vec2 c, eng::Vec2 p, eng::Vec2 offset);
+    void rubSoap(stageKit::Segment move);
+    void rubMask(stageKit::Segment move);
+    eng::Sprite* rubLayer(int tool) const;
     void countRubPoint(const eng::Node* probe, int mark, int& counter);
     void updateRubSound(eng::Node* tool, const char* sound);
     void finishRubStep(eng::Sprite* layer);
     void starBurst(eng::Vec2 at);
 
     // --- shower and towel (spa_shower_towel.cpp) ---
-    void shower(eng::Touch* touch);
-    void towel(eng::Vec2 point);
+    void shower(stageKit::Segment move);
+    void towel(stageKit::Segment move);
     eng::Sprite* pageDirt() const;
     void setDirtOpacity(uint8_t opacity);
 
     // --- eye pads (spa_eye_pads.cpp) ---
-    void layEyePad(eng::Vec2 point);
+    void layEyePad(stageKit::Segment move);
     // With both under-eye marks gone, the hints move on to the tweezers (or the pimples).
     void testMarksCleared();
 
     // --- tweezers and pimple tool (spa_tweezers_pimples.cpp) ---
-    void pluckHairs(eng::Vec2 point);
-    void squeezePimples(eng::Vec2 point);
+    void pluckHairs(stageKit::Segment move);
+    void squeezePimples(stageKit::Segment move);
 
     // --- cucumber slices (spa_cucumbers.cpp) ---
-    void layCucumber(eng::Vec2 point, int slice);
+    void layCucumber(stageKit::Segment move);
 
     // --- steamer (spa_steamer.cpp) ---
-    void steam(eng::Vec2 point);
+    void steam(stageKit::Segment move);
     void steamSlicesOff();
 
     // --- completion (spa_completion.cpp) ---
     bool tapDoneButton(eng::Vec2 point);
 
-    // Current and previous touch locations in the stage's space.
-    std::pair<eng::Vec2, eng::Vec2> strokeSegment(const eng::Touch* touch) const;
-    eng::Sprite* rubLayer(int tool) const;
-
     ScreenFactors f_;
     eng::Size win_;
+
+    // The stage kit's parts.
+    stageKit::RevealCanvas canvas_;
+    stageKit::RubCoverage rubPoints_;
+    stageKit::HintHand hintHand_;       // on the face, for the tool in the finger
+    stageKit::HintHand panelHintHand_;  // from the next tool's thumbnail to the face
+    stageKit::ToolPanel panel_;
+    stageKit::ToolDrag drag_;  // holds the brush probe
 
     // Frame.
     Setting_panel* settingPanel_ = nullptr;
     eng::Sprite* iconAdPlaceholder_ = nullptr;
     eng::Sprite* moreButton_ = nullptr;
-    eng::Sprite* background_ = nullptr;
-    eng::Sprite* hintHand_ = nullptr;
-    eng::Sprite* panelHintHand_ = nullptr;
     eng::Sprite* doneButton_ = nullptr;
 
     // The bride.
-    eng::Sprite* eyeBacks_ = nullptr;
-    eng::Sprite* eyeballs_ = nullptr;
     eng::Sprite* body_ = nullptr;
     eng::Sprite* eyeliner_ = nullptr;
     eng::Sprite* eyelashes_ = nullptr;
     eng::Sprite* closedEyes_ = nullptr;
     eng::Sprite* eyebrows_ = nullptr;
-    eng::Sprite* lips_ = nullptr;
-    eng::Sprite* hair_ = nullptr;
     std::array<eng::Sprite*, 4> dirt_{};  // page groups 1 to 4
 
     // What is rubbed, plucked and squeezed, with the copies the snapshot is drawn from.
@@ -198,64 +239,48 @@ private:
     std::array<eng::Sprite*, kHairCount> hairCopies_{};
     eng::Sprite* leftMark_ = nullptr;
     eng::Sprite* rightMark_ = nullptr;
-    eng::Sprite* bodyCopy_ = nullptr;
-    eng::Sprite* eyebrowsCopy_ = nullptr;
     eng::Sprite* leftMarkCopy_ = nullptr;
     eng::Sprite* rightMarkCopy_ = nullptr;
     std::array<eng::Sprite*, 4> dirtCopies_{};
+    // Drawn into the canvas by every snapshot, in this order.
+    std::array<eng::Sprite*, 8 + 2 * kPimpleCount> snapshotCopies_{};
     std::array<eng::Sprite*, 3> masks_{};
     eng::Sprite* foam_ = nullptr;
-    eng::RenderTexture* canvas_ = nullptr;
-    eng::Sprite* brushProbe_ = nullptr;
 
-    // Tools in the finger.
-    eng::Sprite* soap_ = nullptr;
-    eng::Sprite* shower_ = nullptr;
+    // Tools in the finger, by tool number (0 holds nothing).
+    std::array<eng::Sprite*, kToolCount + 1> toolSprites_{};
     eng::ParticleSystem* spray_ = nullptr;
-    eng::Sprite* towel_ = nullptr;
-    std::array<eng::Sprite*, 2> cucumbers_{};
-    std::array<eng::Sprite*, 3> brushes_{};
-    eng::Sprite* tweezers_ = nullptr;
-    eng::Sprite* pimpleTool_ = nullptr;
-    eng::Sprite* steamer_ = nullptr;
-    eng::Sprite* leftEyePad_ = nullptr;
-    eng::Sprite* rightEyePad_ = nullptr;
     eng::ParticleSystem* steam_ = nullptr;
     std::array<eng::Sprite*, kDropCount> drops_{};
-
-    // The tool panel and its thumbnails, in the panel's space.
-    eng::Layer* toolPanel_ = nullptr;
-    eng::Sprite* panelPicture_ = nullptr;
-    eng::Sprite* soapThumb_ = nullptr;
-    eng::Sprite* showerThumb_ = nullptr;
-    eng::Sprite* towelThumb_ = nullptr;
-    std::array<eng::Sprite*, 3> maskBowls_{};
-    std::array<eng::Sprite*, 3> brushThumbs_{};
-    eng::Sprite* eyePadPlate_ = nullptr;
-    eng::Sprite* leftEyePadThumb_ = nullptr;
-    eng::Sprite* rightEyePadThumb_ = nullptr;
-    eng::Sprite* tweezersThumb_ = nullptr;
-    eng::Sprite* pimpleToolThumb_ = nullptr;
-    eng::Sprite* cucumberPlate_ = nullptr;
-    std::array<eng::Sprite*, 2> cucumberThumbs_{};
-    eng::Sprite* steamerThumb_ = nullptr;
-    eng::Sprite* nextButton_ = nullptr;
-    eng::Sprite* prevButton_ = nullptr;
-    std::array<eng::Sprite*, kRubPointCount> rubPoints_{};
+    // The pimple tool's tip lies this far left of the finger.
+    float pimpleTipX_ = 0;
 
     // Progress.
     eng::Vec2 panelPoint_;
-    int toolPage_ = 0;
     int pageGroup_ = 0;
     int selectedTool_ = kNoTool;
     int hintStep_ = 0;
     int stepPhase_ = 0;
     std::array<int, 2> coverSides_{};
+    // Where each cucumber slice is: ready on the panel, lying on an eye, or steamed off (it can be
+    // picked again).
+    enum class Slice { Ready, OnEye, SteamedOff };
+    std::array<Slice, 2> slices_{};
+    // A stroke of the soap (index 3) or of mask 1 to 3 (0 to 2) is under way: its first move has
+    // taken the snapshot.
+    std::array<bool, 4> stroking_{};
+    // The under-eye marks lifted (left, right), hairs plucked, pimples squeezed: for the visit.
+    std::array<bool, 2> markLifted_{};
+    std::array<bool, kHairCount> plucked_{};
+    std::array<bool, kPimpleCount> squeezed_{};
     int rubCounter_ = 0;
     int showerCounter_ = 0;
     int wipedCount_ = 0;
     int pluckedCount_ = 0;
     int poppedCount_ = 0;
+    // The looping sound a tool plays while it works, and the flag that it plays. The steamer keeps
+    // its steam sound's own id in the flag instead (0 when none plays), so one flag says for every
+    // tool whether a working sound runs.
     unsigned int loopSound_ = 0;
     int loopSoundFlag_ = 0;
     std::array<bool, kToolFlagCount> toolPicked_{};

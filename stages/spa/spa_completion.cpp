@@ -1,5 +1,6 @@
 // The spa is finished once every tool its pages ask for has been picked: the done button slides in
 // and pulses, and a tap on it leads to the between-stage loading screen.
+#include "app/motions.h"
 #include "app/routing.h"
 #include "app/shared_state.h"
 #include "engine/actions/actions.h"
@@ -31,8 +32,7 @@ void Spa::level_complite() {
     // The first scale step also opens the button up from its flat start.
     doneButton_->runAction(eng::Sequence::create(
         {eng::DelayTime::create(0.5),
-         eng::Repeat::create(eng::Sequence::create({eng::ScaleTo::create(0.2, 0.8f), eng::ScaleTo::create(0.2, 1)}),
-                             4294967295u)}));
+         motion::breatheEndless(0.8f, 1, 0.2)}));
 
     auto& store = eng::SettingsStore::instance();
     if (store.getIntegerForKey(kProgressKey, 1) > 1) return;
@@ -55,7 +55,7 @@ bool Spa::tapDoneButton(eng::Vec2 point) {
         loopSoundFlag_ = 0;
     }
     eng::Audio::instance().playEffect("tap.mp3");
-    doneButton_->runAction(eng::Sequence::create({eng::ScaleTo::create(0.2, 0.6f), eng::ScaleTo::create(0.2, 0.8f)}));
+    doneButton_->runAction(motion::press({0.6f, 0.8f}));
     // A second tap restarts the press but keeps the hand-over already on its way.
     if (!isScheduled("TapNextView")) scheduleOnce([this](float) { TapNextView(); }, kHandOverDelay, "TapNextView");
     eng::debugLog("Vec2(%0.2f,%0.2f)", double(point.x), double(point.y));

@@ -3,9 +3,9 @@
 #include "engine/core/sprite.h"
 #include "engine/services/audio.h"
 #include "stages/spa/spa.h"
-#include "stages/spa/spa_eye_layout.h"
+#include "stages/spa/spa_layout.h"
 
-using namespace spaEyeLayout;
+using namespace spaLayout;
 
 namespace {
 
@@ -13,29 +13,31 @@ constexpr int kLaidSliceZ = 15;
 
 }  // namespace
 
-// `slice` 0 is cucumber 1, 1 is cucumber 2; its cover side says which eye it lies on.
-void Spa::layCucumber(eng::Vec2 point, int slice) {
-    followFinger(point);
-    const eng::Rect probe = brushProbe_->getBoundingBox();
+// Slice 0 is cucumber 1, 1 is cucumber 2; its cover side says which eye it lies on.
+void Spa::layCucumber(stageKit::Segment move) {
+    const int slice = selectedTool_ - kCucumber1;
+    followFinger(move.current);
+    const eng::Rect probe = drag_.probe()->getBoundingBox();
     const int otherSide = coverSides_[1 - slice];
     int side = 0;
-    if (probe.intersectsRect(onStage(kLeftEyeTarget, f_)) && otherSide != 1)
+    if (probe.intersectsRect(onStage(kLeftEyeTarget)) && otherSide != 1)
         side = 1;
-    else if (probe.intersectsRect(onStage(kRightEyeTarget, f_)) && otherSide != 2)
+    else if (probe.intersectsRect(onStage(kRightEyeTarget)) && otherSide != 2)
         side = 2;
     if (side == 0) return;
 
     auto& audio = eng::Audio::instance();
     audio.playEffect("cucumber.mp3");
     StopHand();
-    cucumberThumbs_[slice]->setTag(1);
+    slices_[slice] = Slice::OnEye;
     coverSides_[slice] = side;
     // The slice stays on the eye; the release of this touch does nothing.
     selectedTool_ = kNoTool;
+    drag_.letGo();
 
-    eng::Sprite* sprite = cucumbers_[slice];
+    eng::Sprite* sprite = toolSprite(kCucumber1 + slice);
     sprite->setLocalZOrder(kLaidSliceZ);
-    sprite->setPosition(onStage(kSliceRest[side], f_));
+    sprite->setPosition(onStage(kSliceRest[side]));
     starBurst(kSliceRest[side]);
     audio.playEffect("object_tap_sparkle.mp3");
 

@@ -4,9 +4,9 @@
 #include "engine/core/sprite.h"
 #include "engine/services/audio.h"
 #include "stages/spa/spa.h"
-#include "stages/spa/spa_eye_layout.h"
+#include "stages/spa/spa_layout.h"
 
-using namespace spaEyeLayout;
+using namespace spaLayout;
 
 namespace {
 
@@ -19,19 +19,20 @@ constexpr uint8_t kPadInUse = 254;
 
 }  // namespace
 
-void Spa::layEyePad(eng::Vec2 point) {
+void Spa::layEyePad(stageKit::Segment move) {
     const bool right = selectedTool_ == kRightEyePad;
-    eng::Sprite* pad = right ? rightEyePad_ : leftEyePad_;
-    eng::Sprite* thumb = right ? rightEyePadThumb_ : leftEyePadThumb_;
+    eng::Sprite* pad = toolSprite(selectedTool_);
+    eng::Sprite* padThumb = thumb(right ? kRightEyePadThumb : kLeftEyePadThumb);
     eng::Sprite* mark = right ? rightMark_ : leftMark_;
     eng::Sprite* markCopy = right ? rightMarkCopy_ : leftMarkCopy_;
 
     // The pads keep whatever scale the probe last had.
-    followFinger(point);
-    if (!brushProbe_->getBoundingBox().intersectsRect(mark->getBoundingBox())) return;
+    followFinger(move.current);
+    if (!drag_.probe()->getBoundingBox().intersectsRect(mark->getBoundingBox())) return;
 
     // The pad stays on the face; the rest of this touch does nothing.
     selectedTool_ = kNoTool;
+    drag_.letGo();
     auto& audio = eng::Audio::instance();
     if (mark->isVisible()) {
         // Later snapshots of the face leave the mark out.
@@ -39,20 +40,19 @@ void Spa::layEyePad(eng::Vec2 point) {
         mark->runAction(eng::Sequence::create({eng::FadeTo::create(kMarkFade, 0), eng::Hide::create()}));
         audio.playEffect("object_tap_sparkle.mp3");
         starBurst({mark->getPositionX() / f_.sx, mark->getPositionY() / f_.sy});
-        mark->setTag(1);
+        markLifted_[right ? 1 : 0] = true;
         if (right) testMarksCleared();
     }
     StopHand();
-    thumb->setTag(0);
-    thumb->setOpacity(kPadInUse);
+    padThumb->setOpacity(kPadInUse);
 
     pad->setLocalZOrder(0);
-    pad->setPosition(onStage(right ? kRightEyePadRest : kLeftEyePadRest, f_));
+    pad->setPosition(onStage(right ? kRightEyePadRest : kLeftEyePadRest));
     pad->setLocalZOrder(2);
     pad->runAction(eng::Sequence::create(
         {eng::DelayTime::create(kPadRest),
          eng::MoveTo::create(kPadSlide, {pad->getPositionX(), kPadGoneY * f_.sy})}));
-    thumb->runAction(eng::Sequence::create(
+    padThumb->runAction(eng::Sequence::create(
         {eng::DelayTime::create(kThumbnailBack), eng::ScaleTo::create(0.1, 1), eng::FadeTo::create(0, 255)}));
 
     if (!right) testMarksCleared();
@@ -60,7 +60,7 @@ void Spa::layEyePad(eng::Vec2 point) {
 }
 
 void Spa::testMarksCleared() {
-    if (leftMark_->getTag() != 1 || rightMark_->getTag() != 1) return;
+    if (!markLifted_[0] || !markLifted_[1]) return;
     stepPhase_ = 2;
     // Hairs already plucked: the hints go straight on to the pimples.
     hintStep_ = pluckedCount_ == 11 ? 15 : 14;

@@ -4,7 +4,6 @@
 
 #include "engine/core/sprite.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/render_texture.h"
 #include "engine/services/audio.h"
 #include "stages/spa/spa.h"
 #include "stages/spa/spa_layout.h"
@@ -13,8 +12,6 @@ using namespace spaLayout;
 
 namespace {
 
-// The water lands this far above the finger.
-constexpr float kSprayLift = 110;
 // Dirt fades by this much a move until it is faint, then the shower's completion clears it.
 constexpr int kDirtFadeStep = 2;
 constexpr int kDirtFaintest = 51;
@@ -39,27 +36,21 @@ void Spa::setDirtOpacity(uint8_t opacity) {
     dirtCopies_[pageGroup_ - 1]->setOpacity(opacity);
 }
 
-void Spa::shower(eng::Touch* touch) {
-    const auto [c, p] = strokeSegment(touch);
-    canvas_->begin();
-    eng::Sprite* stamp = eng::Sprite::create("brush.png");
-    stamp->setBlendFunc(eng::BlendFunc::erase());
-    const float d = c.distance(p);
-    for (int k = 0; float(k) <= d; ++k) {
-        const eng::Vec2 l = d > 0 ? c + (p - c) * (float(k) / d) : c;
-        stamp->setPosition(l.x, l.y + kSprayLift);
-        brushProbe_->setPosition(stamp->getPosition());
-        spray_->setPosition(l.x - 20, l.y + 120);
-        shower_->setPosition(l.x, l.y + 100);
-        canvas_->visitNode(stamp);
-    }
-    canvas_->end();
-    canvas_->render();
+void Spa::shower(stageKit::Segment move) {
+    eng::Sprite* head = toolSprite(kShower);
+    eng::Sprite* probe = drag_.probe();
+    // The water lands above the finger and rinses the canvas there; the spray and the shower head
+    // follow each drop.
+    canvas_.paint([&] {
+        canvas_.dabStroke(move, {0, kSprayLift}, [&](eng::Vec2 l) {
+            probe->setPosition(l.x, l.y + kSprayLift);
+            spray_->setPosition(l + eng::Vec2(kSprayFromFinger));
+            head->setPosition(l + eng::Vec2(kShowerHeadFromFinger));
+        });
+    });
 
-    if (brushProbe_->getBoundingBox().intersectsRect(foam_->getBoundingBox()) &&
-        hintHand_->getNumberOfRunningActions() > 0)
-        StopHand();
-    countRubPoint(brushProbe_, 2, showerCounter_);
+    if (probe->getBoundingBox().intersectsRect(foam_->getBoundingBox()) && hintHand_.isBusy()) StopHand();
+    countRubPoint(probe, kRinsed, showerCounter_);
 
     eng::Sprite* dirt = pageDirt();
     if (dirt && dirt->getOpacity() >= kDirtFaintest && rubCounter_ == kRubDone)
@@ -77,18 +68,17 @@ void Spa::shower(eng::Touch* touch) {
             hintStep_ = 3;
             stepPhase_ = 3;
         }
-        canvas_->clear(0, 0, 0, 0);
-        canvas_->setVisible(false);
+        canvas_.clear();
+        canvas_.setVisible(false);
         eng::Audio::instance().playEffect("object_tap_sparkle.mp3");
         starBurst(kStarBurstSpot);
     }
 }
 
-void Spa::towel(eng::Vec2 point) {
-    brushProbe_->setPosition(point);
-    towel_->setPosition(point);
+void Spa::towel(stageKit::Segment move) {
+    drag_.follow(move.current);
 
-    if (!brushProbe_->getBoundingBox().intersectsRect(foam_->getBoundingBox())) {
+    if (!drag_.probe()->getBoundingBox().intersectsRect(foam_->getBoundingBox())) {
         stopLoopSound();
         loopSoundFlag_ = 0;
     } else if (loopSoundFlag_ == 0) {
@@ -98,7 +88,7 @@ void Spa::towel(eng::Vec2 point) {
     }
 
     // One drop a move: the first wet one under the towel.
-    const eng::Rect cloth = towel_->getBoundingBox();
+    const eng::Rect cloth = toolSprite(kTowel)->getBoundingBox();
     for (eng::Sprite* drop : drops_) {
         if (!cloth.intersectsRect(drop->getBoundingBox()) || drop->getOpacity() < kDropWipeable) continue;
         drop->setOpacity(uint8_t(drop->getOpacity() - kWipeStep));

@@ -3,13 +3,12 @@
 // drops are full, the step is done; the towel dries the face afterwards.
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
-#include "engine/render/render_texture.h"
+#include "engine/particles/particle_system.h"
 #include "engine/services/audio.h"
 #include "stages/spa/spa.h"
-#include "stages/spa/spa_eye_layout.h"
 #include "stages/spa/spa_layout.h"
 
-using namespace spaEyeLayout;
+using namespace spaLayout;
 
 namespace {
 
@@ -24,10 +23,10 @@ constexpr int kSteamedSliceThumbZ = 10;
 
 }  // namespace
 
-void Spa::steam(eng::Vec2 point) {
-    followFinger(point);
-    canvas_->render();
-    const eng::Rect probe = brushProbe_->getBoundingBox();
+void Spa::steam(stageKit::Segment move) {
+    followFinger(move.current);
+    steam_->setPosition(move.current.x, move.current.y + kSteamLift);
+    const eng::Rect probe = drag_.probe()->getBoundingBox();
     auto& audio = eng::Audio::instance();
 
     // The first mask layer covers the face.
@@ -42,11 +41,11 @@ void Spa::steam(eng::Vec2 point) {
         loopSoundFlag_ = 0;
     }
 
-    if (probe.intersectsRect(onStage(kSteamRightEyeTarget, f_)) || probe.intersectsRect(onStage(kLeftEyeTarget, f_)))
+    if (probe.intersectsRect(onStage(kSteamRightEyeTarget)) || probe.intersectsRect(onStage(kLeftEyeTarget)))
         steamSlicesOff();
 
     if (coverSides_[0] == 0 && coverSides_[1] == 0 && drops_[0]->getOpacity() == 255) {
-        starBurst(spaLayout::kStarBurstSpot);
+        starBurst(kStarBurstSpot);
         audio.playEffect("object_tap_sparkle.mp3");
         drops_[0]->setOpacity(kSteamDone);
         if (stepPhase_ == 2) {
@@ -62,16 +61,16 @@ void Spa::steamSlicesOff() {
     for (int side = 1; side <= 2; ++side) {
         const int slice = coverSides_[0] == side ? 0 : coverSides_[1] == side ? 1 : -1;
         if (slice < 0) continue;
-        eng::Sprite* sprite = cucumbers_[slice];
-        eng::Sprite* thumb = cucumberThumbs_[slice];
+        eng::Sprite* sprite = toolSprite(kCucumber1 + slice);
+        eng::Sprite* sliceThumb = thumb(Thumb(kCucumberThumb1 + slice));
         coverSides_[slice] = 0;
-        thumb->setTag(2);
-        thumb->setLocalZOrder(kSteamedSliceThumbZ);
+        slices_[slice] = Slice::SteamedOff;
+        sliceThumb->setLocalZOrder(kSteamedSliceThumbZ);
         // The thumbnail's panel x serves as the stage x.
-        const float x = side == 1 ? sprite->getPositionX() : thumb->getPositionX();
+        const float x = side == 1 ? sprite->getPositionX() : sliceThumb->getPositionX();
         sprite->runAction(eng::Sequence::create({eng::MoveTo::create(kSliceFall, {x, kFallenY * f_.sy}),
                                                  eng::DelayTime::create(kSliceGone), eng::ScaleTo::create(0, 0)}));
-        thumb->runAction(eng::Sequence::create({eng::DelayTime::create(1), eng::ScaleTo::create(0.2, 1)}));
+        sliceThumb->runAction(eng::Sequence::create({eng::DelayTime::create(1), eng::ScaleTo::create(0.2, 1)}));
         eng::Audio::instance().playEffect("cucumber.mp3");
     }
 }

@@ -5,7 +5,6 @@
 #include "engine/core/sprite.h"
 #include "engine/services/audio.h"
 #include "stages/spa/spa.h"
-#include "stages/spa/spa_eye_layout.h"
 #include "stages/spa/spa_layout.h"
 
 namespace {
@@ -17,22 +16,22 @@ constexpr int kHairFallenZ = 10;
 
 }  // namespace
 
-void Spa::pluckHairs(eng::Vec2 point) {
-    followFinger(point);
-    const eng::Rect tip = brushProbe_->getBoundingBox();
+void Spa::pluckHairs(stageKit::Segment move) {
+    followFinger(move.current);
+    const eng::Rect tip = drag_.probe()->getBoundingBox();
     auto& audio = eng::Audio::instance();
     // Every hair under the tip goes in this one move.
     for (int i = 0; i < kHairCount; ++i) {
         eng::Sprite* hair = hairs_[i];
-        if (!tip.containsPoint(hair->getPosition()) || hair->getTag() == 1) continue;
+        if (!tip.containsPoint(hair->getPosition()) || plucked_[i]) continue;
         StopHand();
         audio.playEffect("plucker.mp3");
-        tweezers_->runAction(eng::Animate::create(
+        toolSprite(kTweezers)->runAction(eng::Animate::create(
             eng::Animation::create({"Spa_Twizzer_use1.png", "Spa_Twizzer_use2.png"}, kPinchFrame)));
         hairCopies_[i]->setOpacity(0);
-        hair->setTag(1);
+        plucked_[i] = true;
         hair->setLocalZOrder(kHairFallenZ);
-        hair->runAction(eng::MoveTo::create(kHairFall, {hair->getPositionX(), spaEyeLayout::kFallenY * f_.sy}));
+        hair->runAction(eng::MoveTo::create(kHairFall, {hair->getPositionX(), spaLayout::kFallenY * f_.sy}));
         ++pluckedCount_;
     }
     if (pluckedCount_ != kHairCount) return;
@@ -45,16 +44,16 @@ void Spa::pluckHairs(eng::Vec2 point) {
     }
 }
 
-void Spa::squeezePimples(eng::Vec2 point) {
-    followFinger(point);
-    const eng::Rect tip = brushProbe_->getBoundingBox();
+void Spa::squeezePimples(stageKit::Segment move) {
+    followFinger(move.current);
+    const eng::Rect tip = drag_.probe()->getBoundingBox();
     auto& audio = eng::Audio::instance();
     for (int i = 0; i < kPimpleCount; ++i) {
         eng::Sprite* pimple = pimples_[i];
-        if (!tip.containsPoint(pimple->getPosition()) || pimple->getTag() == 1) continue;
+        if (!tip.containsPoint(pimple->getPosition()) || squeezed_[i]) continue;
         audio.playEffect("p4_pimle.mp3");
         pimpleCopies_[i]->setOpacity(0);
-        pimple->setTag(1);
+        squeezed_[i] = true;
         pimple->setVisible(false);
         hintRings_[i]->setVisible(false);
         if (++poppedCount_ != kPimpleCount) continue;

@@ -84,6 +84,31 @@ TEST_F(AnalyticsTest, UnwritableFolderWarnsOnceAndKeepsTheEventLog) {
     EXPECT_EQ(log.lines.size(), 3u);
 }
 
+TEST_F(AnalyticsTest, AFullFileMovesToDotOneAndANewOneBegins) {
+    // Lines of 13 bytes ("event Step10" and its newline) in a file kept to 40 bytes: three fit.
+    platform::LocalAnalytics client(folder, "analytics.log", 40);
+    for (int i = 10; i < 17; ++i) client.logEvent("Step" + std::to_string(i));
+    fs::path old = client.filePath();
+    old += ".1";
+    // 10 11 12 fill the first file; 13 pushes them to .1; 16 pushes 13 14 15 over them.
+    EXPECT_EQ(readLines(old), (std::vector<std::string>{"event Step13", "event Step14", "event Step15"}));
+    EXPECT_EQ(readLines(client.filePath()), std::vector<std::string>{"event Step16"});
+    EXPECT_LE(fs::file_size(client.filePath()), 40u);
+    EXPECT_FALSE(fs::exists(folder / "analytics.log.2"));
+}
+
+TEST_F(AnalyticsTest, TheUsualFileKeepsAMegabyte) {
+    platform::LocalAnalytics client(folder);
+    const std::string name(200, 'x');
+    for (int i = 0; i < 6000; ++i) client.logEvent(name);  // about 1.2 MB of lines
+    fs::path old = client.filePath();
+    old += ".1";
+    ASSERT_TRUE(fs::exists(old));
+    EXPECT_LE(fs::file_size(old), platform::LocalAnalytics::kMaxFileBytes);
+    EXPECT_GT(fs::file_size(old), platform::LocalAnalytics::kMaxFileBytes - 300);
+    EXPECT_EQ(fs::file_size(old) + fs::file_size(client.filePath()), 6000u * (name.size() + 7));
+}
+
 // Writes down what reaches the client.
 class RecordingClient final : public platform::AnalyticsClient {
 public:

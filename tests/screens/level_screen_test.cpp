@@ -123,13 +123,13 @@ TEST(LevelScreen, ChannelAndMoreButtons) {
     EXPECT_TRUE(r.lines[*more - 1].text().starts_with("sfx play tap.mp3"));
 }
 
-// The makeup stage is not part of this simulator's build yet: the pick plays its tap and the screen
+// The mehndi stage is not part of this simulator's build yet: the pick plays its tap and the screen
 // stays usable.
 TEST(LevelScreen, PickingAStageThatIsNotBuiltChangesNothing) {
-    const SimResult r = runSim(toLevelScreen() + kNextArrow + kArrowSettles + kCentredPicture + "wait 1.0\n" +
-                               kNextArrow + kArrowSettles);
+    const std::string toMehndi = std::string(kNextArrow) + kArrowSettles + kNextArrow + kArrowSettles + kNextArrow + kArrowSettles;
+    const SimResult r = runSim(toLevelScreen() + toMehndi + kCentredPicture + "wait 1.0\n" + kPreviousArrow + kArrowSettles);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
-    EXPECT_EQ(tapsFrom(r, "scene LevelScreen"), 3u);
+    EXPECT_EQ(tapsFrom(r, "scene LevelScreen"), 5u);
     EXPECT_FALSE(r.find("ad interstitialAd"));
     EXPECT_EQ(r.texts("scene").back(), "scene LevelScreen");
 }

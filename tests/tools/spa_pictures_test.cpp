@@ -5,6 +5,8 @@
 #include "tests/tools/asset_files.h"
 #include "tests/tools/stage_pictures.h"
 
+#include "stages/spa/spa_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,36 +18,28 @@ using namespace assetTest;
 
 namespace {
 
-constexpr double kPanelY = 43;  // the tool tray's layer sits this far up the stage
+constexpr double kPanelY = spaLayout::kPanelY;  // the tool tray's layer sits this far up the stage
 
 Placed at(const char* name, double x, double y) { return {name, x, y}; }
+Placed at(const char* name, spaLayout::Place p) { return {name, p.x, p.y}; }
+Placed at(const spaLayout::BrideLayer& l) { return at(l.picture, l.at); }
+Placed at(const spaLayout::Placed& p) { return at(p.picture, p.at); }
 
-const Placed kBody = at("Character_body.png", 391.99, 304.34);
-const Placed kEyeBack = at("SpaChar_Eyeback.png", 386.5, 633.8);
-const Placed kEyeBall = at("SpaChar_Eyeball.png", 383, 631.8);
-const Placed kLiner = at("SpaChar_EyeLiner.png", 385.5, 634.28);
-const Placed kLashes = at("SpaChar_Eyelash.png", 385, 644.28);
-const Placed kClosed = at("Spa_eyeclose.png", 383, 638.29);
-const Placed kBrows = at("SpaChar_eyebrow.png", 384, 675.73);
-const Placed kLips = at("SpaChar_Lip.png", 385.5, 462.08);
-const Placed kHair = at("SpaChar_Hair.png", 382, 752.6);
-const Placed kDirt[4] = {at("SpaMask_Dirt.png", 377.01, 585.88), at("SpaMask_Dirt1.png", 382.5, 610.34),
-                         at("SpaMask_Dirt2.png", 378.01, 587.38), at("SpaMask_Dirt3.png", 384, 584.88)};
-const Placed kMasks[4] = {at("Spa_Char_Mask1.png", 384, 584.88), at("Spa_Char_Mask2.png", 386, 584.38),
-                          at("Spa_Char_Mask3.png", 387, 583.38), at("Soap_Mask.png", 387, 582.88)};
-const double kPimples[10][2] = {{475.35, 553.43}, {343.57, 783.17}, {421.44, 687.71}, {500.86, 505.51}, {406.46, 749.61},
-                                {306.63, 428.6},  {247.72, 543.45}, {307.65, 466.18}, {322.6, 554.43},  {434.92, 422.65}};
-const double kHairs[10][2] = {{333.58, 684.22}, {304.13, 702.19}, {248.22, 699.69}, {269.1, 700.68}, {299.64, 700.19},
-                              {434.42, 688.21}, {519.78, 696.7},  {490.82, 702.69}, {465.37, 701.19}, {426.43, 679.72}};
-const double kRubPoints[45][2] = {
-    {288.16, 751.61}, {255.71, 734.13}, {341.57, 780.56}, {315.61, 767.58}, {292.15, 723.15}, {322.6, 723.65},
-    {345.56, 748.11}, {380.01, 762.59}, {408.46, 747.61}, {379.01, 732.64}, {372.52, 705.18}, {412.45, 711.67},
-    {456.88, 717.66}, {423.93, 687.71}, {443.4, 750.61},  {477.35, 748.61}, {507.3, 723.15},  {386.5, 663.25},
-    {387, 623.32},    {383.5, 585.38},  {380.51, 549.94}, {325.6, 573.9},   {339.57, 534.96}, {309.62, 549.94},
-    {282.67, 564.91}, {248.72, 541.95}, {272.68, 525.48}, {298.14, 518.99}, {253.22, 505.01}, {259.7, 480.55},
-    {280.17, 474.56}, {311.12, 463.58}, {286.16, 441.62}, {309.62, 427.14}, {359.04, 411.17}, {336.58, 418.65},
-    {397.48, 398.19}, {435.91, 420.65}, {461.37, 429.64}, {491.82, 445.61}, {471.86, 470.07}, {511.79, 477.56},
-    {499.81, 506.01}, {516.78, 525.48}, {461.87, 505.01}};
+const Placed kBody = at(spaLayout::kBody);
+const Placed kEyeBack = at(spaLayout::kEyeBacks);
+const Placed kEyeBall = at(spaLayout::kEyeballs);
+const Placed kLiner = at(spaLayout::kEyeliner);
+const Placed kLashes = at(spaLayout::kEyelashes);
+const Placed kClosed = at(spaLayout::kClosedEyes);
+const Placed kBrows = at(spaLayout::kEyebrows);
+const Placed kLips = at(spaLayout::kLips);
+const Placed kHair = at(spaLayout::kHair);
+const Placed kDirt[4] = {at(spaLayout::kDirt[0]), at(spaLayout::kDirt[1]), at(spaLayout::kDirt[2]), at(spaLayout::kDirt[3])};
+const Placed kMasks[4] = {at(spaLayout::kMasks[0]), at(spaLayout::kMasks[1]), at(spaLayout::kMasks[2]),
+                          at(spaLayout::kFoam)};
+using spaLayout::kHairs;
+using spaLayout::kPimples;
+using spaLayout::kRubPoints;
 
 class SpaPictures : public ::testing::Test {
 protected:
@@ -106,13 +100,13 @@ TEST_F(SpaPictures, MockUpOfTheStage) {
         if (col == 0)
             for (const Placed& d : kDirt) draw(col, d);
         if (col < 2) {
-            for (int i = 0; i < 10; ++i) draw(col, at(pimplePictures[i % 3], kPimples[i][0], kPimples[i][1]));
+            for (int i = 0; i < 10; ++i) draw(col, at(pimplePictures[i % 3], kPimples[i]));
             for (int i = 0; i < 10; ++i) {
                 const std::string n = std::string(i < 5 ? "Spa_left_eybro" : "Spa_right_eybro") + std::to_string(1 + i % 4) + ".png";
-                draw(col, {n, kHairs[i][0], kHairs[i][1]});
+                draw(col, at(n.c_str(), kHairs[i]));
             }
-            draw(col, at("Spa_Eyemaskdirth2.png", 283.17, 601.35));
-            draw(col, at("Spa_Eyemaskdirth1.png", 475.35, 599.86));
+            draw(col, at(spaLayout::kLeftMark));
+            draw(col, at(spaLayout::kRightMark));
         }
         draw(col, kHair);
         draw(col, kLips);
@@ -121,27 +115,28 @@ TEST_F(SpaPictures, MockUpOfTheStage) {
         if (col == 1) draw(col, kMasks[3]);
         if (col == 2) draw(col, kMasks[0]);
         // The tray with one page of thumbnails and its buttons.
-        draw(col, at("Spa_Panel.png", 383, kPanelY));
-        auto thumb = [&](const char* n, double x, double y) { draw(col, at(n, x, y + kPanelY)); };
+        draw(col, at(spaLayout::kPanelPicture.picture, 383, kPanelY));
+        namespace L = spaLayout;
+        auto thumb = [&](const char* n, L::Place p) { draw(col, at(n, p.x, p.y + kPanelY)); };
         if (col == 0) {
-            thumb("Soap_Thumb1.png", 172.9, 142.21);
-            thumb("Shower_Thumb.png", 374, 176.61);
-            thumb("Spa_Towel_Thumb.png", 579.21, 134.65);
+            thumb("Soap_Thumb1.png", L::kSoapThumbAt);
+            thumb("Shower_Thumb.png", L::kShowerThumbAt);
+            thumb("Spa_Towel_Thumb.png", L::kTowelThumbAt);
         } else if (col == 1) {
-            thumb("Spa_Plate_EyeDut.png", 197.32, 133.13);
-            thumb("Spa_panel_Left_eye.png", 242.82, 136.16);
-            thumb("Spa_panel_Right_eye.png", 156.47, 148.05);
-            thumb("Spa_Twizzer_Thumb.png", 428.47, 137.67);
-            thumb("Pimpl_Thumb.png", 602.66, 140.7);
+            thumb("Spa_Plate_EyeDut.png", L::kEyePadPlateThumbAt);
+            thumb("Spa_panel_Left_eye.png", L::kLeftEyePadThumbAt);
+            thumb("Spa_panel_Right_eye.png", L::kRightEyePadThumbAt);
+            thumb("Spa_Twizzer_Thumb.png", L::kTweezersThumbAt);
+            thumb("Pimpl_Thumb.png", L::kPimpleToolThumbAt);
         } else {
-            thumb("Spa_Plate.png", 197.86, 132.7);
-            thumb("Spa_Panel_cucumber1.png", 159.46, 170.64);
-            thumb("Spa_Panel_cucumber2.png", 245.37, 166.53);
-            thumb("Spa_SteamerThumb.png", 413, 186.95);
-            thumb("Spa_Towel_Thumb.png", 600, 134.65);
+            thumb("Spa_Plate.png", L::kCucumberPlateThumbAt);
+            thumb("Spa_Panel_cucumber1.png", {L::kPageSixCucumberX[0], L::kCucumberThumbsAt[0].y});
+            thumb("Spa_Panel_cucumber2.png", {L::kPageSixCucumberX[1], L::kCucumberThumbsAt[1].y});
+            thumb("Spa_SteamerThumb.png", {L::kPageSixSteamerX, L::kSteamerThumbAt.y});
+            thumb("Spa_Towel_Thumb.png", {L::kPageSixTowelX, L::kTowelThumbAt.y});
         }
-        thumb("Spa_Next.png", 733.96, 137.24);
-        thumb("Spa_Prev.png", 30.69, 136.16);
+        thumb("Spa_Next.png", L::kNextButton);
+        thumb("Spa_Prev.png", L::kPrevButton);
         if (col == 1) {
             draw(col, at("SoapUse.png", 470, 520));
             draw(col, {"Spa_Twizzer_use1.png", 420, 660, 0.8, 0.3});
@@ -149,8 +144,8 @@ TEST_F(SpaPictures, MockUpOfTheStage) {
             draw(col, {"Spa_Left_eyeUse.png", 287.16, 586.38, 0.5, 0.3});
         }
         if (col == 2) {
-            draw(col, at("Spa_use_cucumber.png", 295.15, 606.84));
-            draw(col, at("Spa_use_cucumber.png", 483.84, 608.84));
+            draw(col, at("Spa_use_cucumber.png", spaLayout::kSliceRest[1]));
+            draw(col, at("Spa_use_cucumber.png", spaLayout::kSliceRest[2]));
             draw(col, {"Spa_SteamerUse.png", 640, 420, 0.5, 0.3});
             draw(col, {"Pimple_Use.png", 600, 720, 0.8, 0.3});
             draw(col, {"Spa_Right_eyeUse.png", 110, 700, 0.5, 0.3});
@@ -179,7 +174,7 @@ TEST_F(SpaPictures, EyesShowThroughTheBodyAndClosedLidsCoverThem) {
 
 TEST_F(SpaPictures, HairFramesTheFaceAndLeavesTheForeheadFree) {
     EXPECT_EQ(alpha(kHair, 386, 735), 0) << "forehead";
-    for (const auto& h : kHairs) EXPECT_EQ(alpha(kHair, h[0], h[1]), 0) << "brow hair at " << h[0];
+    for (const auto& h : kHairs) EXPECT_EQ(alpha(kHair, h.x, h.y), 0) << "brow hair at " << h.x;
     EXPECT_GT(alpha(kHair, 385, 880), 200) << "crown";
     EXPECT_GT(alpha(kHair, 215, 720), 200) << "left temple";
     EXPECT_GT(alpha(kHair, 555, 720), 200) << "right temple";
@@ -189,16 +184,16 @@ TEST_F(SpaPictures, StrayHairsSitOnTheBrows) {
     for (const auto& h : kHairs) {
         int best = 0;
         for (double dy = -10; dy <= 10; dy += 2)
-            for (double dx = -10; dx <= 10; dx += 2) best = std::max(best, alpha(kBrows, h[0] + dx, h[1] + dy));
-        EXPECT_GT(best, 200) << "hair at " << h[0] << ", " << h[1] << " is not on a brow";
+            for (double dx = -10; dx <= 10; dx += 2) best = std::max(best, alpha(kBrows, h.x + dx, h.y + dy));
+        EXPECT_GT(best, 200) << "hair at " << h.x << ", " << h.y << " is not on a brow";
     }
 }
 
 TEST_F(SpaPictures, PimplesShowAndDirtLiesWhereTheFaceIsRubbed) {
-    for (const auto& p : kPimples) EXPECT_LT(alpha(kHair, p[0], p[1] + 6), 64) << "hair hides the pimple at " << p[0] << ", " << p[1];
+    for (const auto& p : kPimples) EXPECT_LT(alpha(kHair, p.x, p.y + 6), 64) << "hair hides the pimple at " << p.x << ", " << p.y;
     std::vector<std::pair<double, double>> spots;
-    for (const auto& p : kPimples) spots.emplace_back(p[0], p[1]);
-    for (const auto& p : kRubPoints) spots.emplace_back(p[0], p[1]);
+    for (const auto& p : kPimples) spots.emplace_back(p.x, p.y);
+    for (const auto& p : kRubPoints) spots.emplace_back(p.x, p.y);
     for (auto [x, y] : spots) {
         if (alpha(kHair, x, y) > 128) continue;  // under the hair the dirt is never seen
         EXPECT_EQ(alpha(kBody, x, y), 255) << "no skin under " << x << ", " << y;
@@ -218,7 +213,7 @@ TEST_F(SpaPictures, MasksCoverTheSkinButNotTheEyesOrLips) {
 }
 
 TEST_F(SpaPictures, CucumberSlicesAtRestCoverTheEyes) {
-    const Placed slices[2] = {at("Spa_use_cucumber.png", 295.15, 606.84), at("Spa_use_cucumber.png", 483.84, 608.84)};
+    const Placed slices[2] = {at("Spa_use_cucumber.png", spaLayout::kSliceRest[1]), at("Spa_use_cucumber.png", spaLayout::kSliceRest[2])};
     const auto openings = eyeOpenings();
     ASSERT_FALSE(openings.empty());
     size_t seen = 0;

@@ -1,5 +1,7 @@
 // Writes a contact sheet of every picture in the asset folder: each picture
-// scaled into a cell over a checkerboard, with its file name and size beneath.
+// scaled into a cell over a checkerboard (a dark one for the white particle
+// sprites, which vanish on light grey), with its file name and size beneath,
+// each caption kept inside its own cell.
 #include "tools/kit/output.h"
 #include "tools/kit/picture.h"
 #include "tools/kit/text.h"
@@ -14,18 +16,33 @@ namespace {
 
 constexpr int kCell = 220, kLabel = 40, kColumns = 7;
 
-void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
+constexpr double kCaptionWidth = kCell - 12;
+
+void checkerboard(cairo_t* cr, double x, double y, double w, double h, bool dark) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
     for (int j = 0; j * 10 < h; ++j)
         for (int i = 0; i * 10 < w; ++i) {
-            const double shade = ((i + j) % 2) ? 0.82 : 0.93;
+            const double shade = dark ? (((i + j) % 2) ? 0.16 : 0.22) : (((i + j) % 2) ? 0.82 : 0.93);
             cairo_set_source_rgb(cr, shade, shade, shade);
             cairo_rectangle(cr, x + i * 10, y + j * 10, 10, 10);
             cairo_fill(cr);
         }
     cairo_restore(cr);
+}
+
+// Particle sprites are white shapes meant to be tinted over the scene.
+bool drawnOnDark(const std::string& name) { return std::filesystem::path(name).filename().string().starts_with("particle_"); }
+
+// The caption in the cell's width: smaller type first, then the middle of the name left out.
+void caption(cairo_t* cr, kit::TextStyle style, std::string text, double cx, double cy) {
+    style.size = kit::fitTextSize(style, text, kCaptionWidth);
+    while (text.size() > 8 && kit::measureText(style, text).w > kCaptionWidth) {
+        const size_t mid = text.size() / 2;
+        text = text.substr(0, mid - 2) + "..." + text.substr(mid + 2);
+    }
+    kit::drawText(cr, style, text, cx, cy);
 }
 
 }  // namespace
@@ -61,7 +78,7 @@ int main(int argc, char** argv) {
         const double y = static_cast<double>(i / kColumns) * (kCell + kLabel);
         cairo_surface_t* img = cairo_image_surface_create_from_png((dir / names[i]).c_str());
         const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
-        checkerboard(cr, x + 6, y + 6, kCell - 12, kCell - 12);
+        checkerboard(cr, x + 6, y + 6, kCell - 12, kCell - 12, drawnOnDark(names[i]));
         if (w > 0 && h > 0) {
             const double s = std::min(1.0, (kCell - 16.0) / std::max(w, h));
             cairo_save(cr);
@@ -72,8 +89,8 @@ int main(int argc, char** argv) {
             cairo_restore(cr);
         }
         cairo_surface_destroy(img);
-        kit::drawText(cr, label, names[i], x + kCell / 2.0, y + kCell + 10);
-        kit::drawText(cr, label, std::to_string(w) + " x " + std::to_string(h), x + kCell / 2.0, y + kCell + 28);
+        caption(cr, label, names[i], x + kCell / 2.0, y + kCell + 10);
+        caption(cr, label, std::to_string(w) + " x " + std::to_string(h), x + kCell / 2.0, y + kCell + 28);
     }
     try {
         kit::writeIfChanged(argv[2], sheet.png());

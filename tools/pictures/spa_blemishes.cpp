@@ -2,6 +2,7 @@
 // marks under the eyes and the stray eyebrow hairs, plus the ring that points
 // a pimple out. Face-bound pictures are drawn in stage coordinates through the
 // bride model's pen, so they sit where the face is.
+#include "stages/spa/spa_layout.h"
 #include "tools/bride_model.h"
 #include "tools/kit/gloss.h"
 #include "tools/kit/picture.h"
@@ -216,13 +217,15 @@ void pimpleHint(AssetWriter& out) {
 }  // namespace
 
 void spaBlemishes(AssetWriter& out) {
-    dirtLayer(out, "SpaMask_Dirt.png", 377.01, 585.88, DirtStyle::Patches, 11);
-    dirtLayer(out, "SpaMask_Dirt1.png", 382.5, 610.34, DirtStyle::Specks, 23);
-    dirtLayer(out, "SpaMask_Dirt2.png", 378.01, 587.38, DirtStyle::Streaks, 37);
-    dirtLayer(out, "SpaMask_Dirt3.png", 384, 584.88, DirtStyle::Blotches, 41);
+    using spaLayout::kDirt;
+    const DirtStyle styles[4] = {DirtStyle::Patches, DirtStyle::Specks, DirtStyle::Streaks, DirtStyle::Blotches};
+    const int seeds[4] = {11, 23, 37, 41};
+    for (int g = 0; g < 4; ++g) dirtLayer(out, kDirt[g].picture, kDirt[g].at.x, kDirt[g].at.y, styles[g], seeds[g]);
     for (int v = 1; v <= 3; ++v) pimple(out, v);
-    underEyeMark(out, "Spa_Eyemaskdirth2.png", 283.17, 601.35, bride::kEyeCentreX[0]);
-    underEyeMark(out, "Spa_Eyemaskdirth1.png", 475.35, 599.86, bride::kEyeCentreX[1]);
+    using spaLayout::kLeftMark;
+    using spaLayout::kRightMark;
+    underEyeMark(out, kLeftMark.picture, kLeftMark.at.x, kLeftMark.at.y, bride::kEyeCentreX[0]);
+    underEyeMark(out, kRightMark.picture, kRightMark.at.x, kRightMark.at.y, bride::kEyeCentreX[1]);
     for (int v = 1; v <= 4; ++v) {
         strayHair(out, "Spa_left_eybro" + std::to_string(v) + ".png", v, -1);
         strayHair(out, "Spa_right_eybro" + std::to_string(v) + ".png", v, 1);

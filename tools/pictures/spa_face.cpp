@@ -1,6 +1,7 @@
 // The close-up bride of the spa, one picture per layer. Every layer is cut from
 // the one bride model around the position the stage places it at, so that the
 // layers lie in register with each other.
+#include "stages/spa/spa_layout.h"
 #include "tools/bride_model.h"
 #include "tools/pictures/spa_groups.h"
 
@@ -8,31 +9,33 @@ namespace art {
 
 namespace {
 
+// Each layer's part of the model and the size that holds its drawing, around the place the stage
+// puts it at.
 struct Layer {
-    const char* name;
+    const spaLayout::BrideLayer& layer;
     bride::Part part;
-    bride::Placement place;
+    int width, height;
 };
 
-// Positions are where the stage puts each sprite; sizes hold the part's drawing.
 const Layer kLayers[] = {
-    {"SpaChar_Eyeback.png", bride::Part::EyeWhites, {386.5, 633.8, 310, 90}},
-    {"SpaChar_Eyeball.png", bride::Part::Irises, {383, 631.8, 310, 90}},
+    {spaLayout::kEyeBacks, bride::Part::EyeWhites, 310, 90},
+    {spaLayout::kEyeballs, bride::Part::Irises, 310, 90},
     // The body reaches from above the forehead to below the bottom of the screen.
-    {"Character_body.png", bride::Part::BareBody, {391.99, 304.34, 620, 1012}},
-    {"SpaChar_EyeLiner.png", bride::Part::EyeLiner, {385.5, 634.28, 330, 96}},
-    {"SpaChar_Eyelash.png", bride::Part::Lashes, {385, 644.28, 330, 80}},
-    {"Spa_eyeclose.png", bride::Part::ClosedLids, {383, 638.29, 330, 110}},
-    {"SpaChar_eyebrow.png", bride::Part::Brows, {384, 675.73, 310, 72}},
-    {"SpaChar_Lip.png", bride::Part::Lips, {385.5, 462.08, 110, 70}},
+    {spaLayout::kBody, bride::Part::BareBody, 620, 1012},
+    {spaLayout::kEyeliner, bride::Part::EyeLiner, 330, 96},
+    {spaLayout::kEyelashes, bride::Part::Lashes, 330, 80},
+    {spaLayout::kClosedEyes, bride::Part::ClosedLids, 330, 110},
+    {spaLayout::kEyebrows, bride::Part::Brows, 310, 72},
+    {spaLayout::kLips, bride::Part::Lips, 110, 70},
     // Tall enough to hold the crown of the hair; the face is cut out of it.
-    {"SpaChar_Hair.png", bride::Part::HairFrame, {382, 752.6, 470, 320}},
+    {spaLayout::kHair, bride::Part::HairFrame, 470, 320},
 };
 
 }  // namespace
 
 void spaFace(kit::AssetWriter& out) {
-    for (const Layer& layer : kLayers) bride::renderPart(layer.part, {}, layer.place).save(out, layer.name);
+    for (const Layer& l : kLayers)
+        bride::renderPart(l.part, {}, {l.layer.at.x, l.layer.at.y, l.width, l.height}).save(out, l.layer.picture);
 }
 
 }  // namespace art

@@ -1,6 +1,7 @@
 // The face masks and the soap foam. Each covers the face skin that shows below
 // the hair, leaving the eyes and the lips free, as a real face pack does; they
 // are drawn in stage coordinates so that they sit on the face wherever shown.
+#include "stages/spa/spa_layout.h"
 #include "tools/bride_model.h"
 #include "tools/kit/color.h"
 #include "tools/kit/picture.h"
@@ -107,7 +108,7 @@ void facePack(AssetWriter& out, const char* name, double cx, double cy, const Ma
 
 // White soap lather: a cloud of bubbles over the face.
 void soapFoam(AssetWriter& out) {
-    const bride::Placement place{387, 582.88, 330, 440};
+    const bride::Placement place{spaLayout::kFoam.at.x, spaLayout::kFoam.at.y, 330, 440};
     const bride::Pen pen{{}, place};
     Picture pic(place.w, place.h);
     cairo_t* cr = pic.cr();
@@ -135,15 +136,16 @@ void soapFoam(AssetWriter& out) {
         }
     }
     keepFaceSkin(cr, pen);
-    pic.save(out, "Soap_Mask.png");
+    pic.save(out, spaLayout::kFoam.picture);
 }
 
 }  // namespace
 
 void spaMasks(AssetWriter& out) {
-    facePack(out, "Spa_Char_Mask1.png", 384, 584.88, {hex(0xb8e0a0), hex(0x7fb86a), hex(0x5a9450), hex(0x2f6a30), 101});
-    facePack(out, "Spa_Char_Mask2.png", 386, 584.38, {hex(0xffe680), hex(0xf5c23a), hex(0xd99a1a), hex(0xb86a10), 202});
-    facePack(out, "Spa_Char_Mask3.png", 387, 583.38, {hex(0xffd6e4), hex(0xf7a3c0), hex(0xe07aa0), hex(0xc23a6a), 303});
+    using spaLayout::kMasks;
+    facePack(out, kMasks[0].picture, kMasks[0].at.x, kMasks[0].at.y, {hex(0xb8e0a0), hex(0x7fb86a), hex(0x5a9450), hex(0x2f6a30), 101});
+    facePack(out, kMasks[1].picture, kMasks[1].at.x, kMasks[1].at.y, {hex(0xffe680), hex(0xf5c23a), hex(0xd99a1a), hex(0xb86a10), 202});
+    facePack(out, kMasks[2].picture, kMasks[2].at.x, kMasks[2].at.y, {hex(0xffd6e4), hex(0xf7a3c0), hex(0xe07aa0), hex(0xc23a6a), 303});
     soapFoam(out);
 }
 

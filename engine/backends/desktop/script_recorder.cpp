@@ -3,49 +3,37 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/services/fixed_clock.h"
+
 namespace eng {
 
-ScriptRecorder::ScriptRecorder(const std::string& path, uint64_t seed) : out_(path) {
-    if (!out_) {
-        std::fprintf(stderr, "bride: cannot write the recording %s; not recording\n", path.c_str());
-        return;
-    }
-    out_ << "# recorded by bride; replay with: bride-sim --seed " << seed << " --script " << path << "\n";
-    out_ << "# seed " << seed << "\n";
+void ScriptRecorder::header(const std::string& flags) {
+    if (!out_) return;
+    out_ << "# recorded: " << flags << "\n";
+    out_.flush();
 }
 
-void ScriptRecorder::waitUntilNow(bool takesFrame) {
+void ScriptRecorder::line(const std::string& text, bool takesFrame) {
+    if (!out_) return;
     if (frame_ > nextFree_) {
         char buf[48];
-        std::snprintf(buf, sizeof buf, "wait %.6f\n", double(frame_ - nextFree_) / 60.0);
+        std::snprintf(buf, sizeof buf, "wait %.6f\n", double(frame_ - nextFree_) * FixedClock::kFrameSeconds);
         out_ << buf;
     }
     nextFree_ = std::max(frame_, nextFree_);
-    // A touch line runs one frame after it in the replay; keys and lifecycle lines run none.
     if (takesFrame) ++nextFree_;
+    out_ << text << "\n";
+    out_.flush();
 }
 
 void ScriptRecorder::touch(const char* verb, Vec2 p) {
-    if (!out_) return;
-    waitUntilNow(true);
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%s %.2f %.2f\n", verb, double(p.x), double(p.y));
-    out_ << buf;
-    out_.flush();
+    std::snprintf(buf, sizeof buf, "%s %.3f %.3f", verb, double(p.x), double(p.y));
+    line(buf, true);
 }
 
-void ScriptRecorder::key(const std::string& name) {
-    if (!out_) return;
-    waitUntilNow(false);
-    out_ << "key " << name << "\n";
-    out_.flush();
-}
+void ScriptRecorder::key(const std::string& name) { line("key " + name, true); }
 
-void ScriptRecorder::lifecycle(const char* verb) {
-    if (!out_) return;
-    waitUntilNow(false);
-    out_ << verb << "\n";
-    out_.flush();
-}
+void ScriptRecorder::lifecycle(const char* verb) { line(verb, false); }
 
 }  // namespace eng

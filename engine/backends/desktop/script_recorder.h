@@ -1,7 +1,9 @@
 #pragma once
 // Writes what the player does as a simulator script, so that a desktop session replays headless:
-// `wait`, `down`/`move`/`up` in design units, `key`, `background`, `foreground`, with the seed in a
-// comment. Every touch line runs one frame in the replay, so waits count the frames between.
+// a first comment line with the flags of the session ("# recorded: --seed 7 --size 600x800"), then
+// `wait`, `down`/`move`/`up` in design units, `key back`, `background`, `foreground`. In the replay
+// a touch or key line runs one frame and a lifecycle line none, so the waits count the frames
+// between the lines and the replay runs the same frames as the session.
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -12,17 +14,21 @@ namespace eng {
 
 class ScriptRecorder {
 public:
-    // Opens FILE for writing; on failure ok() is false after one line on stderr.
-    ScriptRecorder(const std::string& path, uint64_t seed);
+    // Opens FILE for writing; ok() says whether it could.
+    explicit ScriptRecorder(const std::string& path) : out_(path, std::ios::binary | std::ios::trunc) {}
     bool ok() const { return static_cast<bool>(out_); }
+    // The flags that replay the session, e.g. "--seed 7 --size 600x800"; written first.
+    void header(const std::string& flags);
     // Call once per game frame, after the frame ran.
     void frameDone() { ++frame_; }
+    // Input handed to the game at the start of the current frame.
     void touch(const char* verb, Vec2 design);
     void key(const std::string& name);
+    // The application left or regained the foreground between frames.
     void lifecycle(const char* verb);
 
 private:
-    void waitUntilNow(bool takesFrame);
+    void line(const std::string& text, bool takesFrame);
     std::ofstream out_;
     uint64_t frame_ = 0;
     uint64_t nextFree_ = 0;  // first frame not yet covered by a written line

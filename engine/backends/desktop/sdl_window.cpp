@@ -5,10 +5,34 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "engine/render/texture.h"
 
 namespace eng {
+
+namespace {
+// The bars beside the game: the maroon of the bridal palette, dark enough to sit back.
+constexpr Uint8 kBarRed = 0x6e, kBarGreen = 0x1a, kBarBlue = 0x1a;
+
+// True when the renderer draws through OpenGL that is itself done in software (as under a virtual
+// X server or without a graphics driver). Its pool of rasteriser threads costs several times what
+// SDL's own software path costs for the one picture a frame that we show.
+bool drawsThroughSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string text(reinterpret_cast<const char*>(name));
+    return text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos ||
+           text.find("swrast") != std::string::npos || text.find("Software") != std::string::npos;
+}
+
+}  // namespace
 
 Size defaultPortraitWindowSize(int usableWidth, int usableHeight) {
     float h = std::max(400.0f, static_cast<float>(usableHeight) * 0.9f);
@@ -18,6 +42,15 @@ Size defaultPortraitWindowSize(int usableWidth, int usableHeight) {
         h = w * 4.0f / 3.0f;
     }
     return {std::floor(w), std::floor(h)};
+}
+
+std::optional<Size> screenSize() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::nullopt;
+    SDL_Rect screen{};
+    const bool known = SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!known) return std::nullopt;
+    return Size{static_cast<float>(screen.w), static_cast<float>(screen.h)};
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
@@ -32,20 +65,40 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
         size = defaultPortraitWindowSize(usable.w, usable.h);
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    SDL_Rect screen{};
+    if (options.fullscreen && SDL_GetDisplayBounds(0, &screen) == 0) {
+        // Screen-sized from the start, so that it fills the screen even where no window manager
+        // acts on the fullscreen request.
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        x = screen.x;
+        y = screen.y;
+        size = {static_cast<float>(screen.w), static_cast<float>(screen.h)};
+    }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  static_cast<int>(size.width), static_cast<int>(size.height), flags);
+    w->window_ = SDL_CreateWindow(options.title.c_str(), x, y, static_cast<int>(size.width),
+                                  static_cast<int>(size.height), flags);
     if (!w->window_) {
         std::fprintf(stderr, "bride: cannot open a window: %s\n", SDL_GetError());
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(w->window_, 240, 320);
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (w->renderer_ && drawsThroughSoftwareGl(w->renderer_)) {
+        SDL_DestroyRenderer(w->renderer_);
+        w->renderer_ = nullptr;
+    }
+    if (!w->renderer_) {
+        // The window's own pixels, sent straight to the display.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!w->renderer_) {
         std::fprintf(stderr, "bride: cannot draw into the window: %s\n", SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(w->renderer_, &info) == 0) w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     return w;
 }
@@ -63,6 +116,11 @@ Size SdlWindow::drawableSize() const {
     return {static_cast<float>(std::max(1, w)), static_cast<float>(std::max(1, h))};
 }
 
+Letterbox SdlWindow::letterbox() const {
+    const Size d = drawableSize();
+    return portraitLetterbox(static_cast<int>(d.width), static_cast<int>(d.height));
+}
+
 Vec2 SdlWindow::toDrawablePixels(Vec2 p) const {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
@@ -70,11 +128,35 @@ Vec2 SdlWindow::toDrawablePixels(Vec2 p) const {
     return {p.x * d.width / static_cast<float>(std::max(1, ww)), p.y * d.height / static_cast<float>(std::max(1, wh))};
 }
 
+void SdlWindow::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        std::fprintf(stderr, "bride: cannot switch fullscreen: %s\n", SDL_GetError());
+}
+
+bool SdlWindow::isMinimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+
+bool SdlWindow::setIcon(const Texture& picture) {
+    // SDL wants straight alpha; the texture holds premultiplied colour.
+    std::vector<uint8_t> straight(picture.pixels(), picture.pixels() + size_t(picture.width()) * picture.height() * 4);
+    for (size_t i = 0; i < straight.size(); i += 4) {
+        const unsigned a = straight[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (size_t c = 0; c < 3; ++c) straight[i + c] = static_cast<uint8_t>(std::min(255u, (straight[i + c] * 255u + a / 2) / a));
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), picture.width(), picture.height(), 32,
+                                                              picture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
 void SdlWindow::present(const Texture& frame) {
     if (!texture_ || textureW_ != frame.width() || textureH_ != frame.height()) {
         if (texture_) SDL_DestroyTexture(texture_);
-        // Bytes in memory are R, G, B, A: the frame's own layout. Premultiplied colour over the
-        // window's black is exactly the colour to show, so no conversion is needed.
+        // Bytes in memory are R, G, B, A: the frame's own layout. The frame is opaque, so its
+        // premultiplied colour is exactly the colour to show.
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width(),
                                      frame.height());
         textureW_ = frame.width();
@@ -83,9 +165,11 @@ void SdlWindow::present(const Texture& frame) {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     }
     SDL_UpdateTexture(texture_, nullptr, frame.pixels(), frame.width() * 4);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(renderer_, kBarRed, kBarGreen, kBarBlue, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    const Letterbox box = letterbox();
+    const SDL_Rect where{box.x, box.y, box.width, box.height};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &where);
     SDL_RenderPresent(renderer_);
 }
 

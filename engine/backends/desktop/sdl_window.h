@@ -1,9 +1,11 @@
 #pragma once
-// The desktop window: an SDL window whose drawing surface shows the engine's frame, stretched to fill it.
+// The desktop window: an SDL window that shows the engine's frame on a portrait 3:4 surface,
+// centred between calm bars whatever the window's shape.
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/backends/desktop/letterbox.h"
 #include "engine/math/vec2.h"
 
 struct SDL_Window;
@@ -26,13 +28,21 @@ public:
     static std::unique_ptr<SdlWindow> open(const WindowOptions& options);
     ~SdlWindow();
 
-    // The drawing surface in pixels (changes when the window is resized).
+    // The whole drawing area in pixels (changes when the window is resized).
     Size drawableSize() const;
-    // Shows a frame of the drawable size; a frame of another size is stretched to fit.
+    // Where the game's surface lies in it.
+    Letterbox letterbox() const;
+    // Shows a frame of the surface's size in the surface, the bars around it.
     void present(const Texture& frame);
-    // Window pixels (as mouse events report them) to drawable pixels, for high-density screens.
+    // Window points (as mouse events report them) to drawable pixels, for high-density screens.
     Vec2 toDrawablePixels(Vec2 windowPoint) const;
+    void toggleFullscreen();
+    bool isMinimised() const;
+    // The picture beside the title in the desktop's task bar; false when it cannot be set.
+    bool setIcon(const Texture& picture);
     SDL_Window* handle() const { return window_; }
+    // True when presenting waits for the display's refresh.
+    bool hasVsync() const { return vsync_; }
 
 private:
     SdlWindow() = default;
@@ -40,9 +50,12 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
+    bool vsync_ = false;
 };
 
 // The default window: portrait 3:4, as tall as fits in 90 % of the usable screen height.
 Size defaultPortraitWindowSize(int usableWidth, int usableHeight);
+// The main screen in pixels, when a display is there to ask.
+std::optional<Size> screenSize();
 
 }  // namespace eng

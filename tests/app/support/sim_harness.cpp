@@ -63,6 +63,12 @@ size_t SimResult::count(const std::string& text) const {
     return n;
 }
 
+size_t SimResult::countPrefix(const std::string& prefix, size_t from) const {
+    size_t n = 0;
+    for (size_t i = from; i < lines.size(); ++i) n += lines[i].text().starts_with(prefix);
+    return n;
+}
+
 std::vector<std::string> SimResult::texts(const std::string& kind) const {
     std::vector<std::string> out;
     for (const auto& l : lines)

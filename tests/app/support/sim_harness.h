@@ -22,6 +22,8 @@ struct SimResult {
     std::optional<size_t> findPrefix(const std::string& prefix, size_t from = 0) const;
     // How many lines have exactly this text.
     size_t count(const std::string& text) const;
+    // How many lines at or after `from` have a text that starts with `prefix`.
+    size_t countPrefix(const std::string& prefix, size_t from = 0) const;
     // Texts of the lines of one kind, in order.
     std::vector<std::string> texts(const std::string& kind) const;
     // True when every text occurs, in this order (other lines may lie between).

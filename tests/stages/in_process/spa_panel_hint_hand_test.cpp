@@ -16,6 +16,7 @@
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
 #include "stages/spa/spa.h"
+#include "stages/spa/spa_layout.h"
 #include "tests/stages/support/spa_face_scripts.h"
 #include "tests/stages/support/spa_in_process.h"
 
@@ -24,8 +25,8 @@ namespace {
 using namespace spaScripts;
 using namespace spaFaceScripts;
 
-constexpr eng::Vec2 kFaceSpot{402.47f, 604.85f};
-constexpr eng::Vec2 kPimpleZero{475.35f, 553.43f};
+const eng::Vec2 kFaceSpot = spaLayout::kFaceHintEnd;
+const eng::Vec2 kPimpleZero = spaLayout::kPimples[0];
 
 class SpaPanelHintHand;
 
@@ -123,18 +124,18 @@ TEST_P(SpaPanelHintHand, TravelsFromTheThumbnailToTheFace) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, SpaPanelHintHand,
     ::testing::Values(
-        HandCase{"Soap", [](SpaPanelHintHand&) {}, 1, {172.9f, 142.21f}, kFaceSpot},
-        HandCase{"FirstMask", [](SpaPanelHintHand& stage) { stage.toPage(2); }, 4, {165.88f, 152.15f}, kFaceSpot},
-        HandCase{"ThirdMask", [](SpaPanelHintHand& stage) { stage.toPage(4); }, 10, {165.88f, 152.15f}, kFaceSpot},
-        HandCase{"EyePads", [](SpaPanelHintHand& stage) { stage.toPage(5); }, 13, {197.32f, 133.13f},
-                 eng::Vec2{279.17f, 518.51f}},
+        HandCase{"Soap", [](SpaPanelHintHand&) {}, 1, spaLayout::kSoapThumbAt, kFaceSpot},
+        HandCase{"FirstMask", [](SpaPanelHintHand& stage) { stage.toPage(2); }, 4, spaLayout::kMaskBowlThumbAt, kFaceSpot},
+        HandCase{"ThirdMask", [](SpaPanelHintHand& stage) { stage.toPage(4); }, 10, spaLayout::kMaskBowlThumbAt, kFaceSpot},
+        HandCase{"EyePads", [](SpaPanelHintHand& stage) { stage.toPage(5); }, 13, spaLayout::kEyePadPlateThumbAt,
+                 eng::Vec2{spaLayout::kFreeLeftEyePadHintX, spaLayout::kEyeHintY}},
         HandCase{"Tweezers",
                  [](SpaPanelHintHand& stage) {
                      stage.toPage(5);
                      stage.carryTo(kLeftEyePad, kLeftMark);
                      stage.carryTo(kRightEyePad, kRightMark);
                  },
-                 14, {428.47f, 137.67f}, eng::Vec2{218.31f, 651.88f}},
+                 14, spaLayout::kTweezersThumbAt, eng::Vec2(spaLayout::kTweezersHintEnd)},
         HandCase{"PimpleTool",
                  [](SpaPanelHintHand& stage) {
                      stage.toPage(5);
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                      stage.carryTo(kRightEyePad, kRightMark);
                      stage.strokeFrom(kTweezers, tweezersAlongBrows());
                  },
-                 15, {602.66f, 140.7f}, kPimpleZero, true},
+                 15, spaLayout::kPimpleToolThumbAt, kPimpleZero, true},
         // Plucked first, the pads send the hints to the pimples; squeezed without the tweezers'
         // phase, the pimples leave the step there with nothing left to point at.
         HandCase{"NoPimpleLeft",
@@ -154,19 +155,19 @@ INSTANTIATE_TEST_SUITE_P(
                      stage.strokeFrom(kPimpleTool, pimpleToolOverPimples());
                  },
                  15, {}, std::nullopt},
-        HandCase{"Slices", [](SpaPanelHintHand& stage) { stage.toPage(6); }, 16, {197.86f, 132.7f},
-                 eng::Vec2{259.17f, 518.51f}},
+        HandCase{"Slices", [](SpaPanelHintHand& stage) { stage.toPage(6); }, 16, spaLayout::kCucumberPlateThumbAt,
+                 eng::Vec2{spaLayout::kFreeLeftEyeSliceHintX, spaLayout::kEyeHintY}},
         HandCase{"SecondSliceAfterTheLeftEye",
                  [](SpaPanelHintHand& stage) {
                      stage.toPage(6);
                      stage.carryTo(kCucumber1, kLeftEye);
                  },
-                 16, {197.86f, 132.7f}, eng::Vec2{504.3f, 518.51f}},
+                 16, spaLayout::kCucumberPlateThumbAt, eng::Vec2{spaLayout::kFreeRightEyeHintX, spaLayout::kEyeHintY}},
         HandCase{"Steamer",
                  [](SpaPanelHintHand& stage) {
                      stage.toPage(6);
                      stage.carryTo(kCucumber1, kLeftEye);
                      stage.carryTo(kCucumber2, kRightEye);
                  },
-                 17, {413, 186.95f}, kFaceSpot}),
+                 17, {spaLayout::kPageSixSteamerX, float(spaLayout::kSteamerThumbAt.y)}, kFaceSpot}),
     [](const auto& c) { return std::string(c.param.name); });

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "engine/core/sprite.h"
@@ -47,6 +48,8 @@ struct StrokeCase {
     Segment segment;
     std::vector<eng::Vec2> points;
 };
+
+void PrintTo(const StrokeCase& c, std::ostream* os) { *os << c.name; }
 
 class DabStroke : public Reveal, public ::testing::WithParamInterface<StrokeCase> {};
 

@@ -115,12 +115,13 @@ TEST_F(SpaWholeVisit, EndsOnTheLoadingScreenAfterTheDoneButton) {
     ASSERT_TRUE(end);
     const auto loading = r().find("scene loading_screen_complete", *end);
     ASSERT_TRUE(loading);
-    // The bar is full after 5.8 s; there is no makeup stage to open yet, so the loading screen
-    // stays to the end of the script, more than a second later.
+    // The bar is full after 5.8 s, and the makeup stage opens.
     const auto full = r().find("ad bannerAdTop", *loading);
     ASSERT_TRUE(full);
     EXPECT_NEAR(r().lines[*full].time - r().lines[*loading].time, 5.8, 0.1);
-    EXPECT_FALSE(r().findPrefix("scene", *loading + 1));
+    const auto next = r().findPrefix("scene", *loading + 1);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(r().lines[*next].text(), "scene Mackup");
 }
 
 // Pictures of the tools at work: each one differs from the face before it, where the tool works.

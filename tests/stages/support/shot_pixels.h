@@ -43,4 +43,22 @@ inline double patchDifference(const eng::Texture& a, const eng::Texture& b, floa
     return n ? sum / n : 0;
 }
 
+// How many pixels of the design rectangle [x0, x1] x [y0, y1] (origin bottom-left, y up) differ
+// between two frames by more than `threshold` in some colour channel.
+inline int changedPixels(const eng::Texture& a, const eng::Texture& b, float x0, float y0, float x1, float y1,
+                         int threshold = 24) {
+    int n = 0;
+    for (int y = int(y0); y <= int(y1); ++y)
+        for (int x = int(x0); x <= int(x1); ++x) {
+            const int px = x, py = a.height() - 1 - y;
+            if (px < 0 || py < 0 || px >= a.width() || py >= a.height()) continue;
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(int(a.pixels()[a.offset(px, py) + c]) - int(b.pixels()[b.offset(px, py) + c])) > threshold) {
+                    ++n;
+                    break;
+                }
+        }
+    return n;
+}
+
 }  // namespace shotPixels

@@ -14,20 +14,20 @@ using spaScripts::kPageTurns;
 using spaScripts::kToolReturns;
 using spaScripts::stroke;
 
-inline const eng::Vec2 kLeftMark{283.17f, 601.35f};
-inline const eng::Vec2 kRightMark{475.35f, 599.86f};
+inline const eng::Vec2 kLeftMark = spaLayout::kLeftMark.at;
+inline const eng::Vec2 kRightMark = spaLayout::kRightMark.at;
 // Middles of the squares a slice has to touch to lie on an eye.
-inline const eng::Vec2 kLeftEye{289.8f, 589.46f};
-inline const eng::Vec2 kRightEye{507.33f, 592.49f};
+inline const eng::Vec2 kLeftEye{spaLayout::kLeftEyeTarget.midX(), spaLayout::kLeftEyeTarget.midY()};
+inline const eng::Vec2 kRightEye{spaLayout::kRightEyeTarget.midX(), spaLayout::kRightEyeTarget.midY()};
 // A point over the face, clear of both eyes.
 inline const eng::Vec2 kCheek{390, 450};
 
 // The tweezers' tip lies 160 left of and 38 above the finger; the pimple tool's tip lies at its
 // picture's left end, 147 left of the finger.
-inline constexpr eng::Vec2 kTweezersTip{-160, 38};
+inline constexpr eng::Vec2 kTweezersTip = spaLayout::kTweezersTip;
 inline constexpr eng::Vec2 kPimpleTip{-147, 0};
 // The steam comes out 80 above the finger.
-inline constexpr float kSteamLift = 80;
+inline constexpr float kSteamLift = spaLayout::kSteamLift;
 
 // From the first page to `page` with the next button.
 inline std::string toPage(int page) {
@@ -61,7 +61,7 @@ inline std::vector<eng::Vec2> tweezersAlongBrows() {
 
 // The pimple tool's tip on every pimple in turn.
 inline std::vector<eng::Vec2> pimpleToolOverPimples() {
-    return fingerFor({std::begin(spaLayout::kPimplePositions), std::end(spaLayout::kPimplePositions)}, kPimpleTip);
+    return fingerFor({std::begin(spaLayout::kPimples), std::end(spaLayout::kPimples)}, kPimpleTip);
 }
 
 // `moves` moves of the steamer to and fro across the lower face, its steam clear of both eyes.

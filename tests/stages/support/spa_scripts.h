@@ -6,46 +6,39 @@
 #include <vector>
 
 #include "engine/math/vec2.h"
+#include "stages/spa/spa_layout.h"
 #include "tests/screens/support/screen_scripts.h"
 
 namespace spaScripts {
 
-inline constexpr float kPanelY = 43;
+using spaLayout::kPanelY;
+inline eng::Vec2 onPanel(eng::Vec2 p) { return {p.x, p.y + kPanelY}; }
 inline eng::Vec2 onPanel(float x, float y) { return {x, y + kPanelY}; }
 
 // Thumbnails where each page lets them rest.
-inline const eng::Vec2 kSoap = onPanel(172.9f, 142.21f);
-inline const eng::Vec2 kShower = onPanel(374, 176.61f);
-inline const eng::Vec2 kTowel = onPanel(579.21f, 134.65f);
-inline const eng::Vec2 kMaskBowl = onPanel(165.88f, 152.15f);
-inline const eng::Vec2 kLeftEyePad = onPanel(242.82f, 136.16f);
-inline const eng::Vec2 kRightEyePad = onPanel(156.47f, 148.05f);
-inline const eng::Vec2 kTweezers = onPanel(428.47f, 137.67f);
-inline const eng::Vec2 kPimpleTool = onPanel(602.66f, 140.7f);
-inline const eng::Vec2 kCucumber1 = onPanel(159.46f, 170.64f);
-inline const eng::Vec2 kCucumber2 = onPanel(245.37f, 166.53f);
-inline const eng::Vec2 kSteamer = onPanel(413, 186.95f);
-inline const eng::Vec2 kPageSixTowel = onPanel(600, 134.65f);
-inline const eng::Vec2 kNext = onPanel(733.96f, 137.24f);
-inline const eng::Vec2 kPrevious = onPanel(30.69f, 136.16f);
-inline const eng::Vec2 kDoneButton{700, 955.27f};
+inline const eng::Vec2 kSoap = onPanel(spaLayout::kSoapThumbAt);
+inline const eng::Vec2 kShower = onPanel(spaLayout::kShowerThumbAt);
+inline const eng::Vec2 kTowel = onPanel(spaLayout::kTowelThumbAt);
+inline const eng::Vec2 kMaskBowl = onPanel(spaLayout::kMaskBowlThumbAt);
+inline const eng::Vec2 kLeftEyePad = onPanel(spaLayout::kLeftEyePadThumbAt);
+inline const eng::Vec2 kRightEyePad = onPanel(spaLayout::kRightEyePadThumbAt);
+inline const eng::Vec2 kTweezers = onPanel(spaLayout::kTweezersThumbAt);
+inline const eng::Vec2 kPimpleTool = onPanel(spaLayout::kPimpleToolThumbAt);
+inline const eng::Vec2 kCucumber1 = onPanel(spaLayout::kPageSixCucumberX[0], float(spaLayout::kCucumberThumbsAt[0].y));
+inline const eng::Vec2 kCucumber2 = onPanel(spaLayout::kPageSixCucumberX[1], float(spaLayout::kCucumberThumbsAt[1].y));
+inline const eng::Vec2 kSteamer = onPanel(spaLayout::kPageSixSteamerX, float(spaLayout::kSteamerThumbAt.y));
+inline const eng::Vec2 kPageSixTowel = onPanel(spaLayout::kPageSixTowelX, float(spaLayout::kTowelThumbAt.y));
+inline const eng::Vec2 kNext = onPanel(spaLayout::kNextButton);
+inline const eng::Vec2 kPrevious = onPanel(spaLayout::kPrevButton);
+inline const eng::Vec2 kDoneButton{spaLayout::kDoneButtonX, float(spaLayout::kDoneButtonStart.y)};
 
 // The rub points the spa counts coverage on.
-inline const std::vector<eng::Vec2> kRubPoints = {
-    {288.16f, 751.61f}, {255.71f, 734.13f}, {341.57f, 780.56f}, {315.61f, 767.58f}, {292.15f, 723.15f},
-    {322.6f, 723.65f},  {345.56f, 748.11f}, {380.01f, 762.59f}, {408.46f, 747.61f}, {379.01f, 732.64f},
-    {372.52f, 705.18f}, {412.45f, 711.67f}, {456.88f, 717.66f}, {423.93f, 687.71f}, {443.4f, 750.61f},
-    {477.35f, 748.61f}, {507.3f, 723.15f},  {386.5f, 663.25f},  {387, 623.32f},     {383.5f, 585.38f},
-    {380.51f, 549.94f}, {325.6f, 573.9f},   {339.57f, 534.96f}, {309.62f, 549.94f}, {282.67f, 564.91f},
-    {248.72f, 541.95f}, {272.68f, 525.48f}, {298.14f, 518.99f}, {253.22f, 505.01f}, {259.7f, 480.55f},
-    {280.17f, 474.56f}, {311.12f, 463.58f}, {286.16f, 441.62f}, {309.62f, 427.14f}, {359.04f, 411.17f},
-    {336.58f, 418.65f}, {397.48f, 398.19f}, {435.91f, 420.65f}, {461.37f, 429.64f}, {491.82f, 445.61f},
-    {471.86f, 470.07f}, {511.79f, 477.56f}, {499.81f, 506.01f}, {516.78f, 525.48f}, {461.87f, 505.01f}};
+inline const std::vector<eng::Vec2> kRubPoints(std::begin(spaLayout::kRubPoints), std::end(spaLayout::kRubPoints));
 
 // Where each tool works, above the finger: soap and towel under it, a mask brush's tip 100 above,
 // the shower's water 110 above.
-inline constexpr float kBrushLift = 100;
-inline constexpr float kShowerLift = 110;
+inline constexpr float kBrushLift = spaLayout::kBrushTipLift;
+inline constexpr float kShowerLift = spaLayout::kSprayLift;
 
 inline std::string point(eng::Vec2 p) {
     char buf[48];

@@ -1,0 +1,17 @@
+#pragma once
+// Where the pictures, sounds and other files that ship with the game are, found from the running
+// program's own location so that a build tree or an installed copy can be moved anywhere.
+#include <optional>
+#include <string>
+
+namespace eng {
+
+// $BRIDE_ASSETS when set; else, beside the program in PROGRAM_DIR, ../share/indian-bride (an
+// installed game) or ../assets (a build tree), whichever exists; else the latter.
+std::string bundledAssetFolder();
+// The same rule for a program in `programDir`, without the environment.
+std::string bundledAssetFolderFor(const std::string& programDir);
+// Why the folder cannot be the game's assets (missing, or without the game's music), or nothing.
+std::optional<std::string> assetFolderProblem(const std::string& folder);
+
+}  // namespace eng

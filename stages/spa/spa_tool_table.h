@@ -1,0 +1,42 @@
+#pragma once
+// The spa's tools as data: one row a tool, read by the pick-up, the moves and the release.
+#include "stages/spa/spa.h"
+#include "stages/spa/spa_layout.h"
+
+struct Spa::ToolRow {
+    // How the thumbnail changes while its tool is in the finger.
+    enum class OnPick {
+        Hide,            // scale 0 at once
+        ShrinkThenWait,  // shrinks away in 0.1 s, then waits 0.2 s
+        ShrinkTwice,     // a brush: scale 0 at once and again over 0.2 s; its mask bowl bobs
+        SoapPicture,     // the soap's thumbnail shows the used soap
+    };
+    // Release steps, as bits.
+    enum : unsigned {
+        kStopsHand = 1,
+        kStopsLoopSound = 2,
+        kClearsRubMarks = 4,
+        kClearsLoopFlag = 8,
+        kParksProbe = 16,
+    };
+
+    Tool tool;
+    Thumb thumbnail;
+    Thumb alsoPickedFrom;     // a brush is picked from its mask bowl too
+    int pickedFlag;           // 1 to 20; 0 for the shower and towel, whose flag the page chooses
+    float probeScale;         // 0 leaves the probe as it is
+    bool closesEyes;
+    bool stopsAllSounds;      // before the tap sound of the pick
+    float growTo;             // 0: full size at once; else over 0.2 s to this, then 0.2 s to 1
+    OnPick onPick;
+    int heldZ;
+    void (Spa::*afterPick)();
+    void (Spa::*move)(stageKit::Segment);
+    // Where the probe, the tool's working point, follows the finger: at this offset, or for a tool
+    // whose tip is the left end of its picture, beyond it.
+    spaLayout::Place probeOffset;
+    bool tipAtLeftEnd;
+    unsigned release;
+    void (Spa::*afterRelease)(int tool);
+    bool homeThroughPanel;    // flies to its thumbnail converted through the panel's space
+};
