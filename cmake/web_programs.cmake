@@ -1,6 +1,8 @@
 # The simulator reads and writes the real file system under Node, so it takes the native one's
 # command line unchanged.
-target_link_options(bride-sim PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node)
+target_link_options(bride-sim PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node
+                    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/cmake/node_environment.js")
+set_property(TARGET bride-sim APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/node_environment.js)
 
 # The game in a web page: bride.js, bride.wasm and bride.data (the assets, preloaded) beside the
 # page's index.html, at the top of the build folder.

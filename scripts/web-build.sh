@@ -16,5 +16,8 @@ done
 JOBS=$jobs bash "$src/scripts/wasm-libs.sh" "$web/wasm-libs"
 emcmake cmake -S "$src" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIDE_TESTS=OFF -DBRIDE_BENCH=OFF \
   -DBRIDE_PREBUILT_ASSETS="$native/assets" -DBRIDE_WASM_LIBS="$web/wasm-libs" >/dev/null
-ninja -C "$web" -j "$jobs" | grep -v '^\[' || true
-test "${PIPESTATUS[0]}" -eq 0
+if ! ninja -C "$web" -j "$jobs" >"$web/ninja.log" 2>&1; then
+  grep -v '^\[' "$web/ninja.log" | tail -40
+  echo "web build failed (the whole output is in $web/ninja.log)"
+  exit 1
+fi

@@ -151,6 +151,38 @@ async function main() {
     const landed = opened();
     if (!landed) fail(`a touch at design point ${kStageSelect} did not open the exit pop-up: ${log.slice(before).join(" | ")}`);
 
+    // A game without a script: the canvas's backing store follows the frame, capped at the design
+    // size's pixels, and the saved choices reach the browser's IndexedDB on the launch's flush.
+    const live = await browser.newPage();
+    await live.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    live.on("pageerror", (e) => errors.push("page error: " + e.message));
+    await live.evaluateOnNewDocument(() => {
+      window.brideSaved = new Promise((resolve) => {
+        Object.defineProperty(window, "Module", {
+          configurable: true,
+          set(m) { m.onBrideStorageSaved = resolve; Object.defineProperty(window, "Module", { value: m, writable: true }); },
+        });
+      });
+    });
+    await live.goto(`http://127.0.0.1:${port}/`);
+    const saved = await Promise.race([live.evaluate(() => window.brideSaved.then(() => true)),
+                                      new Promise((r) => setTimeout(() => r(false), 20000))]);
+    if (!saved) fail("the launch's flush never reached the browser's storage");
+    const kept = await live.evaluate(() => new Promise((resolve) => {
+      const open = indexedDB.open("/saved");
+      open.onerror = () => resolve(null);
+      open.onsuccess = () => {
+        const get = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").get("/saved/settings.json");
+        get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result.contents) : null);
+        get.onerror = () => resolve(null);
+      };
+    }));
+    if (!kept || !/"AdScaleRatio"/.test(kept)) fail(`IndexedDB does not hold the settings file: ${kept}`);
+    const backing = await live.evaluate(() => [document.getElementById("game").width, document.getElementById("game").height]);
+    if (backing[0] * backing[1] > 768 * 1024 || Math.abs(backing[0] / backing[1] - 0.75) > 0.01 || backing[0] < 600)
+      fail(`the live canvas's backing store is ${backing}, not the capped 3:4 size`);
+    await live.close();
+
     if (errors.length) fail(errors.join("\n"));
 
     // Measurements.

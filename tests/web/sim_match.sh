@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The WebAssembly simulator under Node against the native one: for every script, the same event log
 # line for line and the same screenshots byte for byte.
-# Usage: sim_match.sh NATIVE_SIM WASM_SIM_JS SCRIPT...
+# Usage: sim_match.sh NATIVE_SIM WASM_SIM_JS ASSETS SCRIPT...   (ASSETS: the native build's asset folder)
 set -u
-native=$1 wasm=$2
-shift 2
+native=$1 wasm=$2 assets=$3
+shift 3
 [ -f "$wasm" ] || { echo "web simulator test skipped: no $wasm (Emscripten missing)"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -15,7 +15,7 @@ for script in "$@"; do
   for side in native wasm; do mkdir -p "$work/$name/$side"; done
   "$native" --script "$script" --log "$work/$name/native.log" --shots "$work/$name/native" ||
     fail "$name: the native simulator failed"
-  node --no-experimental-fetch "$wasm" --script "$script" --log "$work/$name/wasm.log" --shots "$work/$name/wasm" ||
+  BRIDE_ASSETS="$assets" node --no-experimental-fetch "$wasm" --script "$script" --log "$work/$name/wasm.log" --shots "$work/$name/wasm" ||
     fail "$name: the wasm simulator failed"
   [ -s "$work/$name/native.log" ] || fail "$name: empty event log"
   diff -u "$work/$name/native.log" "$work/$name/wasm.log" | head -20
