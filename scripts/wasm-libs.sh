@@ -24,7 +24,9 @@ deb-src http://deb.debian.org/debian $codename main
 LIST
 apt_opts=(-o "Dir::Etc::SourceList=$work/apt/sources.list" -o "Dir::Etc::SourceParts=-"
           -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
-          -o "Debug::NoLocking=1" -o "APT::Sandbox::User=root")
+          -o "Debug::NoLocking=1")
+# As root apt would download as its own user, who cannot write into this folder.
+[ "$(id -u)" -eq 0 ] && apt_opts+=(-o "APT::Sandbox::User=root")
 apt-get "${apt_opts[@]}" update -qq
 cd "$work"
 fetch() {  # fetch SOURCE-PACKAGE: unpacks it and prints its folder

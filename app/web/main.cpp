@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,9 +14,9 @@
 
 #include "app/app_delegate.h"
 #include "app/sim/script.h"
+#include "app/sim/sim_host.h"
 #include "app/web/script_feed.h"
 #include "app/web/web_game.h"
-#include "app/web/web_host.h"
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/backends/headless/scene_names.h"
 #include "engine/backends/web/browser_storage.h"
@@ -64,7 +65,9 @@ struct Session {
     std::unique_ptr<eng::HeadlessRunner> runner;
     std::unique_ptr<eng::CanvasPresenter> presenter;
     std::unique_ptr<platform::DesktopAdHost> adHost;
-    std::unique_ptr<WebHost> host;
+    // The page's platform is the simulator's: the runner's view and frame loop (the page's animation
+    // frames drive it), analytics into the data folder.
+    std::unique_ptr<SimHost> host;
     std::unique_ptr<WebGame> game;
     std::string dataFolder;
 };
@@ -77,7 +80,7 @@ void launch() {
     if (!s.script) eng::SettingsStore::instance().setFlushListener(&eng::saveBrowserStorage);
 
     installGameRoutes();
-    s.host = std::make_unique<WebHost>(*s.runner, s.dataFolder);
+    s.host = std::make_unique<SimHost>(*s.runner, s.dataFolder);
     AppDelegate& app = applicationEntryPoint(*s.host);
     s.game = std::make_unique<WebGame>(*s.runner, app, *s.presenter, std::move(s.script));
     app.applicationDidFinishLaunching();
@@ -102,7 +105,9 @@ int main() {
     Session& s = *session;
     s.presenter = std::make_unique<eng::CanvasPresenter>("game");
 
-    uint64_t seed = static_cast<uint64_t>(emscripten_get_now() * 1000) % 1000000007ULL;
+    // A new game each visit: the wall clock's seconds and the page's milliseconds.
+    uint64_t seed = (static_cast<uint64_t>(std::time(nullptr)) * 1000 + static_cast<uint64_t>(emscripten_get_now())) %
+                    1000000007ULL;
     if (auto text = fromPage("brideScriptText")) {
         ScriptParseResult parsed = parseScript(*text);
         if (parsed.error) {

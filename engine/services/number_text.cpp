@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#include <type_traits>
 
 // Some standard libraries (the WebAssembly toolchain's among them) have only the integer forms of
 // to_chars and from_chars; there the C library's conversions stand in, with the same results for
@@ -18,26 +19,32 @@ namespace eng {
 
 namespace {
 
-#if !ENG_FLOAT_CHARCONV
-// strtod's grammar is wider than from_chars's: refuse what from_chars would refuse.
-bool plainDecimal(std::string_view text) {
+// The whole text as a T, or false with `out` untouched.
+template <typename T>
+bool parseWhole(std::string_view text, T& out) {
+#if ENG_FLOAT_CHARCONV
+    T value = out;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return false;
+#else
+    // strtod's grammar is wider than from_chars's: refuse what from_chars would refuse.
     if (text.empty()) return false;
     const char c = text.front() == '-' && text.size() > 1 ? text[1] : text.front();
     if (!((c >= '0' && c <= '9') || c == '.')) return false;
-    return text.find_first_of("xXpP") == std::string_view::npos;
-}
-
-template <typename T, typename Convert>
-bool parseWith(std::string_view text, T& out, Convert convert) {
-    if (!plainDecimal(text)) return false;
+    if (text.find_first_of("xXpP") != std::string_view::npos) return false;
     const std::string copy(text);
     char* end = nullptr;
-    const T value = convert(copy.c_str(), &end);
+    T value;
+    if constexpr (std::is_same_v<T, float>) {
+        value = std::strtof(copy.c_str(), &end);
+    } else {
+        value = std::strtod(copy.c_str(), &end);
+    }
     if (end != copy.c_str() + copy.size()) return false;
+#endif
     out = value;
     return true;
 }
-#endif
 
 }  // namespace
 
@@ -56,28 +63,8 @@ std::string shortestText(float value) {
 #endif
 }
 
-bool parseDecimal(std::string_view text, float& out) {
-#if ENG_FLOAT_CHARCONV
-    auto value = out;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) return false;
-    out = value;
-    return true;
-#else
-    return parseWith(text, out, [](const char* s, char** end) { return std::strtof(s, end); });
-#endif
-}
+bool parseDecimal(std::string_view text, float& out) { return parseWhole(text, out); }
 
-bool parseDecimal(std::string_view text, double& out) {
-#if ENG_FLOAT_CHARCONV
-    auto value = out;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) return false;
-    out = value;
-    return true;
-#else
-    return parseWith(text, out, [](const char* s, char** end) { return std::strtod(s, end); });
-#endif
-}
+bool parseDecimal(std::string_view text, double& out) { return parseWhole(text, out); }
 
 }  // namespace eng

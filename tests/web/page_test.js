@@ -195,7 +195,7 @@ async function main() {
     for (const [screen, t] of Object.entries(stats.screens))
       console.log(`  ${screen}: ${t.frames} frames, update ${t.updateMs.toFixed(2)} ms + draw ${t.drawMs.toFixed(2)} ms a frame, worst ${t.worstMs} ms`);
     console.log("download: " + files.map((f) => `${f} ${kb(size(f))} (${kb(gz(f))} gzipped)`).join(", "));
-    console.log("phone screenshot: " + path.join(work, "phone.png"));
+    if (process.env.BRIDE_KEEP_WORK) console.log("phone screenshot: " + path.join(work, "phone.png"));
   } finally {
     await browser.close();
     server.kill();
