@@ -82,7 +82,8 @@ void launch() {
     installGameRoutes();
     s.host = std::make_unique<SimHost>(*s.runner, s.dataFolder);
     AppDelegate& app = applicationEntryPoint(*s.host);
-    s.game = std::make_unique<WebGame>(*s.runner, app, *s.presenter, std::move(s.script));
+    const bool fast = fromPage("brideFast").has_value();
+    s.game = std::make_unique<WebGame>(*s.runner, app, *s.presenter, std::move(s.script), fast);
     app.applicationDidFinishLaunching();
     s.game->start();
 }

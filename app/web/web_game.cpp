@@ -17,6 +17,8 @@ namespace {
 constexpr double kFrameSeconds = eng::FixedClock::kFrameSeconds;
 // After a long stall (a slow frame, a busy tab) catch up at most this many frames at once.
 constexpr int kMaxCatchUpFrames = 5;
+// A fast replay runs frames for this long in each animation frame, then shows the last.
+constexpr double kFastReplayMs = 12;
 
 // clang-format off
 EM_JS(void, pageLine, (const char* text), { console.log(UTF8ToString(text)); });
@@ -27,8 +29,8 @@ EM_JS(void, pageFirstFrame, (), { if (Module.onBrideFirstFrame) Module.onBrideFi
 }  // namespace
 
 WebGame::WebGame(eng::HeadlessRunner& runner, AppDelegate& app, eng::CanvasPresenter& presenter,
-                 std::optional<ScriptFeed> script)
-    : runner_(runner), app_(app), presenter_(presenter), script_(std::move(script)) {
+                 std::optional<ScriptFeed> script, bool fast)
+    : runner_(runner), app_(app), presenter_(presenter), script_(std::move(script)), fast_(fast) {
     eng::WebInputSink sink;
     sink.touch = [this](eng::TouchPhase phase, eng::Vec2 p) {
         QueuedInput in;
@@ -113,6 +115,10 @@ bool WebGame::tick(double nowMs) {
     }
     const double start = emscripten_get_now();
     int frames = 0;
+    if (script_ && fast_) {
+        while (script_ && emscripten_get_now() - start < kFastReplayMs && !runner_.hasEnded() && runOneFrame()) ++frames;
+        owed_ = 0;
+    }
     while (owed_ >= kFrameSeconds && frames < kMaxCatchUpFrames && !runner_.hasEnded()) {
         if (!runOneFrame()) break;
         owed_ -= kFrameSeconds;

@@ -20,8 +20,10 @@ class WebGame {
 public:
     // A script fixes the canvas's backing store at the runner's size, so its frames are the
     // simulator's; without one the backing store follows the page's frame.
+    // `fast`: the script runs as fast as the page can, not in real time (for tests); the frames and the
+    // event log are the same.
     WebGame(eng::HeadlessRunner& runner, AppDelegate& app, eng::CanvasPresenter& presenter,
-            std::optional<ScriptFeed> script);
+            std::optional<ScriptFeed> script, bool fast = false);
     // Starts the loop on animation frames; it runs until the game ends itself.
     void start();
     // A script paused at a screenshot goes on.
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<eng::WebInput> input_;
     InputQueue queue_;
     std::unique_ptr<eng::RenderTarget> frame_;
+    bool fast_ = false;
     bool paused_ = false;
     bool firstFrameShown_ = false;
     double lastMs_ = -1;

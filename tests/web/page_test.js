@@ -4,7 +4,8 @@
 // pixel for pixel, a real touch on the letterboxed canvas must land on the button under it, and the
 // page must log no error. Prints the frame times per screen, the time to the first frame and the
 // download size.
-// Usage: page_test.js WEB_BUILD NATIVE_SIM SCRIPT (puppeteer-core is found through NODE_PATH)
+// Usage: page_test.js WEB_BUILD NATIVE_SIM SCRIPT... (puppeteer-core is found through NODE_PATH; the
+// last script must end in the spa with the settings panel open, where the real touch lands)
 "use strict";
 const { execFileSync, spawn } = require("child_process");
 const fs = require("fs");
@@ -13,7 +14,7 @@ const path = require("path");
 const zlib = require("zlib");
 const puppeteer = require("puppeteer-core");
 
-const [webBuild, nativeSim, scriptFile] = process.argv.slice(2);
+const [webBuild, nativeSim, ...scriptFiles] = process.argv.slice(2);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "bride-page-"));
 const fail = (message) => {
   console.log("FAIL: " + message);
@@ -37,7 +38,7 @@ function chromiumPath() {
 }
 
 function startServer() {
-  const server = spawn("node", [path.join(__dirname, "../../scripts/web-serve.js"), webBuild, "0", path.dirname(scriptFile)]);
+  const server = spawn("node", [path.join(__dirname, "../../scripts/web-serve.js"), webBuild, "0", path.dirname(scriptFiles[0])]);
   return new Promise((resolve, reject) => {
     server.stdout.on("data", (d) => {
       const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(d));
@@ -64,12 +65,6 @@ async function main() {
     console.log("web page test skipped: no chromium on PATH (make web installs it)");
     process.exit(77);
   }
-  const name = path.basename(scriptFile, ".txt");
-  fs.mkdirSync(path.join(work, "native"));
-  fs.mkdirSync(path.join(work, "web"));
-  execFileSync(nativeSim, ["--script", scriptFile, "--log", path.join(work, "native.log"), "--shots", path.join(work, "native")]);
-  const nativeLog = fs.readFileSync(path.join(work, "native.log"), "utf8").trimEnd().split("\n");
-
   const { server, port } = await startServer();
   const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                 "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"];
@@ -77,23 +72,32 @@ async function main() {
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({ executablePath: browserPath, headless: true, args,
                                            userDataDir: path.join(work, "profile") });
-  try {
+  const errors = [];
+  // Replays one script in a new page (as fast as the page runs) and checks it against the native
+  // simulator; returns the page, its event log so far and its frame times.
+  const replay = async (scriptFile) => {
+    const name = path.basename(scriptFile, ".txt");
+    const dir = path.join(work, name);
+    fs.mkdirSync(path.join(dir, "native"), { recursive: true });
+    fs.mkdirSync(path.join(dir, "web"));
+    execFileSync(nativeSim, ["--script", scriptFile, "--log", path.join(dir, "native.log"), "--shots", path.join(dir, "native")]);
+    const nativeLog = fs.readFileSync(path.join(dir, "native.log"), "utf8").trimEnd().split("\n");
+
     const page = await browser.newPage();
     await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    const log = [], errors = [], shots = [];
-    let firstFrameMs = null, stats = null;
-    let resolveDone;
+    const log = [], shots = [];
+    let firstFrameMs = null, stats = null, resolveDone;
     const done = new Promise((r) => (resolveDone = r));
-    page.on("pageerror", (e) => errors.push("page error: " + e.message));
+    page.on("pageerror", (e) => errors.push(`${name}: page error: ${e.message}`));
     page.on("console", async (msg) => {
       const text = msg.text();
-      if (msg.type() === "error") errors.push("console error: " + text);
+      if (msg.type() === "error") errors.push(`${name}: console error: ${text}`);
       if (text.startsWith("bride| ")) log.push(text.slice(7));
       else if (text.startsWith("bride-first-frame ")) firstFrameMs = Number(text.split(" ")[1]);
       else if (text.startsWith("bride-shot ")) {
         const shot = text.slice(11);
         const data = await page.evaluate(() => document.getElementById("game").toDataURL("image/png"));
-        fs.writeFileSync(path.join(work, "web", shot), Buffer.from(data.split(",")[1], "base64"));
+        fs.writeFileSync(path.join(dir, "web", shot), Buffer.from(data.split(",")[1], "base64"));
         shots.push(shot);
         await page.evaluate(() => window.brideContinue());
       } else if (text.startsWith("bride-script-done ")) {
@@ -102,13 +106,13 @@ async function main() {
       }
     });
     const started = Date.now();
-    await page.goto(`http://127.0.0.1:${port}/?script=/scripts/${name}.txt`);
+    await page.goto(`http://127.0.0.1:${port}/?script=/scripts/${name}.txt&fast=1`);
     let timer;
     const timeout = new Promise((_, reject) => {
-      timer = setTimeout(() => reject(new Error(`the replay did not finish in 120 s (${log.length} log lines)`)), 120000);
+      timer = setTimeout(() => reject(new Error(`${name}: the replay did not finish in 120 s (${log.length} log lines)`)), 120000);
     });
     await Promise.race([done, timeout]).finally(() => clearTimeout(timer));
-    const replaySeconds = (Date.now() - started) / 1000;
+    const seconds = (Date.now() - started) / 1000;
 
     // The event log, line for line.
     const replayed = log.slice(0, nativeLog.length);
@@ -117,12 +121,25 @@ async function main() {
       fail(`${name}: the page's event log differs from line ${i + 1}: native "${nativeLog[i]}", page "${replayed[i]}"`);
     }
     // The canvas at every screenshot.
-    const nativeShots = fs.readdirSync(path.join(work, "native")).sort();
+    const nativeShots = fs.readdirSync(path.join(dir, "native")).sort();
     if (JSON.stringify(shots.slice().sort()) !== JSON.stringify(nativeShots)) fail(`${name}: screenshots ${shots} != ${nativeShots}`);
     for (const shot of nativeShots) {
-      const n = pixelsDiffer(path.join(work, "native", shot), path.join(work, "web", shot));
+      const n = pixelsDiffer(path.join(dir, "native", shot), path.join(dir, "web", shot));
       if (n !== 0) fail(`${name}: ${shot}: ${n} pixels differ from the native screenshot`);
     }
+    console.log(`${name}: ${nativeLog.length} log lines and ${nativeShots.length} screenshots equal; replay took ${seconds.toFixed(1)} s`);
+    console.log(`  first frame ${firstFrameMs} ms after navigation; frames ${stats.width}x${stats.height}`);
+    for (const [screen, t] of Object.entries(stats.screens))
+      console.log(`  ${screen}: ${t.frames} frames drawn, update ${t.updateMs.toFixed(2)} ms + draw ${t.drawMs.toFixed(2)} ms a frame, worst ${t.worstMs} ms`);
+    return { page, log };
+  };
+  try {
+    let last = null;
+    for (const scriptFile of scriptFiles) {
+      if (last) await last.page.close();
+      last = await replay(scriptFile);
+    }
+    const { page, log } = last;
 
     // The music was read from the page's files, decoded by Web Audio and plays through its gain.
     const music = await page.evaluate(() => {
@@ -156,6 +173,10 @@ async function main() {
     const live = await browser.newPage();
     await live.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     live.on("pageerror", (e) => errors.push("page error: " + e.message));
+    let liveFirstFrame = null;
+    live.on("console", (msg) => {
+      if (msg.text().startsWith("bride-first-frame ")) liveFirstFrame = Number(msg.text().split(" ")[1]);
+    });
     await live.evaluateOnNewDocument(() => {
       window.brideSaved = new Promise((resolve) => {
         Object.defineProperty(window, "Module", {
@@ -190,10 +211,7 @@ async function main() {
     const gz = (f) => zlib.gzipSync(fs.readFileSync(path.join(webBuild, f)), { level: 9 }).length;
     const files = ["index.html", "bride.js", "bride.wasm", "bride.data"];
     const kb = (n) => (n / 1024).toFixed(0) + " KB";
-    console.log(`${name}: ${nativeLog.length} log lines and ${nativeShots.length} screenshots equal; replay took ${replaySeconds.toFixed(1)} s`);
-    console.log(`first frame ${firstFrameMs} ms after navigation; frames ${stats.width}x${stats.height}`);
-    for (const [screen, t] of Object.entries(stats.screens))
-      console.log(`  ${screen}: ${t.frames} frames, update ${t.updateMs.toFixed(2)} ms + draw ${t.drawMs.toFixed(2)} ms a frame, worst ${t.worstMs} ms`);
+    console.log(`a game's first frame ${liveFirstFrame} ms after navigation, drawn at ${backing.join("x")}`);
     console.log("download: " + files.map((f) => `${f} ${kb(size(f))} (${kb(gz(f))} gzipped)`).join(", "));
     if (process.env.BRIDE_KEEP_WORK) console.log("phone screenshot: " + path.join(work, "phone.png"));
   } finally {

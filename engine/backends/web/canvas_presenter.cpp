@@ -35,13 +35,20 @@ EM_JS(double, screenPixelRatio, (), { return window.devicePixelRatio || 1; });
 namespace eng {
 
 Size backingSizeFor(Size css, double ratio) {
-    double w = std::max(1.0, double(css.width) * ratio), h = std::max(1.0, double(css.height) * ratio);
+    double w = std::max(1.0, std::round(double(css.width) * ratio));
+    double h = std::max(1.0, std::round(double(css.height) * ratio));
     if (w * h > kMaxBackingPixels) {
+        // The same shape, rounded to whole pixels, then a pixel less while rounding overshoots.
         const double shrink = std::sqrt(kMaxBackingPixels / (w * h));
-        w *= shrink;
-        h *= shrink;
+        const double aspect = w / h;
+        w = std::max(1.0, std::round(w * shrink));
+        h = std::max(1.0, std::round(w / aspect));
+        while (w * h > kMaxBackingPixels && w > 1 && h > 1) {
+            --w;
+            h = std::max(1.0, std::round(w / aspect));
+        }
     }
-    return {float(std::max(1.0, std::floor(w))), float(std::max(1.0, std::floor(h)))};
+    return {float(w), float(h)};
 }
 
 void CanvasPresenter::present(const Texture& frame) { canvasPut(canvasId_, frame.pixels(), frame.width(), frame.height()); }
