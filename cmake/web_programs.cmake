@@ -9,6 +9,7 @@ set_property(TARGET bride-sim APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/c
 file(GLOB web_app_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
 if(TARGET engine_web AND web_app_srcs)
   add_executable(bride-web ${web_app_srcs} ${CMAKE_SOURCE_DIR}/app/sim/script.cpp
+                 ${CMAKE_SOURCE_DIR}/app/sim/script_feed.cpp
                  ${CMAKE_SOURCE_DIR}/app/desktop/input_queue.cpp)
   target_link_libraries(bride-web PRIVATE game engine_web engine_headless)
   bride_warnings(bride-web)

@@ -15,7 +15,7 @@
 #include "app/app_delegate.h"
 #include "app/sim/script.h"
 #include "app/sim/sim_host.h"
-#include "app/web/script_feed.h"
+#include "app/sim/script_feed.h"
 #include "app/web/web_game.h"
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/backends/headless/scene_names.h"

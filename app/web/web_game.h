@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/desktop/input_queue.h"
-#include "app/web/script_feed.h"
+#include "app/sim/script_feed.h"
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/backends/web/canvas_presenter.h"
 #include "engine/backends/web/web_input.h"

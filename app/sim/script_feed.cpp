@@ -1,4 +1,4 @@
-#include "app/web/script_feed.h"
+#include "app/sim/script_feed.h"
 
 #include "app/app_delegate.h"
 #include "engine/backends/headless/headless_runner.h"

@@ -1,6 +1,6 @@
 #pragma once
-// A simulator script replayed in the page one frame at a time, so the canvas shows it as it plays:
-// the same frames and input as the simulator's replay, hence the same event log.
+// A script replayed one frame at a time: the simulator runs it straight through, the web page one
+// animation frame's worth at a time so its canvas shows the replay; both give the same event log.
 #include <deque>
 #include <string>
 #include <vector>
