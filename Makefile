@@ -62,10 +62,9 @@ install: game ## install into PREFIX (default /usr/local): programs, assets, men
 sim: game ## the headless simulator: make sim ARGS="--script examples/first_look.txt --shots shots"
 	@$(BUILD)/bin/bride-sim $(ARGS)
 
-bench: build ## frame-time benchmarks: renderer vs pixman, the spa and makeup stages
-	@$(BUILD)/bin/bench_render
-	@$(BUILD)/bin/bench_spa
-	@$(BUILD)/bin/bench_makeup
+bench: build ## frame times of the real frames: ours against pixman and cairo; the makeup stage's build
+	@$(BUILD)/bin/bench_frames
+	@if [ -x $(BUILD)/bin/bench_makeup ]; then $(BUILD)/bin/bench_makeup; fi
 
 bench-desktop: game ## the desktop game's share of a processor core on the title screen, under Xvfb
 	@bash bench/desktop_cpu.sh $(BUILD)/bin/bride

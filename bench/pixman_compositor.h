@@ -1,7 +1,7 @@
 #pragma once
 // The same quads composited by pixman, the reference software compositor: each texture wrapped as a
 // pixman image, placed by a transform from target pixels to texels, bilinear filtering, opacity as
-// a solid mask. Only the blends the stage frame uses are mapped (normal, erase, fill-behind).
+// a solid mask. Normal, erase and fill-behind map exactly; additive and solid quads closely enough for timing.
 #include <memory>
 #include <vector>
 
@@ -12,7 +12,7 @@ namespace bench {
 
 class PixmanCompositor {
 public:
-    PixmanCompositor(eng::Texture& target, std::vector<eng::DrawQuad> quads);
+    PixmanCompositor(eng::Texture& target, const std::vector<eng::DrawQuad>& quads);
     ~PixmanCompositor();
     PixmanCompositor(const PixmanCompositor&) = delete;
     PixmanCompositor& operator=(const PixmanCompositor&) = delete;

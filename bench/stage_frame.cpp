@@ -7,7 +7,6 @@
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
 #include "engine/render/pixel_math.h"
-#include "engine/render/render_queue.h"
 #include "engine/render/render_texture.h"
 
 namespace bench {
@@ -111,15 +110,6 @@ void buildStage(int frameWidth, int frameHeight) {
         scene->addChild(group, 3);
     }
     d.runWithScene(scene);
-}
-
-std::vector<DrawQuad> stageQuads() {
-    RenderQueue queue;
-    Director::instance().visitScene(queue);
-    std::vector<DrawQuad> quads = queue.quads();
-    std::stable_sort(quads.begin(), quads.end(),
-                     [](const DrawQuad& a, const DrawQuad& b) { return a.globalZ < b.globalZ; });
-    return quads;
 }
 
 }  // namespace bench

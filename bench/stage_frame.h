@@ -13,7 +13,4 @@ namespace bench {
 // `frameHeight` pixels. Call eng::Director::reset() when done.
 void buildStage(int frameWidth, int frameHeight);
 
-// The quads of one frame of the running scene, in drawing order.
-std::vector<eng::DrawQuad> stageQuads();
-
 }  // namespace bench

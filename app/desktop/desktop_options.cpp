@@ -22,7 +22,7 @@ DesktopOptionsResult parseDesktopOptions(int argc, const char* const* argv) {
             continue;
         }
         const bool takesValue = flag == "--size" || flag == "--data" || flag == "--record" || flag == "--seed" ||
-                                flag == "--log" || flag == "--banner";
+                                flag == "--log" || flag == "--banner" || flag == "--threads";
         if (!takesValue) return {std::nullopt, "unknown option " + std::string(flag)};
         if (i + 1 >= argc) return {std::nullopt, std::string(flag) + " needs a value"};
         const std::string value = argv[++i];
@@ -42,6 +42,8 @@ DesktopOptionsResult parseDesktopOptions(int argc, const char* const* argv) {
             o.seedGiven = true;
         } else if (flag == "--banner") {
             if (!parseNumber(value, o.banner) || o.banner < 0) return bad();
+        } else if (flag == "--threads") {
+            if (!parseNumber(value, o.threads) || o.threads < 1 || o.threads > 4) return bad();
         }
     }
     return {o, {}};

@@ -20,6 +20,8 @@
 #include "engine/core/scene.h"
 #include "engine/director/director.h"
 #include "engine/render/png_reader.h"
+#include "engine/render/software_renderer.h"
+#include "engine/render/texture_cache.h"
 #include "engine/services/asset_folder.h"
 #include "engine/services/event_log.h"
 #include "engine/services/file_lookup.h"
@@ -111,8 +113,11 @@ int main(int argc, char** argv) {
         if (!recorder->ok()) return fail(2, "cannot write the recording " + *opt.record);
         recorder->header(replayFlags(opt, surface));
     }
+    eng::Renderer::instance().setThreads(opt.threads ? opt.threads : eng::SoftwareRenderer::machineThreads());
 
     eng::FileLookup::instance().setWritablePath(dataFolder);
+    // Every picture decoded in the background from now on, so that no screen waits for its own.
+    eng::TextureCache::instance().preload(eng::TextureCache::bundledPictures());
     eng::SettingsStore::instance().setFolder(dataFolder);
     eng::Random::instance().seed(opt.seed);
     if (auto sound = eng::SdlAudio::open()) {

@@ -1,17 +1,20 @@
 #include "engine/render/bilinear_span.h"
 
+#include "engine/render/blend_eight.h"
+#include "engine/render/blend_row.h"
 #include "engine/render/cpu_features.h"
+
+#include <algorithm>
+#include <vector>
 
 #if defined(__SSE2__)
 
 #include <emmintrin.h>
 #include <immintrin.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <vector>
 
 namespace eng::raster {
 
@@ -301,6 +304,63 @@ WIDE_AVX2 void sampleLerpedAvx2(const TexelWindow& w, const uint32_t* lerped, Fi
 }
 #endif
 
+thread_local std::vector<uint32_t> lerpedRow;
+
+// Samples [from, to) of a unit-step span the general way: stored into out, or blended onto it.
+template <bool Blend>
+void unitStepRest(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* out, int from, int to) {
+    if (from >= to) return;
+    const Fixed32 sFrom = s + Fixed32(from) * kFixedOne;
+    if constexpr (!Blend) {
+        fetchAlongLine(w, sFrom, t, kFixedOne, out + from, to - from, lerpedRow);
+    } else {
+        thread_local std::vector<uint32_t> samples;
+        if (samples.size() < size_t(to - from)) samples.resize(size_t(to - from));
+        fetchAlongLine(w, sFrom, t, kFixedOne, samples.data(), to - from, lerpedRow);
+        blendRow(BlendFunc::normal(), samples.data(), out + from, to - from);
+    }
+}
+
+#if ENG_AVX2_KERNELS
+WIDE_AVX2 inline __m256i load8(const uint32_t* q) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)); }
+
+// Samples one texel apart along a texel row, the layers at scale 1 placed at fractional positions:
+// every sample has the same pair of weights and reads the pair of texels after its neighbour's, so
+// each group of eight comes from four unaligned loads rather than gathered pairs. Stores the samples
+// into out, or with Blend blends them onto it with the normal blend. Samples that the window's edges
+// clamp, and the last few, go the general way.
+template <bool Blend>
+WIDE_AVX2 void unitStepAvx2(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* out, int count) {
+    const Fixed32 tt = std::clamp(t - kHalf, Fixed32(w.top) << 32, Fixed32(w.bottom) << 32);
+    const int y = std::min(static_cast<int>(tt >> 32), w.bottom - 1);
+    const auto wy = static_cast<short>((tt - (Fixed32(y) << 32)) >> 24);
+    const Fixed32 p = s - kHalf;
+    const Fixed32 i0 = p >> 32;  // the first sample's left texel, unclamped
+    const auto wx = static_cast<short>((p >> 24) & 0xFF);
+    // Samples whose pair lies inside the window: left <= i0 + k <= right - 1.
+    const int kLo = static_cast<int>(std::clamp<Fixed32>(w.left - i0, 0, count));
+    const int kHi = static_cast<int>(std::clamp<Fixed32>(w.right - i0, kLo, count));
+    const int kEnd = kLo + ((kHi - kLo) & ~7);
+    unitStepRest<Blend>(w, s, t, out, 0, kLo);
+    const uint32_t* row0 = w.pixels + static_cast<std::ptrdiff_t>(y) * w.stride + i0;
+    const uint32_t* row1 = row0 + w.stride;
+    const __m256i zero = _mm256_setzero_si256(), wyv = _mm256_set1_epi16(wy), wxv = _mm256_set1_epi16(wx);
+    for (int k = kLo; k < kEnd; k += 8) {
+        const __m256i a0 = load8(row0 + k), a1 = load8(row0 + k + 1), b0 = load8(row1 + k), b1 = load8(row1 + k + 1);
+        const __m256i lo = lerp16x2(
+            lerp16x2(_mm256_unpacklo_epi8(a0, zero), _mm256_unpacklo_epi8(b0, zero), wyv),
+            lerp16x2(_mm256_unpacklo_epi8(a1, zero), _mm256_unpacklo_epi8(b1, zero), wyv), wxv);
+        const __m256i hi = lerp16x2(
+            lerp16x2(_mm256_unpackhi_epi8(a0, zero), _mm256_unpackhi_epi8(b0, zero), wyv),
+            lerp16x2(_mm256_unpackhi_epi8(a1, zero), _mm256_unpackhi_epi8(b1, zero), wyv), wxv);
+        const __m256i samples = _mm256_packus_epi16(lo, hi);
+        if constexpr (Blend) blend8::blendEight<BlendFactor::One, BlendFactor::OneMinusSrcAlpha>(samples, out + k);
+        else _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), samples);
+    }
+    unitStepRest<Blend>(w, s, t, out, kEnd, count);
+}
+#endif
+
 }  // namespace
 
 bool wideSpanFits(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, int count) {
@@ -312,10 +372,15 @@ bool wideSpanFits(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed3
 }
 
 void fetchBilinearWide(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* out, int count) {
+#if ENG_AVX2_KERNELS
+    if (dt == 0 && ds == kFixedOne && px::hasAvx2()) {
+        unitStepAvx2<false>(w, s, t, out, count);
+        return;
+    }
+#endif
     // Lerping the rows first pays when samples are no further apart than about a texel.
     if (dt == 0 && std::abs(ds) <= 2 * kFixedOne) {
-        static thread_local std::vector<uint32_t> lerped;
-        fetchAlongLine(w, s, t, ds, out, count, lerped);
+        fetchAlongLine(w, s, t, ds, out, count, lerpedRow);
         return;
     }
 #if ENG_AVX2_KERNELS
@@ -341,6 +406,20 @@ void fetchBilinearWide(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, F
     }
 }
 
+void blendUnitStepNormal(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* dst, int count) {
+    if (count <= 0) return;
+#if ENG_AVX2_KERNELS
+    if (px::hasAvx2() && wideSpanFits(w, s, t, kFixedOne, 0, count)) {
+        unitStepAvx2<true>(w, s, t, dst, count);
+        return;
+    }
+#endif
+    thread_local std::vector<uint32_t> samples;
+    if (samples.size() < size_t(count)) samples.resize(size_t(count));
+    fetchBilinear(w, s, t, kFixedOne, 0, samples.data(), count);
+    blendRow(BlendFunc::normal(), samples.data(), dst, count);
+}
+
 }  // namespace eng::raster
 
 #else
@@ -349,6 +428,12 @@ namespace eng::raster {
 
 bool wideSpanFits(const TexelWindow&, Fixed32, Fixed32, Fixed32, Fixed32, int) { return false; }
 void fetchBilinearWide(const TexelWindow&, Fixed32, Fixed32, Fixed32, Fixed32, uint32_t*, int) {}
+
+void blendUnitStepNormal(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* dst, int count) {
+    std::vector<uint32_t> samples(size_t(std::max(count, 0)));
+    fetchBilinear(w, s, t, kFixedOne, 0, samples.data(), count);
+    blendRow(BlendFunc::normal(), samples.data(), dst, count);
+}
 
 }  // namespace eng::raster
 

@@ -17,4 +17,8 @@ bool wideSpanFits(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed3
 // As fetchBilinear; requires wideSpanFits.
 void fetchBilinearWide(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* out, int count);
 
+// Samples one texel apart along a texel row (ds of one texel, dt 0), blended onto dst[0, count) with
+// the normal blend in one pass: the pixels that fetchBilinear then blendRow give.
+void blendUnitStepNormal(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* dst, int count);
+
 }  // namespace eng::raster

@@ -9,7 +9,7 @@ namespace eng {
 void RenderQueue::flush(Renderer& renderer, RenderTarget& target) {
     std::stable_sort(quads_.begin(), quads_.end(),
                      [](const DrawQuad& a, const DrawQuad& b) { return a.globalZ < b.globalZ; });
-    for (const DrawQuad& q : quads_) renderer.draw(target, q);
+    renderer.drawAll(target, quads_);
     quads_.clear();
 }
 

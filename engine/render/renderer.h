@@ -1,5 +1,7 @@
 #pragma once
 // Turns draw commands into pixels. The engine draws everything through this interface.
+#include <vector>
+
 #include "engine/math/color.h"
 #include "engine/render/draw_command.h"
 
@@ -12,6 +14,13 @@ public:
     virtual ~Renderer() = default;
     virtual void clear(RenderTarget& target, Color4F color) = 0;
     virtual void draw(RenderTarget& target, const DrawQuad& quad) = 0;
+    // Draws the quads in order: the same pixels as drawing them one by one.
+    virtual void drawAll(RenderTarget& target, const std::vector<DrawQuad>& quads) {
+        for (const DrawQuad& q : quads) draw(target, q);
+    }
+    // How many threads drawing may share out rows over; 1 (the default) draws on the calling thread.
+    // The pixels are the same whatever the count.
+    virtual void setThreads(int) {}
     // The renderer the engine uses (the software renderer unless replaced).
     static Renderer& instance();
 };

@@ -1,8 +1,11 @@
 #include "engine/render/software_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <thread>
 
+#include "engine/render/bilinear_span.h"
 #include "engine/render/blend_row.h"
 #include "engine/render/pixel_math.h"
 #include "engine/render/render_target.h"
@@ -79,6 +82,7 @@ struct SoftwareRenderer::Source {
     uint32_t tint = kNoTint;  // per-channel factors, alpha = opacity
     uint32_t solid = 0;       // premultiplied colour of a texture-less quad
     BlendFunc blend;
+    const RowExtent* rows = nullptr;  // the texture's row extents
 };
 
 void SoftwareRenderer::clear(RenderTarget& target, Color4F color) {
@@ -86,12 +90,96 @@ void SoftwareRenderer::clear(RenderTarget& target, Color4F color) {
     if (!t) return;
     const uint32_t p = px::premultiply(color);
     uint32_t* w = px::words(t->pixels());
-    std::fill(w, w + size_t(t->width()) * t->height(), p);
+    const size_t n = size_t(t->width()) * t->height();
+    // A window-sized fill is worth sharing out as well.
+    constexpr size_t kMinShared = 1 << 18;
+    if (!workers_ || n < kMinShared) {
+        std::fill(w, w + n, p);
+        return;
+    }
+    const int parts = workers_->threads();
+    workers_->run(parts, [&](int part, int) { std::fill(w + n * size_t(part) / size_t(parts), w + n * size_t(part + 1) / size_t(parts), p); });
 }
 
 void SoftwareRenderer::draw(RenderTarget& target, const DrawQuad& q) {
     Texture* dst = target.texture();
-    if (!dst || dst->width() <= 0 || dst->height() <= 0) return;
+    if (!dst) return;
+    drawClipped(*dst, q, {0, 0, dst->width(), dst->height()}, scratch_);
+}
+
+void SoftwareRenderer::drawClipped(Texture& dst, const DrawQuad& q, Clip clip, Scratch& scratch) {
+    const RowSpan rows = rowsOf(q, dst.height());
+    const Surface surface{px::words(dst.pixelsForRows(std::max(rows.y0, clip.y0), std::min(rows.y1, clip.y1))),
+                          dst.width(), dst.height()};
+    drawOn(surface, q, clip, scratch);
+}
+
+int SoftwareRenderer::machineThreads() {
+#if defined(__EMSCRIPTEN__)
+    return 1;  // a web page has its main thread only (workers would need shared memory)
+#else
+    return std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxThreads);
+#endif
+}
+
+void SoftwareRenderer::setThreads(int threads) {
+    threads = std::clamp(threads, 1, kMaxThreads);
+    if (threads == this->threads()) return;
+    workers_.reset();
+    if (threads > 1) workers_ = std::make_unique<BandWorkers>(threads);
+    bandScratch_.resize(size_t(threads));
+}
+
+void SoftwareRenderer::drawAll(RenderTarget& target, const std::vector<DrawQuad>& quads) {
+    Texture* dst = target.texture();
+    if (!dst) return;
+    const int W = dst->width(), H = dst->height();
+    // Bands pay only for batches that cover many rows: not for a brush dab drawn into a canvas.
+    constexpr int kMinRows = 256, kMinBandRows = 16;
+    spans_.resize(quads.size());
+    int lo = H, hi = 0;
+    long rows = 0;
+    for (size_t i = 0; i < quads.size(); ++i) {
+        spans_[i] = rowsOf(quads[i], H);
+        lo = std::min(lo, spans_[i].y0), hi = std::max(hi, spans_[i].y1);
+        rows += std::max(0, spans_[i].y1 - spans_[i].y0);
+    }
+    if (!workers_ || rows < kMinRows || hi - lo < 2 * kMinBandRows) {
+        for (const DrawQuad& q : quads) draw(target, q);
+        return;
+    }
+    // What the bands share is settled here, on this thread: the pictures' row extents and the target's
+    // rows to scan again.
+    for (const DrawQuad& q : quads)
+        if (q.texture) q.texture->rowExtents();
+    const Surface surface{px::words(dst->pixelsForRows(lo, hi)), W, H};
+    // A few bands a thread, so that one thread's share of a busy part of the picture evens out.
+    const int bands = std::clamp((hi - lo) / kMinBandRows, 1, 4 * workers_->threads());
+    workers_->run(bands, [&](int band, int thread) {
+        const int y0 = lo + int(long(hi - lo) * band / bands), y1 = lo + int(long(hi - lo) * (band + 1) / bands);
+        Scratch& scratch = bandScratch_[size_t(thread)];
+        for (size_t i = 0; i < quads.size(); ++i)
+            if (spans_[i].y0 < y1 && spans_[i].y1 > y0) drawOn(surface, quads[i], {0, y0, W, y1}, scratch);
+    });
+}
+
+SoftwareRenderer::RowSpan SoftwareRenderer::rowsOf(const DrawQuad& q, int height) {
+    const Affine& m = q.transform;
+    const double w = q.size.width, h = q.size.height;
+    double lo = m.ty, hi = m.ty;
+    for (auto [u, v] : {std::pair{w, 0.0}, std::pair{0.0, h}, std::pair{w, h}}) {
+        const double Y = m.b * u + m.d * v + m.ty;
+        lo = std::min(lo, Y), hi = std::max(hi, Y);
+    }
+    // Rows from the top, one spare on each side as the rasterizer allows for its edge pixels.
+    return {clampToInt(std::floor(height - hi) - 1, 0, height), clampToInt(std::ceil(height - lo) + 1, 0, height)};
+}
+
+void SoftwareRenderer::drawOn(const Surface& dst, const DrawQuad& q, Clip clip, Scratch& scratch) {
+    if (dst.width <= 0 || dst.height <= 0) return;
+    clip.x0 = std::max(clip.x0, 0), clip.y0 = std::max(clip.y0, 0);
+    clip.x1 = std::min(clip.x1, dst.width), clip.y1 = std::min(clip.y1, dst.height);
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
     if (!(q.size.width > 0 && q.size.height > 0)) return;
     if (q.color.a == 0 && transparentSourceIsNoOp(q.blend)) return;
 
@@ -105,7 +193,7 @@ void SoftwareRenderer::draw(RenderTarget& target, const DrawQuad& q) {
     if (q.color.r == 255 && q.color.g == 255 && q.color.b == 255 && op == 255) src.tint = kNoTint;
     if (!q.texture) {
         src.solid = px::premultiply(q.color.r, q.color.g, q.color.b, op);
-        drawTransformed(*dst, src, q);
+        drawTransformed(dst, src, q, clip, scratch);
         return;
     }
 
@@ -116,54 +204,75 @@ void SoftwareRenderer::draw(RenderTarget& target, const DrawQuad& q) {
     sx0 = std::max(sx0, 0.0), sy0 = std::max(sy0, 0.0), sx1 = std::min(sx1, tw), sy1 = std::min(sy1, th);
     if (!(sx1 > sx0 && sy1 > sy0)) return;
     src.x = sx0, src.y = sy0, src.w = sx1 - sx0, src.h = sy1 - sy0;
+    src.rows = q.texture->rowExtents().data();
 
     const Affine& m = q.transform;
     const bool unit = std::abs(m.a - 1) < kUnitScale && std::abs(m.d - 1) < kUnitScale && std::abs(m.b) < kUnitScale &&
                       std::abs(m.c) < kUnitScale;
-    const double left = m.tx, top = double(dst->height()) - (double(m.ty) + q.size.height);
+    const double left = m.tx, top = double(dst.height) - (double(m.ty) + q.size.height);
     const bool whole = unit && std::abs(q.size.width - src.w) < kWholePixel &&
                        std::abs(q.size.height - src.h) < kWholePixel && nearInteger(left) && nearInteger(top) &&
                        nearInteger(src.x) && nearInteger(src.y) && nearInteger(src.w) && nearInteger(src.h);
     if (whole) {
         src.x = std::round(src.x), src.y = std::round(src.y), src.w = std::round(src.w), src.h = std::round(src.h);
-        drawExact(*dst, src, static_cast<int>(std::round(left)), static_cast<int>(std::round(top)));
+        drawExact(dst, src, static_cast<int>(std::round(left)), static_cast<int>(std::round(top)), clip, scratch);
     } else {
-        drawTransformed(*dst, src, q);
+        drawTransformed(dst, src, q, clip, scratch);
     }
 }
 
 // Texels land one to one on pixels: no sampling, no edge coverage.
-void SoftwareRenderer::drawExact(Texture& dst, const Source& src, int x0, int y0) {
+void SoftwareRenderer::drawExact(const Surface& dst, const Source& src, int x0, int y0, Clip clip, Scratch& scratch) {
     const int w = static_cast<int>(src.w), h = static_cast<int>(src.h);
-    const int cx0 = std::max(x0, 0), cy0 = std::max(y0, 0);
-    const int cx1 = std::min(x0 + w, dst.width()), cy1 = std::min(y0 + h, dst.height());
+    const int cx0 = std::max(x0, clip.x0), cy0 = std::max(y0, clip.y0);
+    const int cx1 = std::min(x0 + w, clip.x1), cy1 = std::min(y0 + h, clip.y1);
     if (cx0 >= cx1 || cy0 >= cy1) return;
-    const int n = cx1 - cx0;
-    if (row_.size() < size_t(n)) row_.resize(size_t(n));
+    std::vector<uint32_t>& row = scratch.row;
+    if (row.size() < size_t(cx1 - cx0)) row.resize(size_t(cx1 - cx0));
     const Texture& tex = *src.texture;
     const uint32_t* texels = px::words(tex.pixels());
+    uint32_t* pixels = dst.pixels;
     const int texX = static_cast<int>(src.x), texY = static_cast<int>(src.y);
+    const bool skipClear = transparentSourceIsNoOp(src.blend);
+    const bool copyOpaque = src.blend == BlendFunc::normal() && (src.tint == kNoTint || px::alpha(src.tint) == 255);
     for (int y = cy0; y < cy1; ++y) {
         const int ty = texY + (src.flipY ? h - 1 - (y - y0) : y - y0);
+        const RowExtent e = src.rows[ty];
+        int xs = cx0, xe = cx1;
+        if (skipClear) {
+            // Pixel x shows texel texX + (x - x0), or texX + w - 1 - (x - x0) when flipped.
+            const int a = e.first - texX, b = e.last - texX;  // extent in picture columns of the rectangle
+            const int ps = src.flipX ? x0 + w - 1 - b : x0 + a, pe = src.flipX ? x0 + w - 1 - a : x0 + b;
+            xs = std::max(xs, ps), xe = std::min(xe, pe + 1);
+            if (xs >= xe) continue;
+        }
+        const int n = xe - xs;
         const uint32_t* texRow = texels + size_t(ty) * tex.width() + texX;
-        uint32_t* out = px::words(dst.pixels()) + size_t(y) * dst.width() + cx0;
-        const uint32_t* line = texRow + (cx0 - x0);
+        uint32_t* out = pixels + size_t(y) * dst.width + xs;
+        const uint32_t* line = texRow + (xs - x0);
         if (src.flipX) {
             // Pixel x shows texel w-1-(x-x0).
-            const uint32_t* last = texRow + (w - 1 - (cx0 - x0));
-            for (int i = 0; i < n; ++i) row_[size_t(i)] = *(last - i);
-            line = row_.data();
+            const uint32_t* last = texRow + (w - 1 - (xs - x0));
+            for (int i = 0; i < n; ++i) row[size_t(i)] = *(last - i);
+            line = row.data();
+        }
+        // An opaque source replaces what lies under it: no need to read it.
+        if (copyOpaque && e.opaque) {
+            if (src.tint != kNoTint) raster::modulateRow(line, out, n, src.tint);
+            else std::copy(line, line + n, out);
+            continue;
         }
         if (src.tint != kNoTint) {
-            raster::modulateRow(line, row_.data(), n, src.tint);
-            line = row_.data();
+            raster::modulateRow(line, row.data(), n, src.tint);
+            line = row.data();
         }
         raster::blendRow(src.blend, line, out, n);
     }
 }
 
-void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const DrawQuad& q) {
-    const int W = dst.width(), H = dst.height();
+void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, const DrawQuad& q, Clip clip,
+                                       Scratch& scratch) {
+    const int W = dst.width, H = dst.height;
     const double w = q.size.width, h = q.size.height;
     const Affine& m = q.transform;
     // Quad space to pixel space with rows from the top: X = a u + c v + tx, Y = b u + d v + ty.
@@ -184,11 +293,14 @@ void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const Dr
         const double X = a * u + c * v + tx, Y = b * u + d * v + ty;
         bx0 = std::min(bx0, X), bx1 = std::max(bx1, X), by0 = std::min(by0, Y), by1 = std::max(by1, Y);
     }
+    // Spans are laid out over the whole target, so a clip changes which pixels are drawn, never their values.
     const int x0 = clampToInt(std::floor(bx0) - 1, 0, W), x1 = clampToInt(std::ceil(bx1) + 1, 0, W);
-    const int y0 = clampToInt(std::floor(by0) - 1, 0, H), y1 = clampToInt(std::ceil(by1) + 1, 0, H);
-    if (x0 >= x1 || y0 >= y1) return;
-    if (row_.size() < size_t(W)) row_.resize(size_t(W));
-    if (coverage_.size() < size_t(W)) coverage_.resize(size_t(W));
+    const int y0 = clampToInt(std::floor(by0) - 1, clip.y0, clip.y1), y1 = clampToInt(std::ceil(by1) + 1, clip.y0, clip.y1);
+    if (x0 >= x1 || y0 >= y1 || x1 <= clip.x0 || x0 >= clip.x1) return;
+    std::vector<uint32_t>& row = scratch.row;
+    std::vector<uint8_t>& coverage = scratch.coverage;
+    if (row.size() < size_t(W)) row.resize(size_t(W));
+    if (coverage.size() < size_t(W)) coverage.resize(size_t(W));
 
     // Quad space to texel space: s = sA u + sB, t = tA v + tB (texel rows from the top).
     raster::TexelWindow win;
@@ -205,6 +317,7 @@ void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const Dr
         win.top = static_cast<int>(std::floor(src.y));
         win.right = std::max(win.left, static_cast<int>(std::ceil(src.x + src.w)) - 1);
         win.bottom = std::max(win.top, static_cast<int>(std::ceil(src.y + src.h)) - 1);
+        win.rows = src.rows;
     }
     // Truncation is off by at most 2^-32 texel, so no rounding call is needed in the row loop; the clamp
     // keeps absurd scales from overflowing the fixed-point range.
@@ -215,6 +328,15 @@ void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const Dr
     // Where the blend leaves the target alone under a clear source, samples of all-zero texels at the
     // ends of a span need not be drawn at all.
     const bool skipClearTexels = transparentSourceIsNoOp(src.blend);
+    // An opaque sample at full coverage replaces the pixel under a normal blend, so where a span reads only
+    // opaque texel rows its inside is sampled straight into the target.
+    const bool copyOpaque = src.texture && dt == 0 && src.blend == BlendFunc::normal() &&
+                            (src.tint == kNoTint || px::alpha(src.tint) == 255);
+    // Layers at scale 1 that are not turned, placed at fractional positions: their samples are one texel
+    // apart and blend in the same pass.
+    const bool unitStepOver = src.texture && dt == 0 && ds == raster::kFixedOne && src.tint == kNoTint &&
+                              src.blend == BlendFunc::normal();
+    uint32_t* pixels = dst.pixels;
 
     for (int Y = y0; Y < y1; ++Y) {
         const double yc = Y + 0.5;
@@ -239,9 +361,9 @@ void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const Dr
         // Only the few pixels at the quad's edges need coverage; those it does not reach stay untouched
         // whatever the blend.
         const int base = xs;
-        for (int X = xs; X < is; ++X) coverage_[size_t(X - base)] = coverAt(X);
-        for (int X = ie; X < xe; ++X) coverage_[size_t(X - base)] = coverAt(X);
-        auto cov = [&](int X) { return coverage_[size_t(X - base)]; };
+        for (int X = xs; X < is; ++X) coverage[size_t(X - base)] = coverAt(X);
+        for (int X = ie; X < xe; ++X) coverage[size_t(X - base)] = coverAt(X);
+        auto cov = [&](int X) { return coverage[size_t(X - base)]; };
         if (is < ie) {
             while (xs < is && cov(xs) == 0) ++xs;
             while (xe > ie && cov(xe - 1) == 0) --xe;
@@ -252,10 +374,11 @@ void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const Dr
         }
         if (xs >= xe) continue;
 
-        uint32_t* line = row_.data();
+        uint32_t* target = pixels + size_t(Y) * W;
+        raster::Fixed32 s = 0, t = 0;
         if (src.texture) {
             const double xc = xs + 0.5;
-            raster::Fixed32 s = toFixed(sA * (ia * xc + uRow) + sB), t = toFixed(tA * (ib * xc + vRow) + tB);
+            s = toFixed(sA * (ia * xc + uRow) + sB), t = toFixed(tA * (ib * xc + vRow) + tB);
             if (skipClearTexels) {
                 const raster::ClearEnds clear = raster::clearEnds(win, s, t, ds, dt, xe - xs);
                 if (clear.leading == xe - xs) continue;
@@ -263,15 +386,44 @@ void SoftwareRenderer::drawTransformed(Texture& dst, const Source& src, const Dr
                 s += clear.leading * ds, t += clear.leading * dt;
                 is = std::clamp(is, xs, xe), ie = std::clamp(ie, is, xe);
             }
-            raster::fetchBilinear(win, s, t, ds, dt, line, xe - xs);
-            if (src.tint != kNoTint) raster::modulateRow(line, line, xe - xs, src.tint);
-        } else {
-            std::fill(line, line + (xe - xs), src.solid);
         }
-        const int n = xe - xs;
-        for (int X = xs; X < is; ++X) line[X - xs] = px::scale(line[X - xs], cov(X));
-        for (int X = ie; X < xe; ++X) line[X - xs] = px::scale(line[X - xs], cov(X));
-        raster::blendRow(src.blend, line, px::words(dst.pixels()) + size_t(Y) * W + xs, n);
+        // The clip last: the samples inside it keep the positions the whole span gives them.
+        if (xs < clip.x0) {
+            const int k = clip.x0 - xs;
+            xs += k, s += k * ds, t += k * dt;
+        }
+        xe = std::min(xe, clip.x1);
+        if (xs >= xe) continue;
+        is = std::clamp(is, xs, xe), ie = std::clamp(ie, is, xe);
+
+        // Pixels [from, to) of the span through the row buffer, edge coverage applied, blended.
+        auto blendPart = [&](int from, int to) {
+            if (from >= to) return;
+            uint32_t* line = row.data();
+            const int n = to - from;
+            if (src.texture) {
+                raster::fetchBilinear(win, s + (from - xs) * ds, t + (from - xs) * dt, ds, dt, line, n);
+                if (src.tint != kNoTint) raster::modulateRow(line, line, n, src.tint);
+            } else {
+                std::fill(line, line + n, src.solid);
+            }
+            for (int X = from; X < std::min(to, is); ++X) line[X - from] = px::scale(line[X - from], cov(X));
+            for (int X = std::max(from, ie); X < to; ++X) line[X - from] = px::scale(line[X - from], cov(X));
+            raster::blendRow(src.blend, line, target + from, n);
+        };
+        if (copyOpaque && is < ie && raster::rowIsOpaque(win, t)) {
+            blendPart(xs, is);
+            uint32_t* out = target + is;
+            raster::fetchBilinear(win, s + (is - xs) * ds, t, ds, dt, out, ie - is);
+            if (src.tint != kNoTint) raster::modulateRow(out, out, ie - is, src.tint);
+            blendPart(ie, xe);
+        } else if (unitStepOver && is < ie) {
+            blendPart(xs, is);
+            raster::blendUnitStepNormal(win, s + (is - xs) * ds, t, target + is, ie - is);
+            blendPart(ie, xe);
+        } else {
+            blendPart(xs, xe);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// Draws quads into a RenderTarget on the CPU, one thread.
+// Draws quads into a RenderTarget on the CPU. With more than one thread, drawAll shares out bands of
+// rows: each band draws every quad clipped to its rows, so each pixel sees the quads in the same order
+// and comes out the same as on one thread.
 //
 // A quad maps (0,0)..size through its affine transform onto target pixels (origin bottom-left,
 // y up). Placements that are a whole-pixel translation at texel scale 1 copy texels exactly; all
@@ -7,8 +9,10 @@
 // rgb, its alpha is the opacity; texture-less quads are solid. Blending follows the quad's BlendFunc
 // on premultiplied colours.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/render/band_workers.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
@@ -19,14 +23,48 @@ class SoftwareRenderer final : public Renderer {
 public:
     void clear(RenderTarget& target, Color4F color) override;
     void draw(RenderTarget& target, const DrawQuad& quad) override;
+    void drawAll(RenderTarget& target, const std::vector<DrawQuad>& quads) override;
+    // At most kMaxThreads.
+    void setThreads(int threads) override;
+    int threads() const { return workers_ ? workers_->threads() : 1; }
+    static constexpr int kMaxThreads = 4;
+    // The count for this machine: its cores, at most kMaxThreads.
+    static int machineThreads();
+
+    // Target pixels [x0, x1) x [y0, y1), rows from the top.
+    struct Clip {
+        int x0, y0, x1, y1;
+    };
+    // Working rows of one drawing thread.
+    struct Scratch {
+        std::vector<uint32_t> row;       // source pixels of the span being drawn
+        std::vector<uint8_t> coverage;   // coverage of the span's edge pixels
+    };
+    // Draws the part of `quad` inside `clip`: those pixels come out exactly as an unclipped draw makes
+    // them, the others stay untouched.
+    static void drawClipped(Texture& target, const DrawQuad& quad, Clip clip, Scratch& scratch);
 
 private:
     struct Source;
-    void drawExact(Texture& dst, const Source& src, int x0, int y0);
-    void drawTransformed(Texture& dst, const Source& src, const DrawQuad& quad);
+    // The target's pixels as the drawing threads see them.
+    struct Surface {
+        uint32_t* pixels;
+        int width, height;
+    };
+    // Target rows [y0, y1) that a quad may touch.
+    struct RowSpan {
+        int y0, y1;
+    };
+    static RowSpan rowsOf(const DrawQuad& quad, int height);
+    static void drawOn(const Surface& dst, const DrawQuad& quad, Clip clip, Scratch& scratch);
+    static void drawExact(const Surface& dst, const Source& src, int x0, int y0, Clip clip, Scratch& scratch);
+    static void drawTransformed(const Surface& dst, const Source& src, const DrawQuad& quad, Clip clip,
+                                Scratch& scratch);
 
-    std::vector<uint32_t> row_;      // source pixels of the span being drawn
-    std::vector<uint8_t> coverage_;  // coverage of the span's edge pixels
+    Scratch scratch_;
+    std::unique_ptr<BandWorkers> workers_;
+    std::vector<Scratch> bandScratch_;  // one a thread
+    std::vector<RowSpan> spans_;        // rows of each quad of the batch being drawn
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/render/bilinear_span.h"
 #include "engine/render/pixel_math.h"
@@ -51,13 +52,107 @@ inline Pair pairAt(Fixed32 pos, Fixed32 lo, Fixed32 hi, int last) {
 
 }  // namespace
 
+namespace {
+
+// The texel rows a sample at t reads: [lo, hi], one or two rows inside the window.
+struct RowPair {
+    int lo, hi;
+};
+inline RowPair rowsAt(const TexelWindow& w, Fixed32 t) {
+    const Fixed32 tt = t - kHalf;
+    const int iy = tt < (Fixed32(w.top) << 32) ? w.top : tt > (Fixed32(w.bottom) << 32) ? w.bottom : int(tt >> 32);
+    RowPair r{std::clamp(iy, w.top, w.bottom), std::clamp(iy + 1, w.top, w.bottom)};
+    if (r.lo == r.hi && r.lo > w.top) --r.lo;  // on the last row the sampler keeps the pair before it
+    return r;
+}
+
+// Stepping to the far end of the row must stay inside 64 bits.
+inline bool stepsFit(Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, int count) {
+    return std::abs(double(s)) + count * std::abs(double(ds)) < 0x1p62 &&
+           std::abs(double(t)) + count * std::abs(double(dt)) < 0x1p62;
+}
+
+// Along one texel row: the columns each sample reads, against the hull of the rows' non-zero texels.
+ClearEnds clearEndsFromExtents(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, int count) {
+    ClearEnds ends;
+    const RowPair rows = rowsAt(w, t);
+    const RowExtent a = w.rows[rows.lo], b = w.rows[rows.hi];
+    const int first = std::min(a.first <= a.last ? a.first : INT32_MAX, b.first <= b.last ? b.first : INT32_MAX);
+    const int last = std::max(a.first <= a.last ? a.last : INT32_MIN, b.first <= b.last ? b.last : INT32_MIN);
+    if (first > last) {
+        ends.leading = count;
+        return ends;
+    }
+    const Fixed32 sLo = Fixed32(w.left) << 32, sHi = Fixed32(w.right) << 32;
+    // The pair of columns sample i reads (one column in a window one texel wide).
+    auto columns = [&](int i, int& c0, int& c1) {
+        if (w.right == w.left) {
+            c0 = c1 = w.left;
+            return;
+        }
+        c0 = pairAt(s + Fixed32(i) * ds, sLo, sHi, w.right).first, c1 = c0 + 1;
+    };
+    auto beforeFirst = [&](int i) {
+        int c0, c1;
+        columns(i, c0, c1);
+        return c1 < first;
+    };
+    auto afterLast = [&](int i) {
+        int c0, c1;
+        columns(i, c0, c1);
+        return c0 > last;
+    };
+    // Columns move one way along the row, so each test holds on a prefix or a suffix of the samples.
+    auto prefix = [&](auto holds) {
+        int lo = 0, hi = count;  // holds for [0, lo), not at hi (or hi == count)
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (holds(mid)) lo = mid + 1;
+            else hi = mid;
+        }
+        return lo;
+    };
+    auto suffix = [&](auto holds) {
+        int lo = 0, hi = count;  // the first sample of the suffix lies in [lo, hi]
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (holds(mid)) hi = mid;
+            else lo = mid + 1;
+        }
+        return count - lo;
+    };
+    if (ds > 0 && w.right > w.left) {
+        // Left to right the pair starts at floor(p) for p = s - 1/2 + i ds, held inside the window: the
+        // samples before `first` are those with p below first - 1, those after `last` the ones from last + 1.
+        if (afterLast(0)) {
+            ends.leading = count;
+            return ends;
+        }
+        const Fixed32 p0 = s - kHalf;
+        auto samplesBelow = [&](Fixed32 bound) {  // how many i in [0, count) have p0 + i ds < bound
+            const Fixed32 gap = bound - p0;
+            return gap <= 0 ? Fixed32(0) : std::min<Fixed32>(count, (gap + ds - 1) / ds);
+        };
+        ends.leading = first - 1 > w.right - 1 ? count : first - 1 <= w.left ? 0 : int(samplesBelow(Fixed32(first - 1) << 32));
+        if (ends.leading < count)
+            ends.trailing = last >= w.right - 1 ? 0 : count - int(samplesBelow(Fixed32(last + 1) << 32));
+    } else if (ds >= 0) {
+        ends.leading = afterLast(0) ? count : prefix(beforeFirst);
+        if (ends.leading < count) ends.trailing = suffix(afterLast);
+    } else {
+        ends.leading = beforeFirst(0) ? count : prefix(afterLast);
+        if (ends.leading < count) ends.trailing = suffix(beforeFirst);
+    }
+    return ends;
+}
+
+}  // namespace
+
 ClearEnds clearEnds(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, int count) {
     ClearEnds ends;
-    if (w.right <= w.left || w.bottom <= w.top || count <= 0) return ends;
-    // Stepping to the far end must stay inside 64 bits.
-    if (!(std::abs(double(s)) + count * std::abs(double(ds)) < 0x1p62 &&
-          std::abs(double(t)) + count * std::abs(double(dt)) < 0x1p62))
-        return ends;
+    if (count <= 0 || !stepsFit(s, t, ds, dt, count)) return ends;
+    if (w.rows && dt == 0) return clearEndsFromExtents(w, s, t, ds, count);
+    if (w.right <= w.left || w.bottom <= w.top) return ends;
     const Fixed32 sLo = Fixed32(w.left) << 32, sHi = Fixed32(w.right) << 32;
     const Fixed32 tLo = Fixed32(w.top) << 32, tHi = Fixed32(w.bottom) << 32;
     auto clear = [&](Fixed32 ss, Fixed32 tt) {
@@ -72,6 +167,12 @@ ClearEnds clearEnds(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixe
     Fixed32 se = s + Fixed32(count - 1 - ends.leading) * ds, te = t + Fixed32(count - 1 - ends.leading) * dt;
     while (clear(se, te)) ++ends.trailing, se -= ds, te -= dt;
     return ends;
+}
+
+bool rowIsOpaque(const TexelWindow& w, Fixed32 t) {
+    if (!w.rows) return false;
+    const RowPair rows = rowsAt(w, t);
+    return w.rows[rows.lo].opaque && w.rows[rows.hi].opaque;
 }
 
 #if defined(__SSE2__)

@@ -3,6 +3,8 @@
 // texel space, and per-channel modulation (tint and opacity) or coverage of a finished row.
 #include <cstdint>
 
+#include "engine/render/row_extent.h"
+
 namespace eng::raster {
 
 // Texels that samples may read: [left, right] x [top, bottom], inclusive; rows from the top.
@@ -10,6 +12,7 @@ struct TexelWindow {
     const uint32_t* pixels = nullptr;
     int stride = 0;  // pixels a row
     int left = 0, top = 0, right = 0, bottom = 0;
+    const RowExtent* rows = nullptr;  // one a texture row when known; spans along a row then use them
 };
 
 // Fixed point with 32 fractional bits, so long rows do not drift.
@@ -23,10 +26,16 @@ void fetchBilinear(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed
 // How many samples at the start (and at the end) of such a row read only texels that are entirely
 // zero, so sample exactly to 0; a row of only such samples counts whole in `leading` and 0 in
 // `trailing`. Cut-out pictures are empty around their shapes, and drawing can skip those ends.
+// Along a texel row (dt == 0) of a window with row extents the counts come from the extents without
+// reading texels: exact for steps up to a texel, and never counting a sample that is not zero.
 struct ClearEnds {
     int leading = 0, trailing = 0;
 };
 ClearEnds clearEnds(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, int count);
+
+// True when every sample along the texel row at t reads only opaque texels, so is opaque: the
+// window has row extents and the rows the samples read are opaque throughout.
+bool rowIsOpaque(const TexelWindow& w, Fixed32 t);
 
 // Multiplies each channel by its factor / 255; `factors` packs the four factors like a pixel.
 void modulateRow(const uint32_t* in, uint32_t* out, int count, uint32_t factors);

@@ -6,17 +6,25 @@
 
 #include "engine/core/ref.h"
 #include "engine/math/vec2.h"
+#include "engine/render/row_extent.h"
 
 namespace eng {
 
 class Texture : public Ref {
 public:
-    Texture(int width, int height) : width_(width), height_(height), pixels_(size_t(width) * height * 4, 0) {}
+    Texture(int width, int height)
+        : width_(width), height_(height), pixels_(size_t(width) * height * 4, 0), staleTo_(height) {}
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return {float(width_), float(height_)}; }
-    uint8_t* pixels() { return pixels_.data(); }
+    // For writing: the row extents are worked out again when next asked.
+    uint8_t* pixels() {
+        staleFrom_ = 0, staleTo_ = height_;
+        return pixels_.data();
+    }
     const uint8_t* pixels() const { return pixels_.data(); }
+    // For writing rows [y0, y1) only: the other rows keep their extents.
+    uint8_t* pixelsForRows(int y0, int y1);
     // Byte offset of pixel (x, y), y counted from the top row.
     size_t offset(int x, int y) const { return (size_t(y) * width_ + x) * 4; }
     const std::string& name() const { return name_; }
@@ -25,11 +33,17 @@ public:
     bool isPlaceholder() const { return placeholder_; }
     void setPlaceholder(bool p) { placeholder_ = p; }
 
+    // One extent a row, brought up to date with the pixels first (rows written since the last call are
+    // scanned again): one thread at a time while rows are stale, any number once they are not.
+    const std::vector<RowExtent>& rowExtents() const;
+
 private:
     int width_, height_;
     std::vector<uint8_t> pixels_;
     std::string name_;
     bool placeholder_ = false;
+    mutable std::vector<RowExtent> extents_;
+    mutable int staleFrom_ = 0, staleTo_ = 0;  // rows [staleFrom_, staleTo_) were written since the last scan
 };
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 // Pictures from PNG files: decoding, the cache, and what a bad file gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "engine/director/director.h"
@@ -124,4 +126,44 @@ TEST_F(PngTextures, WritingToAnImpossiblePathFailsWithAMessage) {
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(writePng(*sample(), pathOf("no/such/folder/x.png")));
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("x.png"), std::string::npos);
+}
+
+// Preloading decodes ahead of need but reports nothing: a bad or missing picture is logged once,
+// when it is first asked for, exactly as without preloading, and one never asked for not at all.
+TEST_F(PngTextures, PreloadedPicturesComeOutAsLoadedOnesAndBadOnesAreReportedOnlyWhenAskedFor) {
+    Ptr<Texture> picture = sample();
+    ASSERT_TRUE(writePng(*picture, pathOf("first.png")));
+    ASSERT_TRUE(writePng(*quadrantTexture(6, 4), pathOf("second.png")));
+    writeBytes("broken.png", "not a picture at all\n");
+    writeBytes("unused_broken.png", "neither is this\n");
+    ::testing::internal::CaptureStderr();
+    TextureCache::instance().preload({"first.png", "second.png", "broken.png", "unused_broken.png", "absent.png"});
+    while (!TextureCache::instance().preloadDone()) std::this_thread::yield();
+    EXPECT_TRUE(log_.empty());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+    // Decoded already: a change to the file since does not show.
+    ASSERT_TRUE(writePng(*solidTexture(3, 3, kGreen), pathOf("first.png")));
+    EXPECT_TRUE(samePixels(*TextureCache::instance().get("first.png"), *picture));
+    EXPECT_TRUE(samePixels(*TextureCache::instance().get("second.png"), *quadrantTexture(6, 4)));
+    EXPECT_EQ(TextureCache::instance().get("first.png")->name(), "first.png");
+    EXPECT_TRUE(log_.empty());
+    ::testing::internal::CaptureStderr();
+    for (const char* name : {"broken.png", "absent.png", "broken.png"}) EXPECT_TRUE(TextureCache::instance().get(name)->isPlaceholder());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log_, (std::vector<std::string>{"0.000 missing broken.png", "0.000 missing absent.png"}));
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+}
+
+// A picture saved under the same name into a folder searched first, after it was preloaded, is the
+// one a later get() gives.
+TEST_F(PngTextures, APreloadedPictureGivesWayToOneFoundFirstLater) {
+    TempFolder earlier;
+    FileLookup::instance().setSearchPaths({earlier.path().string(), folder_.path().string()});
+    ASSERT_TRUE(writePng(*sample(), pathOf("look.png")));
+    TextureCache::instance().preload({"look.png"});
+    while (!TextureCache::instance().preloadDone()) std::this_thread::yield();
+    Ptr<Texture> saved = quadrantTexture(4, 4);
+    ASSERT_TRUE(writePng(*saved, (earlier.path() / "look.png").string()));
+    EXPECT_TRUE(samePixels(*TextureCache::instance().get("look.png"), *saved));
 }

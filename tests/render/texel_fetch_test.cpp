@@ -3,34 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include "engine/render/bilinear_span.h"
+#include "engine/render/blend_row.h"
+#include "engine/render/pixel_math.h"
+#include "engine/render/texture.h"
+#include "sampling_rule.h"
 
 using namespace eng::raster;
 
 namespace {
 
-// The sampling rule written out plainly: texel centres at i + 0.5, positions clamped to the window,
-// a pair of texels and a weight in 1/256 on each axis, rows lerped first, each lerp truncated.
-uint32_t referenceSample(const TexelWindow& w, Fixed32 s, Fixed32 t) {
-    auto pair = [](Fixed32 pos, int lo, int hi, int& first) {
-        const Fixed32 p = std::clamp(pos - kFixedOne / 2, Fixed32(lo) << 32, Fixed32(hi) << 32);
-        first = std::max(lo, std::min(int(p >> 32), hi - 1));
-        return hi > lo ? uint32_t((p - (Fixed32(first) << 32)) >> 24) : 0u;
-    };
-    int x = 0, y = 0;
-    const uint32_t wx = pair(s, w.left, w.right, x), wy = pair(t, w.top, w.bottom, y);
-    const int x1 = std::min(x + 1, w.right), y1 = std::min(y + 1, w.bottom);
-    auto at = [&](int tx, int ty) { return w.pixels[ty * w.stride + tx]; };
-    uint32_t out = 0;
-    for (int sh = 0; sh < 32; sh += 8) {
-        auto c = [sh](uint32_t p) { return (p >> sh) & 0xFF; };
-        const uint32_t left = (c(at(x, y)) * (256 - wy) + c(at(x, y1)) * wy) >> 8;
-        const uint32_t right = (c(at(x1, y)) * (256 - wy) + c(at(x1, y1)) * wy) >> 8;
-        out |= ((left * (256 - wx) + right * wx) >> 8) << sh;
-    }
-    return out;
-}
+using eng::test::referenceSample;
 
 Fixed32 fixed(double v) { return Fixed32(v * double(kFixedOne)); }
 
@@ -72,6 +59,11 @@ TEST(TexelFetch, SpansMatchTheSamplingRule) {
         {"along a line, shrinking", 39.5, 5.5, -1.7, 0, 23},
         {"along a line, far apart", 0.5, 9.5, 3.5, 0, 13},
         {"single sample", 12.4, 12.6, 0.5, 0.5, 1},
+        {"one texel apart", 0.31, 7.6, 1.0, 0, 45},
+        {"one texel apart, leaving both sides", -4.73, 12.23, 1.0, 0, 52},
+        {"one texel apart, short", 20.55, 3.3, 1.0, 0, 5},
+        {"one texel apart, on texel centres", 2.5, 8.5, 1.0, 0, 30},
+        {"one texel apart, on the last row", 3.9, 29.8, 1.0, 0, 29},
     };
     for (const TexelWindow& w : {whole, part})
         for (const Span& sp : spans) {
@@ -116,4 +108,111 @@ TEST(TexelFetch, ClearEndsStopAtTheFirstSampleThatTouchesAnyTexel) {
         EXPECT_TRUE(touches(ends.leading)) << sp.what;
         EXPECT_TRUE(touches(sp.count - 1 - ends.trailing)) << sp.what;
     }
+}
+
+// Along a texel row, a window that carries the picture's row extents skips clear ends without reading
+// texels: never a sample that is not zero, and for steps up to a texel exactly what the scan skips.
+TEST(TexelFetch, RowExtentsSkipTheSameClearEndsAsTheScan) {
+    const Picture pic(40, 30);
+    eng::Ptr<eng::Texture> texture = eng::Ptr<eng::Texture>::adopt(new eng::Texture(pic.w, pic.h));
+    uint32_t* texels = eng::px::words(texture->pixels());
+    std::copy(pic.texels.begin(), pic.texels.end(), texels);
+    for (int x = 0; x < pic.w; ++x) texels[12 * pic.w + x] = texels[13 * pic.w + x] = 0;  // two clear rows
+    for (int x = 20; x < 26; ++x) texels[20 * pic.w + x] = 0;                           // a hole inside a row
+    const Span spans[] = {
+        {"across the picture", -3.0, 14.5, 1.0, 0, 46},
+        {"through the hole", 0.25, 20.6, 1.0, 0, 40},
+        {"backwards", 42.0, 20.0, -1.0, 0, 45},
+        {"shrinking backwards", 41.0, 8.3, -0.37, 0, 60},
+        {"growing", -1.5, 5.7, 0.41, 0, 70},
+        {"on the clear rows", 0.5, 13.5, 1.0, 0, 40},
+        {"into the clear rows", 0.5, 12.2, 1.0, 0, 40},
+        {"on the last row", 0.5, 29.9, 1.0, 0, 40},
+        {"in the clear border only", 0.2, 0.4, 0.05, 0, 9},
+        {"far apart", -5.0, 9.5, 2.6, 0, 20},
+        {"far apart backwards", 47.0, 9.5, -3.1, 0, 20},
+        {"standing still", 20.0, 9.5, 0, 0, 8},
+    };
+    const TexelWindow scanned = {texels, pic.w, 0, 0, pic.w - 1, pic.h - 1};
+    const TexelWindow part = {texels, pic.w, 3, 2, 30, 25};
+    for (TexelWindow w : {scanned, part})
+        for (const Span& sp : spans) {
+            TexelWindow known = w;
+            known.rows = texture->rowExtents().data();
+            const Fixed32 s = fixed(sp.s), t = fixed(sp.t), ds = fixed(sp.ds);
+            const ClearEnds fromRows = clearEnds(known, s, t, ds, 0, sp.count);
+            std::vector<uint32_t> got(size_t(sp.count));
+            fetchBilinear(w, s, t, ds, 0, got.data(), sp.count);
+            ASSERT_LE(fromRows.leading + fromRows.trailing, sp.count) << sp.what;
+            for (int i = 0; i < fromRows.leading; ++i) ASSERT_EQ(got[size_t(i)], 0u) << sp.what << " at " << i;
+            for (int i = sp.count - fromRows.trailing; i < sp.count; ++i)
+                ASSERT_EQ(got[size_t(i)], 0u) << sp.what << " at " << i;
+            if (std::abs(sp.ds) <= 1 && w.left == 0) {
+                const ClearEnds scan = clearEnds(w, s, t, ds, 0, sp.count);
+                EXPECT_EQ(fromRows.leading, scan.leading) << sp.what;
+                EXPECT_EQ(fromRows.trailing, scan.trailing) << sp.what;
+            }
+        }
+}
+
+TEST(TexelFetch, RowsOfOpaqueTexelsGiveOpaqueSamples) {
+    const int w = 24, h = 10;
+    eng::Ptr<eng::Texture> texture = eng::Ptr<eng::Texture>::adopt(new eng::Texture(w, h));
+    uint32_t* texels = eng::px::words(texture->pixels());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t a = (y == 6 && x == 17) ? 254 : 255;  // one translucent texel in row 6
+            texels[y * w + x] = eng::px::pack(uint32_t(x * 9) % a, uint32_t(y * 23) % a, 40, a);
+        }
+    TexelWindow win = {texels, w, 0, 0, w - 1, h - 1, texture->rowExtents().data()};
+    struct Case {
+        double t;
+        bool opaque;
+    };
+    // Samples at t read rows floor(t - 0.5) and the one below.
+    const Case cases[] = {{1.7, true}, {6.4, false}, {6.6, false}, {7.5, true}, {9.9, true}, {-3, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(rowIsOpaque(win, fixed(c.t)), c.opaque) << "t " << c.t;
+        if (!c.opaque) continue;
+        std::vector<uint32_t> got(40);
+        fetchBilinear(win, fixed(-2.3), fixed(c.t), fixed(0.77), 0, got.data(), 40);
+        for (uint32_t p : got) ASSERT_EQ(eng::px::alpha(p), 255u) << "t " << c.t;
+    }
+    TexelWindow unknown = win;
+    unknown.rows = nullptr;
+    EXPECT_FALSE(rowIsOpaque(unknown, fixed(1.7)));
+}
+
+// The one-pass sample-and-blend of layers at scale 1 gives the bits of sampling by the rule and
+// blending pixel by pixel, whatever the span's length and however far it runs past the window.
+TEST(TexelFetch, UnitStepSpansBlendLikeSampleThenBlend) {
+    const Picture pic(40, 30);
+    const TexelWindow whole = pic.window(0, 0, 39, 29), part = pic.window(5, 4, 20, 17);
+    struct UnitSpan {
+        double s, t;
+        int count;
+    };
+    // Weights odd and even, across and up, and zero.
+    const UnitSpan spans[] = {{0.31, 7.6, 45}, {-4.73, 12.23, 52}, {20.557, 3.3, 5}, {2.5, 8.5, 30},
+                              {6.013, 15.99, 16}, {5.9, 29.8, 9}, {-60.21, 10.5, 17}, {3.4, 11.1, 1}};
+    uint32_t seed = 99;
+    for (const TexelWindow& w : {whole, part})
+        for (const UnitSpan& sp : spans) {
+            std::vector<uint32_t> dst(size_t(sp.count) + 1), expected;
+            for (uint32_t& d : dst) {
+                seed = seed * 1664525u + 1013904223u;
+                d = (seed >> 28) < 3 ? 0 : eng::px::premultiply(seed & 0xFF, (seed >> 8) & 0xFF, (seed >> 16) & 0xFF,
+                                                               (seed >> 28) < 9 ? 255 : (seed >> 20) & 0xFF);
+            }
+            expected = dst;
+            Fixed32 s = fixed(sp.s);
+            for (int i = 0; i < sp.count; ++i, s += kFixedOne)
+                expected[size_t(i)] = blendPixel(eng::BlendFunc::normal(), referenceSample(w, s, fixed(sp.t)),
+                                                 expected[size_t(i)]);
+            blendUnitStepNormal(w, fixed(sp.s), fixed(sp.t), dst.data(), sp.count);
+            for (int i = 0; i <= sp.count; ++i)
+                ASSERT_EQ(dst[size_t(i)], expected[size_t(i)])
+                    << "span from " << sp.s << "," << sp.t << " of " << sp.count << ", pixel " << i << " of window "
+                    << w.left << ".." << w.right;
+        }
 }

@@ -1,0 +1,212 @@
+// Frame times of the software renderer, pixman and cairo drawing the same quads of the same frames,
+// measured side by side in one process. Each frame and size prints one summary line a thread count:
+//   frame NAME WxH threads=N ours=X pixman=Y cairo=Z ratio=R
+// (milliseconds a frame, the quickest of the repetitions; ratio = ours / pixman in this run).
+// Then the frame that builds the spa, with its pictures still to decode and with them preloaded:
+//   scene spa WxH cold=X preloaded=Y
+// and one move of a soap stroke (the dabs and the foam drawn into the reveal canvas, the update):
+//   stroke spa WxH threads=N move=X
+// Pin it for steady numbers: `taskset -c 3-6 build/bin/bench_frames`.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cairo_compositor.h"
+#include "engine/director/director.h"
+#include "engine/render/render_frame.h"
+#include "engine/render/texture_cache.h"
+#include "engine/render/render_target.h"
+#include "engine/render/software_renderer.h"
+#include "frame_cases.h"
+#include "pixman_compositor.h"
+#include "stages/spa/spa.h"
+
+namespace {
+
+using namespace eng;
+
+struct FrameSize {
+    int w, h;
+};
+
+struct Options {
+    int reps = 7;
+    std::vector<std::string> cases;  // empty: all
+    std::vector<FrameSize> sizes = {{768, 1024}, {1080, 1920}, {1536, 2048}};
+    std::vector<int> threads = {1, 4};
+};
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: bench_frames [--reps N] [--case NAME]... [--size WxH]... [--threads N[,N...]]\n"
+                 "cases:");
+    for (const auto& c : bench::frameCases()) std::fprintf(stderr, " %s", c.name.c_str());
+    std::fprintf(stderr, "\n");
+}
+
+bool parse(int argc, char** argv, Options& o) {
+    bool sizesGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (i + 1 >= argc) return false;
+        const char* v = argv[++i];
+        if (a == "--reps") {
+            o.reps = std::atoi(v);
+            if (o.reps <= 0) return false;
+        } else if (a == "--case") {
+            o.cases.push_back(v);
+        } else if (a == "--size") {
+            FrameSize s{};
+            if (std::sscanf(v, "%dx%d", &s.w, &s.h) != 2 || s.w <= 0 || s.h <= 0) return false;
+            if (!sizesGiven) o.sizes.clear();
+            sizesGiven = true;
+            o.sizes.push_back(s);
+        } else if (a == "--threads") {
+            o.threads.clear();
+            for (const char* p = v; *p;) {
+                const int n = std::atoi(p);
+                if (n <= 0) return false;
+                o.threads.push_back(n);
+                p = std::strchr(p, ',');
+                if (!p) break;
+                ++p;
+            }
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+double now() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+// The quickest time a call of `draw` over `reps` repetitions of enough calls to take about 30 ms.
+struct Timer {
+    std::function<void()> draw;
+    int perRep = 1;
+    double best = 1e300;
+    void calibrate() {
+        draw();
+        const double t0 = now();
+        draw();
+        const double one = std::max(now() - t0, 1e-3);
+        perRep = std::clamp(int(30 / one), 1, 1000);
+    }
+    void rep() {
+        const double t0 = now();
+        for (int i = 0; i < perRep; ++i) draw();
+        best = std::min(best, (now() - t0) / perRep);
+    }
+};
+
+// Mean and largest channel difference between two pictures of the same size.
+void printDifference(const char* name, FrameSize s, const Texture& a, const Texture& b, const char* other) {
+    const size_t n = size_t(s.w) * size_t(s.h) * 4;
+    double sum = 0;
+    int worst = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int d = std::abs(int(a.pixels()[i]) - int(b.pixels()[i]));
+        sum += d;
+        worst = std::max(worst, d);
+    }
+    std::printf("difference %s %dx%d %s mean=%.3f largest=%d\n", name, s.w, s.h, other, sum / double(n), worst);
+}
+
+void run(const bench::FrameCase& c, FrameSize size, const Options& o) {
+    c.build(size.w, size.h);
+    const std::vector<DrawQuad> quads = bench::sceneQuads();
+    auto texture = [&] { return Ptr<Texture>::adopt(new Texture(size.w, size.h)); };
+    Ptr<Texture> oursPixels = texture(), pixmanPixels = texture(), cairoPixels = texture();
+    RenderTarget target(oursPixels.get());
+    SoftwareRenderer renderer;
+    bench::PixmanCompositor pixman(*pixmanPixels, quads);
+    bench::CairoCompositor cairo(*cairoPixels, quads);
+
+    for (int threads : o.threads) {
+        renderer.setThreads(threads);
+        Timer ours{[&] {
+            renderer.clear(target, {0, 0, 0, 1});
+            renderer.drawAll(target, quads);
+        }};
+        Timer pix{[&] { pixman.frame(); }}, cai{[&] { cairo.frame(); }};
+        for (Timer* t : {&ours, &pix, &cai}) t->calibrate();
+        // Interleaved, so a burst of load on the machine touches all three alike.
+        for (int r = 0; r < o.reps; ++r)
+            for (Timer* t : {&ours, &pix, &cai}) t->rep();
+        std::printf("frame %s %dx%d threads=%d ours=%.3f pixman=%.3f cairo=%.3f ratio=%.3f\n", c.name.c_str(), size.w,
+                    size.h, threads, ours.best, pix.best, cai.best, ours.best / pix.best);
+        std::fflush(stdout);
+    }
+    printDifference(c.name.c_str(), size, *oursPixels, *pixmanPixels, "pixman");
+    Director::reset();
+}
+
+// The frame in which the spa replaces the running scene: the scene built, one step and one draw.
+double spaSceneChange(FrameSize size, bool preloaded) {
+    Director::reset();
+    TextureCache::instance().clear();
+    if (preloaded) {
+        TextureCache::instance().preload(TextureCache::bundledPictures());
+        while (!TextureCache::instance().preloadDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Director& director = Director::instance();
+    director.setFrameSize({float(size.w), float(size.h)});
+    director.setDesignResolutionSize(768, 1024, ResolutionPolicy::ExactFit);
+    Ptr<Texture> pixels = Ptr<Texture>::adopt(new Texture(size.w, size.h));
+    RenderTarget target(pixels.get());
+    const double t0 = now();
+    director.runWithScene(Spa::createScene());
+    director.mainLoop(1.0f / 60);
+    renderFrame(target);
+    const double t = now() - t0;
+    Director::reset();
+    return t;
+}
+
+void runSceneChange(FrameSize size, const Options& o) {
+    double cold = 1e300, preloaded = 1e300;
+    for (int r = 0; r < o.reps; ++r) {
+        cold = std::min(cold, spaSceneChange(size, false));
+        preloaded = std::min(preloaded, spaSceneChange(size, true));
+    }
+    std::printf("scene spa %dx%d cold=%.3f preloaded=%.3f\n", size.w, size.h, cold, preloaded);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse(argc, argv, o)) {
+        usage();
+        return 2;
+    }
+    for (const std::string& name : o.cases)
+        if (std::none_of(bench::frameCases().begin(), bench::frameCases().end(),
+                         [&](const bench::FrameCase& c) { return c.name == name; })) {
+            std::fprintf(stderr, "bench_frames: no frame named %s\n", name.c_str());
+            usage();
+            return 2;
+        }
+    for (const bench::FrameCase& c : bench::frameCases()) {
+        if (!o.cases.empty() && std::find(o.cases.begin(), o.cases.end(), c.name) == o.cases.end()) continue;
+        for (FrameSize s : o.sizes) run(c, s, o);
+    }
+    if (o.cases.empty()) {
+        for (int threads : o.threads) {
+            Renderer::instance().setThreads(threads);
+            const FrameSize s = o.sizes.front();
+            std::printf("stroke spa %dx%d threads=%d move=%.3f\n", s.w, s.h, threads,
+                        bench::soapStrokeMove(s.w, s.h, 10 * o.reps));
+        }
+        runSceneChange(o.sizes.front(), o);
+    }
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A few threads that share out numbered jobs: run(n, job) calls job(i, thread) once for every i in
+// [0, n), spread over the workers and the calling thread, and returns when all are done. `thread`
+// (0 for the caller) names the thread, so each can keep its own working buffers.
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace eng {
+
+class BandWorkers {
+public:
+    // `threads` counts the calling thread: 1 starts no worker and runs every job in the caller.
+    explicit BandWorkers(int threads);
+    ~BandWorkers();
+    BandWorkers(const BandWorkers&) = delete;
+    BandWorkers& operator=(const BandWorkers&) = delete;
+
+    int threads() const { return int(workers_.size()) + 1; }
+    void run(int jobs, const std::function<void(int job, int thread)>& job);
+
+private:
+    void work(int thread);
+    void take(int thread);
+
+    std::vector<std::thread> workers_;
+    std::mutex mutex_;
+    std::condition_variable start_, done_;
+    const std::function<void(int, int)>* job_ = nullptr;
+    int jobs_ = 0, next_ = 0, unfinished_ = 0;
+    unsigned generation_ = 0;
+    bool stopping_ = false;
+};
+
+}  // namespace eng
