@@ -31,11 +31,21 @@ void settleIconAd(eng::Sprite* placeholder, const IconAdPlace& place) {
         Vantora::hideIconAd();
         return;
     }
-    placeholder->setPosition(place.placeholder);
+    if (placeholder) placeholder->setPosition(place.placeholder);
     StoreiconadX = place.stored.x;
     StoreiconadY = place.stored.y;
     const eng::Vec2 at = place.shownAt();
     Vantora::showIconAd(at.x, at.y, kIconAdSize, kIconAdSize);
+}
+
+void settleStageIconAd(eng::Sprite* placeholder) {
+    const auto liftedByBanner = [] {
+        const float banner = float(Vantora::getBannerHeight());
+        const float y = Device_Resosultion_Height > 0 ? StoreiconadY - StoreiconadY * banner / Device_Resosultion_Height
+                                                      : StoreiconadY;
+        return eng::Vec2{StoreiconadX, y};
+    };
+    settleIconAd(placeholder, {{-20000, -20000}, {-20000, -20000}, liftedByBanner});
 }
 
 eng::Action* moreAppsBeat(float pause) { return motion::pulse(1.1f, 0.2, pause); }

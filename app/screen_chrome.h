@@ -37,9 +37,13 @@ struct IconAdPlace {
     // A further condition, asked after the loaded test; none allows it.
     std::function<bool()> allowed = {};
 };
-// Settles the icon ad: with the ad loaded (and allowed), moves the placeholder, records the spot and
-// asks the ad bridge to show the ad there, 100 x 100; otherwise asks the bridge to hide it.
+// Settles the icon ad: with the ad loaded (and allowed), moves the placeholder (if the screen has
+// one), records the spot and asks the ad bridge to show the ad there, 100 x 100; otherwise asks the
+// bridge to hide it.
 void settleIconAd(eng::Sprite* placeholder, const IconAdPlace& place);
+// The stages keep a loaded icon ad far out of the window, at (-20000, -20000) with its y lifted by
+// the banner's share of the device height; `placeholder` may be null.
+void settleStageIconAd(eng::Sprite* placeholder);
 
 // The more-apps button's beat: up to 1.1 and back in 0.2 s steps, then a rest of `pause` seconds,
 // forever.

@@ -57,7 +57,7 @@ void openSpa(int w, int h, bool rubbed) {
 // The makeup stage on its first tool page, or with an eyeshadow colour picked and its brush moved
 // over the left eye (the snapshot taken, colour brushed into the reveal canvas).
 void openMakeup(int w, int h, bool brushing) {
-    using namespace makeup_layout;
+    using namespace makeupLayout;
     Director::reset();
     Director& director = Director::instance();
     director.setFrameSize({float(w), float(h)});

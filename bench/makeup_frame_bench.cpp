@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace makeup_layout;
+using namespace makeupLayout;
 using namespace stageBench;
 
 // The stage open on its first tool page; with `brushing`, an eyeshadow colour picked and its brush

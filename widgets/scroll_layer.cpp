@@ -35,12 +35,12 @@ void ScrollLayer::setToPage(int n) {
 }
 
 void ScrollLayer::moveToNextPage() {
-    runAction(eng::MoveTo::create(0.3, {0, float(-pageStep_ * currentScreen)}));
+    runAction(eng::MoveTo::create(0.3, pagePosition(currentScreen + 1)));
     currentScreen += 1;
 }
 
 void ScrollLayer::moveToPreviousPage() {
-    runAction(eng::MoveTo::create(0.3, {0, float(-pageStep_ * (currentScreen - 2))}));
+    runAction(eng::MoveTo::create(0.3, pagePosition(currentScreen - 1)));
     currentScreen -= 1;
 }
 

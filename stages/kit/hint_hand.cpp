@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/motions.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 

@@ -2,6 +2,7 @@
 // machinery and the tool panel.
 #include "stages/makeup/mackup.h"
 
+#include "app/screen_chrome.h"
 #include "app/shared_state.h"
 #include "app/stage_back_key.h"
 #include "app/view_scale.h"
@@ -15,7 +16,6 @@
 #include "widgets/scroll_layer.h"
 
 using namespace mackup;
-
 
 eng::Scene* Mackup::createScene() { return createSceneWithLayer<Mackup>(); }
 
@@ -37,7 +37,7 @@ bool Mackup::init() {
 
     settingPanel_ = Setting_panel::create();
     if (settingPanel_) addChild(settingPanel_, kSettingPanelZ);
-    placeIconAd();
+    chrome::settleStageIconAd(nullptr);
 
     doneButton_ = addSprite("Move_Next_view.png", kDoneButton, kDoneButtonZ);
     doneButton_->setScale(0);
@@ -86,18 +86,6 @@ eng::Sprite* Mackup::addSprite(const std::string& picture, eng::Vec2 position, i
     sprite->setPosition(position.x * f_.sx, position.y * f_.sy);
     (parent ? parent : this)->addChild(sprite, z);
     return sprite;
-}
-
-void Mackup::placeIconAd() {
-    if (!Vantora::isIconADLoaded()) {
-        Vantora::hideIconAd();
-        return;
-    }
-    StoreiconadX = -20000;
-    StoreiconadY = -20000;
-    const float banner = float(Vantora::getBannerHeight());
-    const float y = Device_Resosultion_Height > 0 ? StoreiconadY * (1 - banner / Device_Resosultion_Height) : StoreiconadY;
-    Vantora::showIconAd(StoreiconadX, y, 100, 100);
 }
 
 void Mackup::buildItemScrollers() {

@@ -30,8 +30,8 @@ class Setting_panel;
 
 class Mackup : public ScreenLayer {
 public:
-    static constexpr uint8_t kActive = makeup_layout::kActiveOpacity;
-    static constexpr uint8_t kInactive = makeup_layout::kInactiveOpacity;
+    static constexpr uint8_t kActive = makeupLayout::kActiveOpacity;
+    static constexpr uint8_t kInactive = makeupLayout::kInactiveOpacity;
 
     static eng::Scene* createScene();
     static Mackup* create();
@@ -70,7 +70,6 @@ public:
 
 private:
     // --- build (mackup.cpp) ---
-    void placeIconAd();
     void buildItemScrollers();
     ScrollLayer* buildItemScroller(int category);
     void buildBride();
@@ -140,7 +139,7 @@ private:
     std::array<std::array<eng::Layer*, 3>, mackup::kCategoryCount + 1> itemPages_{};
 
     // The bride's layers, in the layout's layer order.
-    std::array<eng::Sprite*, makeup_layout::kLayerCount> layers_{};
+    std::array<eng::Sprite*, makeupLayout::kLayerCount> layers_{};
 
     // Brushing: the reveal canvas, the dragged copies of the painting tools and the brush probe.
     stageKit::RevealCanvas canvas_;

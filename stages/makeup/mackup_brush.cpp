@@ -135,8 +135,6 @@ void Mackup::Photo_Inti() {
     body->setVisible(false);
 }
 
-// The tool flies back to its button in 0.2 s and collapses; the button comes back at once 0.2 s
-// later, still armed.
 // Blush and eyeshadow: with none of the colour on the face yet, the bare body over a cleared
 // canvas. A colour already on stays as the player left it, so a second drag loses nothing of the
 // first: shown whole above the canvas (after another tool's drag), `old` (a copy with the colour)
@@ -164,6 +162,8 @@ void Mackup::snapshotFace(eng::Sprite* old, bool colourOn, bool colourAbove) {
     old->setVisible(false);
 }
 
+// The tool flies back to its button in 0.2 s and collapses; the button comes back at once 0.2 s
+// later, still armed.
 void Mackup::putDownPaintingTool() {
     paintTarget(dragged_)->setTag(0);
     dragged_ = kNoDrag;

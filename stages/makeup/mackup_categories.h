@@ -8,11 +8,11 @@
 
 namespace mackup {
 
-using namespace makeup_layout;
+using namespace makeupLayout;
 
 inline constexpr int kNoCategory = 0;
 // The bride's layers (a plain "Layer" would name the engine's layer class inside the stage).
-using FaceLayer = makeup_layout::Layer;
+using FaceLayer = makeupLayout::Layer;
 
 // How a pick applies (after its half-second flight).
 enum class Apply {

@@ -1,8 +1,8 @@
 // The hint hand over the thumbnails when the player idles, the completion once every category has
 // been used, and the hand-over to dress-up through the done button.
+#include "app/motions.h"
 #include "app/routing.h"
 #include "app/shared_state.h"
-#include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/services/audio.h"
 #include "engine/services/settings_store.h"
@@ -39,8 +39,7 @@ void Mackup::LevelComplet() {
     auto& settings = eng::SettingsStore::instance();
     settings.setIntegerForKey("LevelComplet", settings.getIntegerForKey("LevelComplet", 0) + 1);
     settings.flush();
-    doneButton_->runAction(eng::RepeatForever::create(
-        eng::Sequence::create({eng::ScaleTo::create(0.2, 1), eng::ScaleTo::create(0.2, 0.8f)})));
+    doneButton_->runAction(motion::breathe(1, 0.8f, 0.2));
     completionShown_ = true;
 }
 
@@ -49,7 +48,7 @@ bool Mackup::tapDoneButton(eng::Vec2 point) {
     eng::Audio::instance().playEffect("tap.mp3");
     setTouchOff();
     doneButton_->stopAllActions();
-    doneButton_->runAction(eng::Sequence::create({eng::ScaleTo::create(0.2, 0.6f), eng::ScaleTo::create(0.2, 0.8f)}));
+    doneButton_->runAction(motion::press({0.6f, 0.8f}));
     scheduleOnce([this](float) { MoveDressup(); }, 0.41f, "MoveDressup");
     return true;
 }

@@ -8,7 +8,7 @@
 
 #include "engine/math/vec2.h"
 
-namespace makeup_layout {
+namespace makeupLayout {
 
 inline constexpr float kDesignWidth = 768, kDesignHeight = 1024;
 
@@ -344,4 +344,4 @@ inline std::string pictureName(const char* pattern, int n) {
     return name;
 }
 
-}  // namespace makeup_layout
+}  // namespace makeupLayout

@@ -86,15 +86,7 @@ eng::Sprite* Spa::addCopyOf(eng::Sprite* original) {
 void Spa::buildFrame() {
     // Both lie outside the window; a loaded icon ad goes further out still.
     iconAdPlaceholder_ = chrome::addIconAdPlaceholder(this, f_, 1);
-    // The ad's y is lifted by the banner's share of the device height.
-    const auto iconAdSpot = [] {
-        const float banner = float(Vantora::getBannerHeight());
-        const float y = Device_Resosultion_Height > 0
-                            ? StoreiconadY - StoreiconadY * banner / Device_Resosultion_Height
-                            : StoreiconadY;
-        return eng::Vec2{StoreiconadX, y};
-    };
-    chrome::settleIconAd(iconAdPlaceholder_, {{-20000, -20000}, {-20000, -20000}, iconAdSpot});
+    chrome::settleStageIconAd(iconAdPlaceholder_);
     const int pause = eng::Random::instance().intRange(1, 3);
     moreButton_ = chrome::addMoreAppsButton(this, {{2000 * f_.sx, 2000 * f_.sy}, {1, 1}, 10, {0, 1}},
                                             chrome::moreAppsBeat(float(pause)));

@@ -3,8 +3,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "tests/app/support/sim_harness.h"
+#include "tests/support/png_size.h"
 
 struct BadLine {
     const char* script;
@@ -53,14 +57,13 @@ TEST(SimScript, WithoutAScriptRunsTenSecondsOfIdleTime) {
 
 namespace {
 
-// Width and height from a PNG file's header; {0, 0} when it is not a PNG.
+// Width and height of a PNG file; {0, 0} when it is not a PNG.
 std::pair<uint32_t, uint32_t> pngSize(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    unsigned char h[24] = {};
-    in.read(reinterpret_cast<char*>(h), sizeof h);
-    if (!in || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
-    auto be = [&](int at) { return uint32_t(h[at]) << 24 | uint32_t(h[at + 1]) << 16 | uint32_t(h[at + 2]) << 8 | h[at + 3]; };
-    return {be(16), be(20)};
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    uint32_t w = 0, h = 0;
+    if (!testSupport::pngSize(bytes, w, h)) return {0, 0};
+    return {w, h};
 }
 
 }  // namespace

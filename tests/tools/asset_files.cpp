@@ -39,17 +39,4 @@ std::vector<std::string> listedNames(const std::string& path) {
     return names;
 }
 
-bool pngSize(const std::string& b, uint32_t& w, uint32_t& h) {
-    if (b.size() < 24 || b.compare(1, 3, "PNG") != 0) return false;
-    auto be32 = [&](size_t at) {
-        return (static_cast<uint32_t>(static_cast<unsigned char>(b[at])) << 24) |
-               (static_cast<uint32_t>(static_cast<unsigned char>(b[at + 1])) << 16) |
-               (static_cast<uint32_t>(static_cast<unsigned char>(b[at + 2])) << 8) |
-               static_cast<uint32_t>(static_cast<unsigned char>(b[at + 3]));
-    };
-    w = be32(16);
-    h = be32(20);
-    return true;
-}
-
 }  // namespace assetTest

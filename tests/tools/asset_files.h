@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/png_size.h"
+
 namespace assetTest {
 
 std::string assetDir();
@@ -11,7 +13,6 @@ std::string sourceDir();
 bool readFile(const std::string& path, std::string& out);
 // Non-comment, non-blank lines of a text file.
 std::vector<std::string> listedNames(const std::string& path);
-// Width and height from a PNG's header; false if it is not a PNG.
-bool pngSize(const std::string& bytes, uint32_t& w, uint32_t& h);
+using testSupport::pngSize;
 
 }  // namespace assetTest

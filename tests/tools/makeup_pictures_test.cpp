@@ -17,7 +17,7 @@
 #include <vector>
 
 using namespace assetTest;
-namespace ml = makeup_layout;
+namespace ml = makeupLayout;
 
 namespace {
 
@@ -84,21 +84,14 @@ TEST_F(MakeupPictures, MockUpOfLooks) {
     for (int col = 0; col < columns; ++col) {
         const Look& k = looks[col];
         auto draw = [&](const Placed& p) {
-            cairo_surface_t* s = get(p.name);
-            if (!s) return;
-            cairo_save(cr);
-            cairo_translate(cr, 768.0 * col, 0);
-            cairo_rectangle(cr, 0, 0, 768, 1024);
-            cairo_clip(cr);
-            drawPlaced(cr, s, p);
-            cairo_restore(cr);
+            if (cairo_surface_t* s = get(p.name)) drawInColumn(cr, col, s, p);
         };
         auto face = [&](int category, int item, int layerIndex) {
-            draw(layer(items::pictureName(ml::kCategories[category].layerPattern, item), layerIndex));
+            draw(layer(ml::pictureName(ml::kCategories[category].layerPattern, item), layerIndex));
         };
         draw({"makeupBg.png", 384, 512});
         // z 0, in the order the stage adds them.
-        if (k.hair == 6 || k.hair == 9) draw(layer(items::pictureName(ml::kHairBackPattern, k.hair), ml::kHairBackLayer));
+        if (k.hair == 6 || k.hair == 9) draw(layer(ml::pictureName(ml::kHairBackPattern, k.hair), ml::kHairBackLayer));
         draw(layer(ml::kEyeBackPicture, ml::kEyeBackLayer));
         face(ml::kEyeLens, k.lens, ml::kEyeLensLayer);
         draw(layer(ml::kBodyPicture, ml::kBodyLayer));
@@ -122,7 +115,7 @@ TEST_F(MakeupPictures, MockUpOfLooks) {
         for (int i = 0; i < page.count; ++i) {
             const int item = page.items[i];
             const bool none = item == ml::kNoneItem || (category == ml::kHair && item == ml::kHairDefault);
-            const std::string name = none ? ml::kCategories[category].noneThumb : items::pictureName(ml::kCategories[category].thumbPattern, item);
+            const std::string name = none ? ml::kCategories[category].noneThumb : ml::pictureName(ml::kCategories[category].thumbPattern, item);
             draw({name, ml::kThumbColumnX, y});
             y += height(name) + page.gap;
         }
@@ -144,7 +137,7 @@ TEST_F(MakeupPictures, MockUpOfLooks) {
         if (col >= 1 && col <= ml::kPaintingToolCount) {
             const ml::PaintingTool& t = ml::kPaintingTools[col - 1];
             const double targetY[3] = {512, 652, 462}, targetX[3] = {296, 493, 391.5};
-            const std::string name = col == 3 ? items::pictureName(ml::kLipstickPattern, k.lips) : ml::kToolButtons[t.button].picture;
+            const std::string name = col == 3 ? ml::pictureName(ml::kLipstickPattern, k.lips) : ml::kToolButtons[t.button].picture;
             draw({name, targetX[col - 1], targetY[col - 1] - t.dabRaise + t.copyRaise, t.anchor.x, t.anchor.y});
         }
         draw({"Spa_Next.png", ml::kToolNext.x, ml::kToolNext.y + panelY});
@@ -190,8 +183,8 @@ TEST_F(MakeupPictures, EveryStorableLookHasItsLayerAndNothingIsCutOffAtItsEdges)
         EXPECT_EQ(edge, 0) << name << " is cut off at its edge";
     };
     for (int c = 1; c <= ml::kCategoryCount; ++c)
-        for (int n : storable(c)) checkBorder(items::pictureName(ml::kCategories[c].layerPattern, n));
-    for (int style : ml::kHairWithBack) checkBorder(items::pictureName(ml::kHairBackPattern, style));
+        for (int n : storable(c)) checkBorder(ml::pictureName(ml::kCategories[c].layerPattern, n));
+    for (int style : ml::kHairWithBack) checkBorder(ml::pictureName(ml::kHairBackPattern, style));
 }
 
 TEST_F(MakeupPictures, FaceLayersLieInRegisterWithTheBody) {
@@ -212,7 +205,7 @@ TEST_F(MakeupPictures, FaceLayersLieInRegisterWithTheBody) {
     };
     for (int n : storable(ml::kLipstick)) {
         double cx, cy;
-        centroid(layer(items::pictureName(ml::kCategories[ml::kLipstick].layerPattern, n), ml::kLipsLayer), cx, cy);
+        centroid(layer(ml::pictureName(ml::kCategories[ml::kLipstick].layerPattern, n), ml::kLipsLayer), cx, cy);
         const Pt lips = onStage(385.5, 462);
         EXPECT_NEAR(cx, lips.x, 2.5) << "lips " << n;
         EXPECT_NEAR(cy, lips.y, 6) << "lips " << n;
@@ -220,14 +213,14 @@ TEST_F(MakeupPictures, FaceLayersLieInRegisterWithTheBody) {
     }
     for (int n = 1; n <= ml::kLookCount; ++n) {
         double cx, cy;
-        centroid(layer(items::pictureName(ml::kCategories[ml::kBindi].layerPattern, n), ml::kBindiLayer), cx, cy);
+        centroid(layer(ml::pictureName(ml::kCategories[ml::kBindi].layerPattern, n), ml::kBindiLayer), cx, cy);
         const Pt bindi = onStage(386.5, 695.7);
         EXPECT_NEAR(cx, bindi.x, 2) << "bindi " << n;
         EXPECT_NEAR(cy, bindi.y, 10) << "bindi " << n;
     }
     // Lenses show only through the body's eye openings, and fill them at the iris.
     for (int n : storable(ml::kEyeLens)) {
-        const Placed lens = layer(items::pictureName(ml::kCategories[ml::kEyeLens].layerPattern, n), ml::kEyeLensLayer);
+        const Placed lens = layer(ml::pictureName(ml::kCategories[ml::kEyeLens].layerPattern, n), ml::kEyeLensLayer);
         int shown = 0, hidden = 0;
         for (double y = 595.5; y < 670; y += 1)
             for (double x = 240.5; x < 545; x += 1)
@@ -238,7 +231,7 @@ TEST_F(MakeupPictures, FaceLayersLieInRegisterWithTheBody) {
     }
     // Eyeshadow colours the lids, never the eyes.
     for (int n : storable(ml::kEyeshadow)) {
-        const Placed shadow = layer(items::pictureName(ml::kCategories[ml::kEyeshadow].layerPattern, n), ml::kEyeshadowLayer);
+        const Placed shadow = layer(ml::pictureName(ml::kCategories[ml::kEyeshadow].layerPattern, n), ml::kEyeshadowLayer);
         for (double ex : {286.0, 487.0}) {
             EXPECT_GT(alpha(shadow, onStage(ex, 655).x, onStage(ex, 655).y), 80) << "shadow " << n << " on the lid";
             EXPECT_EQ(alpha(shadow, onStage(ex, 632).x, onStage(ex, 632).y), 0) << "shadow " << n << " over the eye";
@@ -253,11 +246,11 @@ TEST_F(MakeupPictures, FaceLayersLieInRegisterWithTheBody) {
         return false;
     };
     for (int n = 1; n <= ml::kLookCount; ++n) {
-        const Placed nose = layer(items::pictureName(ml::kCategories[ml::kNoseRing].layerPattern, n), ml::kNoseRingLayer);
+        const Placed nose = layer(ml::pictureName(ml::kCategories[ml::kNoseRing].layerPattern, n), ml::kNoseRingLayer);
         EXPECT_TRUE(near(nose, onStage(412, 552), 6)) << "nose ring " << n;
-        const Placed ears = layer(items::pictureName(ml::kCategories[ml::kEarring].layerPattern, n), ml::kEarringLayer);
+        const Placed ears = layer(ml::pictureName(ml::kCategories[ml::kEarring].layerPattern, n), ml::kEarringLayer);
         for (double lobe : {228.0, 542.0}) EXPECT_TRUE(near(ears, onStage(lobe, 572), 6)) << "earring " << n << " at " << lobe;
-        const Placed neck = layer(items::pictureName(ml::kCategories[ml::kNecklace].layerPattern, n), ml::kNecklaceLayer);
+        const Placed neck = layer(ml::pictureName(ml::kCategories[ml::kNecklace].layerPattern, n), ml::kNecklaceLayer);
         int on = 0, off = 0;
         for (double y = 110.5; y < 352; y += 2)
             for (double x = 240.5; x < 545; x += 2)
@@ -266,7 +259,7 @@ TEST_F(MakeupPictures, FaceLayersLieInRegisterWithTheBody) {
         EXPECT_EQ(off, 0) << "necklace " << n << " hangs off the body";
     }
     for (int n : storable(ml::kHair)) {
-        const Placed hair = layer(items::pictureName(ml::kCategories[ml::kHair].layerPattern, n), ml::kHairFrontLayer);
+        const Placed hair = layer(ml::pictureName(ml::kCategories[ml::kHair].layerPattern, n), ml::kHairFrontLayer);
         EXPECT_EQ(alpha(hair, onStage(385, 860).x, onStage(385, 860).y), 255) << "hair " << n << " crown";
         for (Pt p : {onStage(385, 600), onStage(386.5, 720), onStage(290, 630), onStage(480, 512), onStage(385, 462)})
             EXPECT_EQ(alpha(hair, p.x, p.y), 0) << "hair " << n << " over the face at " << p.x << ", " << p.y;
@@ -306,7 +299,7 @@ TEST_F(MakeupPictures, ItemCardsStackBetweenTheSideArrowsOfBothColumns) {
             for (int i = 0; i < page.count; ++i) {
                 const int item = page.items[i];
                 const bool none = item == ml::kNoneItem || (c == ml::kHair && item == ml::kHairDefault);
-                names.push_back(none ? ml::kCategories[c].noneThumb : items::pictureName(ml::kCategories[c].thumbPattern, item));
+                names.push_back(none ? ml::kCategories[c].noneThumb : ml::pictureName(ml::kCategories[c].thumbPattern, item));
             }
             checkPage(makeup, ml::kCategories[c].key + std::string(" page ") + std::to_string(p + 1), names, page.startY, page.gap);
         }
@@ -327,9 +320,9 @@ TEST_F(MakeupPictures, ItemCardsStackBetweenTheSideArrowsOfBothColumns) {
                              {ml::kNecklace, "Mackup_Thumb_necklase11.png", 80, 75, 10, 719, 5}};
     for (const Reused& r : reused) {
         std::vector<std::string> first, second;
-        for (int i = 1; i < r.perPage; ++i) first.push_back(items::pictureName(ml::kCategories[r.category].thumbPattern, i));
+        for (int i = 1; i < r.perPage; ++i) first.push_back(ml::pictureName(ml::kCategories[r.category].thumbPattern, i));
         first.push_back(r.none);
-        for (int i = r.perPage; i < 2 * r.perPage; ++i) second.push_back(items::pictureName(ml::kCategories[r.category].thumbPattern, i));
+        for (int i = r.perPage; i < 2 * r.perPage; ++i) second.push_back(ml::pictureName(ml::kCategories[r.category].thumbPattern, i));
         Column col = dressup;
         col.x = r.x;
         checkPage(col, ml::kCategories[r.category].key + std::string(" page 1"), first, r.startY, r.gap);
@@ -340,11 +333,11 @@ TEST_F(MakeupPictures, ItemCardsStackBetweenTheSideArrowsOfBothColumns) {
 TEST_F(MakeupPictures, PaintingToolsCarryTheirWorkingEndWhereTheColourIsLaid) {
     const ml::PaintingTool* tools = ml::kPaintingTools;
     const std::string pictures[3] = {ml::kToolButtons[tools[0].button].picture, ml::kToolButtons[tools[1].button].picture,
-                                     items::pictureName(ml::kLipstickPattern, 1)};
+                                     ml::pictureName(ml::kLipstickPattern, 1)};
     for (int t = 0; t < ml::kPaintingToolCount; ++t)
         for (int shade : {1, 11}) {
             if (t < 2 && shade != 1) continue;
-            const std::string name = t == 2 ? items::pictureName(ml::kLipstickPattern, shade) : pictures[t];
+            const std::string name = t == 2 ? ml::pictureName(ml::kLipstickPattern, shade) : pictures[t];
             // The finger at (400, 500); the copy is drawn at the stroke point raised by its offset.
             const double fx = 400, fy = 500;
             const Placed tool{name, fx, fy + tools[t].copyRaise, tools[t].anchor.x, tools[t].anchor.y};

@@ -83,14 +83,7 @@ TEST_F(SpaPictures, MockUpOfTheStage) {
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 768 * 3, 1024);
     cairo_t* cr = cairo_create(sheet);
     auto draw = [&](int column, const Placed& p) {
-        cairo_surface_t* s = get(p.name);
-        if (!s) return;
-        cairo_save(cr);
-        cairo_translate(cr, 768.0 * column, 0);
-        cairo_rectangle(cr, 0, 0, 768, 1024);
-        cairo_clip(cr);
-        drawPlaced(cr, s, p);
-        cairo_restore(cr);
+        if (cairo_surface_t* s = get(p.name)) drawInColumn(cr, column, s, p);
     };
     const char* pimplePictures[3] = {"Spa_pimpal1.png", "Spa_pimpal2.png", "Spa_pimpal3.png"};
     for (int col = 0; col < 3; ++col) {

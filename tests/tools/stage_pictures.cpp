@@ -39,4 +39,13 @@ void drawPlaced(cairo_t* stage, cairo_surface_t* pic, const Placed& at) {
     cairo_restore(stage);
 }
 
+void drawInColumn(cairo_t* sheet, int column, cairo_surface_t* pic, const Placed& at) {
+    cairo_save(sheet);
+    cairo_translate(sheet, 768.0 * column, 0);
+    cairo_rectangle(sheet, 0, 0, 768, 1024);
+    cairo_clip(sheet);
+    drawPlaced(sheet, pic, at);
+    cairo_restore(sheet);
+}
+
 }  // namespace assetTest

@@ -25,5 +25,7 @@ int alphaAt(cairo_surface_t* pic, const Placed& at, double x, double y);
 
 // Draws the placed picture onto a stage-sized surface.
 void drawPlaced(cairo_t* stage, cairo_surface_t* pic, const Placed& at);
+// Draws it onto stage `column` of a sheet of stages side by side, clipped to that stage.
+void drawInColumn(cairo_t* sheet, int column, cairo_surface_t* pic, const Placed& at);
 
 }  // namespace assetTest

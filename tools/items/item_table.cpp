@@ -4,17 +4,9 @@
 #include "stages/makeup/makeup_layout.h"
 #include "tools/items/look_drawing.h"
 
-#include <cstdio>
-
 namespace items {
 
-namespace ml = makeup_layout;
-
-std::string pictureName(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
-}
+namespace ml = makeupLayout;
 
 bool drawsAnything(int category, int item, Piece piece) {
     if (category == ml::kHair) {

@@ -3,7 +3,7 @@
 // the bride model. Drawing goes through a bride::Pen, so the same look lands on the close-up
 // makeup bride, on a thumbnail card and on the small full-length bride of the dress-up stage.
 //
-// Categories are numbered as the makeup stage numbers them (makeup_layout::Category, 1 to 13);
+// Categories are numbered as the makeup stage numbers them (makeupLayout::Category, 1 to 13);
 // items 1 to 10 are the looks and 11 the none item, which draws the bride's own natural look
 // (lens, lashes, brows, liner, lips) or nothing (hair has no item 11; eyeshadow and blush store 0
 // for none, which also draws nothing).
@@ -130,9 +130,6 @@ extern const TikkaLook kTikkaLooks[11];
 extern const EarringLook kEarringLooks[11];
 extern const NecklaceLook kNecklaceLooks[11];
 extern const BindiLook kBindiLooks[11];
-
-// A picture's name from a "%d" pattern of the makeup layout and a number.
-std::string pictureName(const char* pattern, int n);
 
 // ---- Drawing ------------------------------------------------------------------------------------
 

@@ -13,7 +13,7 @@
 namespace items {
 
 namespace {
-namespace ml = makeup_layout;
+namespace ml = makeupLayout;
 namespace pal = kit::palette;
 using bride::Part;
 

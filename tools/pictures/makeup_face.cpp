@@ -12,8 +12,7 @@ namespace art {
 
 namespace {
 
-namespace ml = makeup_layout;
-
+namespace ml = makeupLayout;
 
 struct FaceLayer {
     int category;
@@ -48,7 +47,7 @@ void makeupFace(kit::AssetWriter& out) {
         for (int item = f.first; item <= f.last; ++item) {
             kit::Picture pic(f.w, f.h);
             items::drawOnBride(pic.cr(), {frame, placement(f.layer, f.w, f.h)}, f.category, item);
-            pic.save(out, items::pictureName(ml::kCategories[f.category].layerPattern, item));
+            pic.save(out, ml::pictureName(ml::kCategories[f.category].layerPattern, item));
         }
 }
 
@@ -60,12 +59,12 @@ void makeupHair(kit::AssetWriter& out) {
     for (int style = 1; style <= ml::kHairDefault; ++style) {
         kit::Picture pic(kW, kH);
         items::drawOnBride(pic.cr(), {frame, placement(ml::kHairFrontLayer, kW, kH)}, ml::kHair, style);
-        pic.save(out, items::pictureName(ml::kCategories[ml::kHair].layerPattern, style));
+        pic.save(out, ml::pictureName(ml::kCategories[ml::kHair].layerPattern, style));
     }
     for (int style : ml::kHairWithBack) {
         kit::Picture pic(kBackW, kH);
         items::drawOnBride(pic.cr(), {frame, placement(ml::kHairBackLayer, kBackW, kH)}, ml::kHair, style, items::Piece::Back);
-        pic.save(out, items::pictureName(ml::kHairBackPattern, style));
+        pic.save(out, ml::pictureName(ml::kHairBackPattern, style));
     }
 }
 

@@ -27,7 +27,7 @@ using namespace kit;
 
 namespace {
 
-namespace ml = makeup_layout;
+namespace ml = makeupLayout;
 namespace pal = kit::palette;
 constexpr double kPi = std::numbers::pi;
 const Gloss kSoft{4, pal::outline, 0, 4, 5, 0.3, 0.45};
@@ -372,7 +372,6 @@ void background(AssetWriter& out) {
     pic.save(out, "makeupBg.png");
 }
 
-
 }  // namespace
 
 void makeupPanel(AssetWriter& out) {
@@ -393,7 +392,7 @@ void makeupPanel(AssetWriter& out) {
     object(104, 110, 1.2, [](cairo_t* c, double x, double y) { compact(c, x, y); }).save(out, "Panel_blushBox.png");
     brush(60, 120, ml::kPaintingTools[0], 46, hex(0xb0306a)).save(out, "Panel_blush_use.png");
     for (int shade = 1; shade <= ml::kNoneItem; ++shade)
-        lipstick(items::kLipLooks[shade].colour).save(out, items::pictureName(ml::kLipstickPattern, shade));
+        lipstick(items::kLipLooks[shade].colour).save(out, ml::pictureName(ml::kLipstickPattern, shade));
     {
         // The glow behind the lipstick on the panel.
         Picture pic(80, 100);

@@ -12,8 +12,7 @@
 namespace art {
 
 namespace {
-namespace ml = makeup_layout;
-
+namespace ml = makeupLayout;
 
 // Card size per category: tall cards where a page holds four.
 constexpr int kThumbWidth = 88;
@@ -41,7 +40,7 @@ void makeupThumbs(kit::AssetWriter& out) {
         const int w = kThumbWidth, m = thumbMargin(c), h = thumbHeight(c) - 2 * m;
         const int looks = c == ml::kHair ? ml::kHairDefault - 1 : ml::kLookCount;
         for (int item = 1; item <= looks; ++item)
-            save(padded(items::thumbnail(c, item, w, h), m), items::pictureName(ml::kCategories[c].thumbPattern, item));
+            save(padded(items::thumbnail(c, item, w, h), m), ml::pictureName(ml::kCategories[c].thumbPattern, item));
         // The place of the none item: hair shows its default style there, lipstick its eleventh shade.
         const int last = c == ml::kHair ? ml::kHairDefault : ml::kNoneItem;
         const std::string name = ml::kCategories[c].noneThumb;

@@ -12,17 +12,6 @@ using namespace makeupScripts;
 
 namespace {
 
-// A face layer's box on the stage with the picture it shows.
-struct Box {
-    float x0, y0, x1, y1;
-};
-Box layerBox(const LayerPlace& place, const std::string& picture) {
-    const eng::Size size = pictureSize(picture);
-    const float left = place.position.x - size.width * place.anchor.x;
-    const float bottom = place.position.y - size.height * place.anchor.y;
-    return {left, bottom, left + size.width, bottom + size.height};
-}
-
 struct PickCase {
     const char* name;
     int category;
@@ -62,7 +51,7 @@ TEST_P(MakeupPick, ChangesTheBrideAndStoresTheChoice) {
     const auto before = shotPixels::load(dir / "before.png");
     const auto after = shotPixels::load(dir / "after.png");
     ASSERT_TRUE(before && after);
-    const Box box = layerBox(kLayers[c.layer], pictureName(kCategories[c.category].layerPattern, c.item));
+    const Region box = layerBox(c.layer, pictureName(kCategories[c.category].layerPattern, c.item));
     const int changed = shotPixels::changedPixels(*before, *after, box.x0, box.y0, box.x1, box.y1);
     if (c.stored >= 0) EXPECT_GT(changed, 60) << "the bride did not change";
     else EXPECT_LT(changed, 60) << "a colour changed the face before it was brushed on";

@@ -14,14 +14,6 @@ using namespace makeupScripts;
 
 namespace {
 
-Region layerBox(Layer layer, const std::string& picture) {
-    const LayerPlace& place = kLayers[layer];
-    const eng::Size size = pictureSize(picture);
-    const float left = place.position.x - size.width * place.anchor.x;
-    const float bottom = place.position.y - size.height * place.anchor.y;
-    return {left, bottom, left + size.width, bottom + size.height};
-}
-
 int changed(const eng::Texture& a, const eng::Texture& b, const Region& r) {
     return shotPixels::changedPixels(a, b, r.x0, r.y0, r.x1, r.y1);
 }

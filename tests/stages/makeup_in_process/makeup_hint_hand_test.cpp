@@ -3,48 +3,24 @@
 // star and sparkle systems of many picks do not pile up.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
-
-#include "app/routing.h"
-#include "engine/backends/headless/headless_runner.h"
-#include "engine/core/scene.h"
 #include "engine/core/sprite.h"
-#include "engine/director/director.h"
-#include "game/game_routes.h"
 #include "stages/makeup/mackup.h"
 #include "tests/stages/support/makeup_scripts.h"
+#include "tests/stages/support/stage_in_process.h"
 
 using namespace makeupScripts;
 
 namespace {
 
-class MakeupInProcess : public ::testing::Test {
+class MakeupInProcess : public ::testing::Test, protected StageInProcess {
 protected:
-    void SetUp() override {
-        installGameRoutes();
-        runner_.createView();
-        auto& director = eng::Director::instance();
-        director.setDesignResolutionSize(768, 1024, eng::ResolutionPolicy::ExactFit);
-        eng::Scene* scene = createRouteScene(Route::Mackup);
-        ASSERT_TRUE(scene);
-        director.runWithScene(scene);
-        stage_ = dynamic_cast<Mackup*>(scene->getChildren().front());
-        ASSERT_TRUE(stage_);
-        wait(0.5f);
-    }
-    void TearDown() override { eng::Director::reset(); }
+    void SetUp() override { openStage(Route::Mackup, stage_); }
+    void TearDown() override { closeStage(); }
 
-    void wait(float seconds) { runner_.runFrames(int64_t(std::lround(seconds * 60))); }
     void frames(int n) { runner_.runFrames(n); }
-    void tapAt(eng::Vec2 p) {
-        runner_.touch(eng::TouchPhase::Began, p);
-        runner_.touch(eng::TouchPhase::Ended, p);
-    }
     bool handShows() const { return stage_->hintHand()->getNumberOfRunningActions() > 0; }
     eng::Vec2 handAt() const { return stage_->hintHand()->getPosition(); }
 
-    eng::HeadlessRunner runner_{{768, 1024}};
     Mackup* stage_ = nullptr;
 };
 

@@ -16,7 +16,7 @@
 
 namespace makeupScripts {
 
-using namespace makeup_layout;
+using namespace makeupLayout;
 
 // A generated picture's size; a picture not generated yet shows as the engine's placeholder.
 inline eng::Size pictureSize(const std::string& name) {
@@ -136,6 +136,15 @@ inline std::string pick(int c, int item) {
 struct Region {
     float x0, y0, x1, y1;
 };
+
+// The box on the stage of face layer `layer` showing `picture`.
+inline Region layerBox(Layer layer, const std::string& picture) {
+    const LayerPlace& place = kLayers[layer];
+    const eng::Size size = pictureSize(picture);
+    const float left = place.position.x - size.width * place.anchor.x;
+    const float bottom = place.position.y - size.height * place.anchor.y;
+    return {left, bottom, left + size.width, bottom + size.height};
+}
 
 // The finger's points that put the painting tool's tip (where its dab lands) on these points.
 inline std::vector<eng::Vec2> underTip(const std::vector<eng::Vec2>& tips, int tool) {
