@@ -174,8 +174,10 @@ async function main() {
     await live.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     live.on("pageerror", (e) => errors.push("page error: " + e.message));
     let liveFirstFrame = null;
+    const liveLog = [];
     live.on("console", (msg) => {
       if (msg.text().startsWith("bride-first-frame ")) liveFirstFrame = Number(msg.text().split(" ")[1]);
+      if (msg.text().startsWith("bride| ")) liveLog.push(msg.text().slice(7));
     });
     await live.evaluateOnNewDocument(() => {
       window.brideSaved = new Promise((resolve) => {
@@ -185,7 +187,7 @@ async function main() {
         });
       });
     });
-    await live.goto(`http://127.0.0.1:${port}/`);
+    await live.goto(`http://127.0.0.1:${port}/?log=1`);
     const saved = await Promise.race([live.evaluate(() => window.brideSaved.then(() => true)),
                                       new Promise((r) => setTimeout(() => r(false), 20000))]);
     if (!saved) fail("the launch's flush never reached the browser's storage");
@@ -202,6 +204,24 @@ async function main() {
     const backing = await live.evaluate(() => [document.getElementById("game").width, document.getElementById("game").height]);
     if (backing[0] * backing[1] > 768 * 1024 || Math.abs(backing[0] / backing[1] - 0.75) > 0.01 || backing[0] < 600)
       fail(`the live canvas's backing store is ${backing}, not the capped 3:4 size`);
+    // Hiding the tab sends the game to the background, showing it again brings it back.
+    const setHidden = (hidden) => live.evaluate((h) => {
+      Object.defineProperty(document, "hidden", { value: h, configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    const waitFor = async (pattern) => {
+      for (let waited = 0; waited < 5000; waited += 50) {
+        if (liveLog.some((line) => pattern.test(line))) return true;
+        await new Promise((r) => setTimeout(r, 50));
+      }
+      return false;
+    };
+    await setHidden(true);
+    if (!(await waitFor(/ app background$/)) || !liveLog.some((l) => / music pause$/.test(l)))
+      fail(`a hidden tab did not pause the game: ${liveLog.slice(-5).join(" | ")}`);
+    await setHidden(false);
+    if (!(await waitFor(/ app foreground$/)) || !liveLog.some((l) => / music resume$/.test(l)))
+      fail(`a shown tab did not resume the game: ${liveLog.slice(-5).join(" | ")}`);
     await live.close();
 
     if (errors.length) fail(errors.join("\n"));
