@@ -7,17 +7,20 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 WEB_BUILD ?= $(BUILD)-web
+FUZZ_BUILD ?= build-fuzz
+# Tests that run foreign code and so run without leak detection (see test-asan).
+LEAK_EXEMPT_TESTS = (JvmAdBridgeTest|DesktopWindow)\.
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 # What the game needs, without the tests and benchmarks.
 GAME_TARGETS = bride bride-sim assets
 # The passes of `make test`, in order; each prints one line and keeps its output in a log file.
-TEST_PASSES ?= test-fast test-asan
+TEST_PASSES ?= test-fast test-asan fuzz-smoke
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIDE_BENCH=ON $(CMAKE_FLAGS) >/dev/null
 
 .DEFAULT_GOAL := game
 .PHONY: game deps deps-play configure build test test-fast test-asan play install sim bench bench-desktop gallery \
-        readme-picture help clean web web-deps web-serve test-deps
+        readme-picture help clean fuzz fuzz-smoke monkey web web-deps web-serve test-deps
 
 game: deps-play ## build the game: bride, bride-sim and the assets
 	@$(CONFIGURE)
@@ -38,13 +41,19 @@ build: configure ## build everything: the game, the tests and the benchmarks
 test-fast: build ## run the tests once
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The sanitizer pass reuses the assets of the main build rather than generating them again.
-test-asan: build ## run the tests under the address and undefined-behaviour sanitizers
+# The sanitizer pass reuses the assets of the main build rather than generating them again. Leaks
+# are errors, except in two tests that run foreign code: the JVM tests (the JVM keeps memory of its
+# own until the process ends) and the desktop window test (SDL's X11 and D-Bus libraries, some
+# loaded and unloaded at run time, keep allocations until exit); the leak checker would report
+# those as ours.
+test-asan: build ## run the tests under the address, undefined-behaviour and leak sanitizers
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIDE_SANITIZE=ON -DBRIDE_BENCH=OFF \
 	  -DBRIDE_PREBUILT_ASSETS=$(abspath $(BUILD))/assets $(CMAKE_FLAGS) >/dev/null
 	@ninja -C $(ASAN_BUILD) -j $(JOBS)
+	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^$(LEAK_EXEMPT_TESTS)'
 	@ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -R '^$(LEAK_EXEMPT_TESTS)' --no-tests=ignore
 
 test: test-deps ## every pass in TEST_PASSES, one summary line each, full output in build/logs/
 	@MAKE="$(MAKE)" JOBS=$(JOBS) bash scripts/test_passes.sh $(BUILD)/logs $(TEST_PASSES)
@@ -85,8 +94,28 @@ web-serve: web ## serve build-web/ on localhost and print the address (PORT=0 pi
 
 -include tools/gallery.mk
 
+# libFuzzer targets, built with clang apart from the rest; `make test` runs each a few seconds.
+FUZZ_SECONDS ?= 60
+FUZZ_SMOKE_SECONDS ?= 3
+fuzz: build ## run each libFuzzer target for FUZZ_SECONDS seconds (default 60)
+	@bash scripts/fuzz.sh $(abspath $(BUILD))/assets $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz-smoke: build ## run each libFuzzer target for a few seconds
+	@bash scripts/fuzz.sh $(abspath $(BUILD))/assets $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
+
+# Random input through the sanitizer build's simulator from every place of the game, with a new
+# seed each time (MONKEY_SEED=S repeats one); the sanitizer pass runs a short one with a fixed seed.
+EVENTS ?= 200000
+MONKEY_SEED ?= $(shell date +%s)
+monkey: build ## EVENTS random input events (default 200000) from every place of the game, under sanitizers
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIDE_SANITIZE=ON -DBRIDE_BENCH=OFF \
+	  -DBRIDE_PREBUILT_ASSETS=$(abspath $(BUILD))/assets $(CMAKE_FLAGS) >/dev/null
+	@ninja -C $(ASAN_BUILD) -j $(JOBS) bride-monkey bride-sim
+	@ASAN_OPTIONS=detect_leaks=1 $(ASAN_BUILD)/bin/bride-monkey --sim $(ASAN_BUILD)/bin/bride-sim --events $(EVENTS) \
+	  --seed $(MONKEY_SEED) --jobs $(JOBS) --out $(ASAN_BUILD)/monkey
+
 help: ## list the targets
 	@grep -hE '^[a-z][a-z-]*:.*## ' $(MAKEFILE_LIST) | sort | awk -F':.*## ' '{ printf "  make %-16s %s\n", $$1, $$2 }'
 
 clean: ## remove the build folders
-	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(FUZZ_BUILD)

@@ -39,6 +39,8 @@ TEST_PACKAGES=(
   imagemagick
   sox
   libsox-fmt-mp3
+  clang
+  libclang-rt-dev
 )
 
 # What the web build and its tests add: Emscripten, Chromium, the tools that unpack Debian's source

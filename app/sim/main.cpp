@@ -137,7 +137,8 @@ int main(int argc, char** argv) {
 
     eng::HeadlessRunner runner(opt.window);
     auto& log = eng::EventLog::instance();
-    log.setSink([&logOut](const std::string& line) { logOut << line << '\n'; });
+    // Each line reaches the file at once, so a run that hangs or is killed leaves its log up to there.
+    log.setSink([&logOut](const std::string& line) { logOut << line << '\n' << std::flush; });
     log.setClock([&runner] { return runner.gameTime(); });
     eng::Director::instance().setSceneListener(
         [&log](eng::Scene* scene) { log.write("scene", eng::sceneScreenName(scene)); });

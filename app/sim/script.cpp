@@ -7,6 +7,7 @@
 
 #include "engine/services/fixed_clock.h"
 #include "engine/services/number_text.h"
+#include "engine/services/printable_text.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ ScriptParseResult parseScript(const std::string& text) {
         ScriptCommand cmd;
         cmd.line = lineNo;
         if (auto error = parseLine(w, cmd)) {
-            result.error = "line " + std::to_string(lineNo) + ": " + *error + " (" + raw + ")";
+            result.error = eng::printable("line " + std::to_string(lineNo) + ": " + *error + " (" + raw + ")");
             result.commands.clear();
             return result;
         }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/actions/action.h"
+#include "engine/core/live_count.h"
 #include "engine/core/ref.h"
 #include "engine/math/affine.h"
 #include "engine/math/color.h"
@@ -173,6 +174,7 @@ private:
     bool cascadeOpacity_ = false;
 
     bool running_ = false;
+    LiveCount<Node> counted_;
 };
 
 }  // namespace eng

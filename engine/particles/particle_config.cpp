@@ -1,6 +1,11 @@
 #include "engine/particles/particle_config.h"
 
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
 #include <stdexcept>
+
+#include "engine/services/printable_text.h"
 
 namespace eng {
 
@@ -19,7 +24,10 @@ public:
     float number(const std::string& key, float fallback = 0) const {
         auto it = dict_.find(key);
         if (it == dict_.end()) return fallback;
-        if (const double* v = std::get_if<double>(&it->second)) return static_cast<float>(*v);
+        if (const double* v = std::get_if<double>(&it->second)) {
+            if (std::fabs(*v) > FLT_MAX) throw BadValue("key " + key + " is out of range");
+            return static_cast<float>(*v);
+        }
         throw BadValue("key " + key + " must be a number");
     }
     // The first key of the list that is present (files spell a few keys in two ways).
@@ -53,17 +61,24 @@ private:
     const PlistDict& dict_;
 };
 
-// Blend factors as the files give them: the numbers of the matching OpenGL constants.
+// Blend factors as the files give them: the numbers of the matching OpenGL constants. The number is
+// compared as it stands: converting a huge one to an integer first would be undefined.
 BlendFactor blendFactor(float code, const char* key) {
-    switch (static_cast<int>(code)) {
-        case 0: return BlendFactor::Zero;
-        case 1: return BlendFactor::One;
-        case 770: return BlendFactor::SrcAlpha;
-        case 771: return BlendFactor::OneMinusSrcAlpha;
-        case 772: return BlendFactor::DstAlpha;
-        case 773: return BlendFactor::OneMinusDstAlpha;
-        default: throw BadValue(std::string("key ") + key + ": unknown blend factor " + std::to_string(int(code)));
-    }
+    struct Known {
+        float code;
+        BlendFactor factor;
+    };
+    static constexpr Known kKnown[] = {{0, BlendFactor::Zero},
+                                       {1, BlendFactor::One},
+                                       {770, BlendFactor::SrcAlpha},
+                                       {771, BlendFactor::OneMinusSrcAlpha},
+                                       {772, BlendFactor::DstAlpha},
+                                       {773, BlendFactor::OneMinusDstAlpha}};
+    for (const Known& k : kKnown)
+        if (code == k.code) return k.factor;
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", double(code));
+    throw BadValue(std::string("key ") + key + ": unknown blend factor " + text);
 }
 
 BlendFunc blendFunc(const Reader& r) {
@@ -93,6 +108,9 @@ std::optional<ParticleConfig> particleConfigFromPlist(const PlistDict& dict, std
         c.maxParticles = static_cast<int>(maxParticles);
 
         c.life = r.varying("particleLifespan", "particleLifespanVariance");
+        // A missing or misspelt lifespan would make every particle die at birth.
+        if (c.life.value + std::fabs(c.life.variance) <= 0)
+            throw BadValue("particleLifespan must be above 0: no particle could live");
         c.angle = r.varying("angle", "angleVariance");
         c.positionVariance = {r.number("sourcePositionVariancex"), r.number("sourcePositionVariancey")};
         if (r.has("emissionRate")) c.emissionRate = r.number("emissionRate");
@@ -124,7 +142,7 @@ std::optional<ParticleConfig> particleConfigFromPlist(const PlistDict& dict, std
         c.autoRemoveOnFinish = r.flag("autoRemoveOnFinish");
         return c;
     } catch (const BadValue& e) {
-        error = e.what();
+        error = printable(e.what());
         return std::nullopt;
     }
 }

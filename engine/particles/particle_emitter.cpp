@@ -51,8 +51,14 @@ void ParticleEmitter::step(float dt, const Affine& birthFrame) {
 
     if (!active_) return;
     if (config_.emissionRate > 0 && particles_.size() < size_t(config_.maxParticles)) {
-        emitCounter_ += double(dt) * config_.emissionRate;
-        while (emitCounter_ + kSlack >= 1 && particles_.size() < size_t(config_.maxParticles)) {
+        // The counter never banks more births than the system holds, and one step makes at most
+        // that many attempts: particles born dead (a lifespan variance reaching below 0) take an
+        // attempt each, so a huge rate cannot keep the loop going.
+        const double room = config_.maxParticles;
+        emitCounter_ = std::min(emitCounter_ + double(dt) * config_.emissionRate, room);
+        for (int attempts = config_.maxParticles;
+             attempts > 0 && emitCounter_ + kSlack >= 1 && particles_.size() < size_t(config_.maxParticles);
+             --attempts) {
             emit(birthFrame);
             emitCounter_ -= 1;
         }

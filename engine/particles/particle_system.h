@@ -4,7 +4,8 @@
 //
 // Keys read from the file's top-level dictionary (numbers as <real> or <integer>):
 //   emitterType (0 gravity, 1 radius), duration (-1 endless), maxParticles, emissionRate (optional;
-//   else maxParticles / particleLifespan), particleLifespan, angle, speed, gravityx, gravityy,
+//   else maxParticles / particleLifespan), particleLifespan (with its variance it must reach above 0,
+//   or no particle could live), angle, speed, gravityx, gravityy,
 //   radialAcceleration, tangentialAcceleration, startParticleSize, finishParticleSize (-1: the
 //   start size), rotationStart, rotationEnd, maxRadius, minRadius, rotatePerSecond, each with a
 //   "...Variance" partner (radialAccelVariance and tangentialAccelVariance are read too);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/services/printable_text.h"
+
 namespace eng {
 
 namespace {
@@ -36,9 +38,7 @@ std::optional<PlistValue> readValue(const tinyxml2::XMLElement& e, const std::st
     return PlistValue{PlistOther{}};
 }
 
-}  // namespace
-
-std::optional<PlistDict> readPlistDict(const std::string& xml, std::string& error) {
+std::optional<PlistDict> readDict(const std::string& xml, std::string& error) {
     tinyxml2::XMLDocument doc;
     if (doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
         error = std::string("broken XML (") + doc.ErrorName() + " at line " + std::to_string(doc.ErrorLineNum()) + ")";
@@ -72,6 +72,15 @@ std::optional<PlistDict> readPlistDict(const std::string& xml, std::string& erro
         e = value;
     }
     return out;
+}
+
+}  // namespace
+
+// Messages quote keys and tags of the file, made safe to print.
+std::optional<PlistDict> readPlistDict(const std::string& xml, std::string& error) {
+    auto dict = readDict(xml, error);
+    if (!dict) error = printable(error);
+    return dict;
 }
 
 }  // namespace eng

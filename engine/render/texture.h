@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/live_count.h"
 #include "engine/core/ref.h"
 #include "engine/math/vec2.h"
 #include "engine/render/row_extent.h"
@@ -44,6 +45,7 @@ private:
     bool placeholder_ = false;
     mutable std::vector<RowExtent> extents_;
     mutable int staleFrom_ = 0, staleTo_ = 0;  // rows [staleFrom_, staleTo_) were written since the last scan
+    LiveCount<Texture> counted_;
 };
 
 }  // namespace eng

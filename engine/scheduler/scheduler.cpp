@@ -100,4 +100,11 @@ void Scheduler::compact() {
     std::erase(updates_, nullptr);
 }
 
+size_t Scheduler::callbackCount() const {
+    size_t n = 0;
+    for (const Timer& t : timers_) n += !t.removed;
+    for (const Node* u : updates_) n += u != nullptr;
+    return n;
+}
+
 }  // namespace eng

@@ -29,6 +29,8 @@ public:
     // One frame: per-frame updates first, then timers, each in order of scheduling.
     void update(float dt);
     void removeAll();
+    // Per-frame updates and timers still to run.
+    size_t callbackCount() const;
 
 private:
     struct Timer {

@@ -9,6 +9,7 @@
 
 #include "engine/services/event_log.h"
 #include "engine/services/number_text.h"
+#include "engine/services/printable_text.h"
 
 namespace eng {
 
@@ -16,7 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void warn(const std::string& message) { std::fprintf(stderr, "warning: settings: %s\n", message.c_str()); }
+// Keys and values quoted here come from the file: made safe to print.
+void warn(const std::string& message) { std::fprintf(stderr, "warning: settings: %s\n", printable(message).c_str()); }
 
 std::optional<std::string> readWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -49,6 +51,7 @@ std::string SettingsStore::filePath() const {
 void SettingsStore::setFolder(const std::string& folder) {
     folder_ = folder;
     entries_.clear();
+    flushFailing_ = false;
     load();
 }
 
@@ -69,22 +72,42 @@ void SettingsStore::load() {
     }
     for (const auto& skipped : parsed->skipped)
         warn("ignoring \"" + skipped.key + "\" in " + path + ": " + skipped.problem);
+    // The next flush rewrites the file without the skipped values: a copy keeps them.
+    if (!parsed->skipped.empty()) keepCopy(path);
     entries_ = std::move(parsed->entries);
+}
+
+// The first free "<name>.corrupt-N" next to `path`, or "" when there is none.
+std::string SettingsStore::freeAsideName(const std::string& path) {
+    std::error_code ec;
+    for (int n = 1; n < 1000; ++n) {
+        const std::string aside = path + ".corrupt-" + std::to_string(n);
+        if (!fs::exists(fs::symlink_status(aside, ec))) return aside;
+    }
+    return {};
+}
+
+void SettingsStore::keepCopy(const std::string& path) {
+    std::error_code ec;
+    const std::string aside = freeAsideName(path);
+    if (!aside.empty() && fs::copy_file(path, aside, ec) && !ec) {
+        warn("kept a copy of " + path + " as " + aside);
+        return;
+    }
+    warn("could not keep a copy of " + path + " (" + (ec ? ec.message() : std::string("no free name")) +
+         "); the next flush drops the values ignored above");
 }
 
 // Moves a bad file out of the way under the first free "<name>.corrupt-N", so that the next
 // flush does not overwrite what may still be worth a look.
 void SettingsStore::keepAside(const std::string& path, const std::string& reason) {
     std::error_code ec;
-    for (int n = 1; n < 1000; ++n) {
-        const std::string aside = path + ".corrupt-" + std::to_string(n);
-        if (fs::exists(fs::symlink_status(aside, ec))) continue;
+    if (const std::string aside = freeAsideName(path); !aside.empty()) {
         fs::rename(path, aside, ec);
         if (!ec) {
             warn(path + " " + reason + "; kept aside as " + aside + ", starting with an empty store");
             return;
         }
-        break;
     }
     warn(path + " " + reason + " and could not be kept aside (" +
          (ec ? ec.message() : std::string("no free name")) +
@@ -126,9 +149,13 @@ bool SettingsStore::flush() {
     fs::create_directories(folder_, ec);
     std::string error;
     if (!replaceFileAtomically(filePath(), serializeSettings(entries_), error, rename_)) {
-        warn("flush failed, values kept in memory: " + error);
+        // A folder that stays unwritable is reported once, not at every flush; after a flush
+        // that works, a new failure is reported again.
+        if (!flushFailing_) warn("flush failed, values kept in memory (said once until a flush works): " + error);
+        flushFailing_ = true;
         return false;
     }
+    flushFailing_ = false;
     if (flushListener_) flushListener_();
     return true;
 }

@@ -6,7 +6,8 @@
 // atomically, so a crash never leaves a half-written file. On load a missing file is an empty
 // store; a file that cannot be read or is not a JSON object is renamed aside
 // ("settings.json.corrupt-N"), reported in one line on stderr and replaced by an empty store;
-// values that are not numbers are skipped with a warning and the rest loads.
+// values that are not numbers, or out of range, are skipped with a warning each and the rest
+// loads, and a copy of the file is kept under the same kind of name, since the next flush drops them.
 //
 // Every set writes the event-log line "store set KEY VALUE" and every flush "store flush".
 // Without a folder the store lives in memory only.
@@ -38,8 +39,8 @@ public:
     void setIntegerForKey(const std::string& key, int value);
     // Non-finite values are refused with a warning; the key keeps its old value.
     void setFloatForKey(const std::string& key, float value);
-    // Saves every value. False (with a warning on stderr) when the file could not be replaced;
-    // the values stay in memory and the next flush tries again.
+    // Saves every value. False when the file could not be replaced, with a warning on stderr the
+    // first time in a row; the values stay in memory and the next flush tries again.
     bool flush();
 
     // Runs after every flush that saved the file (the web build copies it into the browser's storage).
@@ -52,11 +53,14 @@ private:
     SettingsStore() = default;
     void load();
     void keepAside(const std::string& path, const std::string& reason);
+    void keepCopy(const std::string& path);
+    static std::string freeAsideName(const std::string& path);
 
     std::string folder_;
     SettingEntries entries_;
     RenameFunction rename_ = nullptr;
     std::function<void()> flushListener_;
+    bool flushFailing_ = false;  // the last flush failed and said so
 };
 
 }  // namespace eng

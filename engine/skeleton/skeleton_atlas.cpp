@@ -4,6 +4,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/services/printable_text.h"
+
 namespace eng {
 
 namespace {
@@ -22,9 +24,7 @@ std::optional<int> wholeNumber(const std::string& token) {
     return v;
 }
 
-}  // namespace
-
-std::optional<SkeletonAtlas> parseSkeletonAtlas(const std::string& text, std::string& error) {
+std::optional<SkeletonAtlas> parseAtlas(const std::string& text, std::string& error) {
     SkeletonAtlas atlas;
     std::istringstream in(text);
     std::string raw;
@@ -68,6 +68,15 @@ std::optional<SkeletonAtlas> parseSkeletonAtlas(const std::string& text, std::st
         error = "no page picture named";
         return std::nullopt;
     }
+    return atlas;
+}
+
+}  // namespace
+
+// Messages quote the damaged line, made safe to print.
+std::optional<SkeletonAtlas> parseSkeletonAtlas(const std::string& text, std::string& error) {
+    auto atlas = parseAtlas(text, error);
+    if (!atlas) error = printable(error);
     return atlas;
 }
 

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/services/printable_text.h"
+
 namespace eng {
 
 namespace {
@@ -213,9 +215,9 @@ std::optional<SkeletonData> parseSkeletonJson(const std::string& source, const S
                 s.animations.emplace(name, readAnimation(name, a, s));
         return s;
     } catch (const json::exception& e) {
-        error = std::string("not valid JSON: ") + e.what();
+        error = printable(std::string("not valid JSON: ") + e.what());
     } catch (const FormatError& e) {
-        error = e.what();
+        error = printable(e.what());
     }
     return std::nullopt;
 }

@@ -416,12 +416,34 @@ INSTANTIATE_TEST_SUITE_P(
                        return k;
                    }()),
                    "unknown blend factor 774"},
+        // Found by fuzzing: a huge number was once converted to an integer before it was checked.
+        DamageCase{"huge_blend", plistText([] {
+                       Keys k = steadyEmitter();
+                       k["blendFuncDestination"] = "<real>1.11111e31</real>";
+                       return k;
+                   }()),
+                   "unknown blend factor 1.11111e+31"},
         DamageCase{"no_particles", plistText([] {
                        Keys k = steadyEmitter();
                        k.erase("maxParticles");
                        return k;
                    }()),
                    "maxParticles"},
+        // A misspelt lifespan key with a huge rate once kept the emitter's loop going for ever.
+        DamageCase{"no_lifespan_huge_rate", plistText([] {
+                       Keys k = steadyEmitter();
+                       k.erase("particleLifespan");
+                       k["particleLifespn"] = real(5);
+                       k["emissionRate"] = "<real>1e30</real>";
+                       return k;
+                   }()),
+                   "no particle could live"},
+        DamageCase{"rate_beyond_float", plistText([] {
+                       Keys k = steadyEmitter();
+                       k["emissionRate"] = "<real>1e300</real>";
+                       return k;
+                   }()),
+                   "emissionRate is out of range"},
         DamageCase{"key_without_value", "<plist><dict><key>duration</key></dict></plist>", "has no value"},
         DamageCase{"not_a_plist", "<html><body/></html>", "no <plist> root"}),
     [](const auto& param) { return std::string(param.param.name); });
@@ -439,3 +461,29 @@ TEST_F(ParticlesTest, MissingFileIsLoggedOnceAndGivesAnEmptySystem) {
 }
 
 }  // namespace
+
+TEST_F(ParticlesTest, HugeRateWithParticlesBornDeadStillEndsEachFrame) {
+    // Lifespans of -0.999 +- 1 s: one birth in two thousand lives, for less than a frame, so the
+    // system never fills; each frame still makes only as many attempts as the system holds.
+    Keys keys = steadyEmitter();
+    keys["maxParticles"] = "<integer>100000</integer>";
+    keys["particleLifespan"] = "<real>-0.999</real>";
+    keys["particleLifespanVariance"] = real(1);
+    keys["emissionRate"] = "<real>1e30</real>";
+    ParticleSystem* ps = addSystem("flood.plist", keys);
+    ASSERT_TRUE(ps->isLoaded());
+    frames(10);
+    EXPECT_GT(ps->getParticleCount(), 0);
+    EXPECT_LT(ps->getParticleCount(), 1000);
+}
+
+TEST_F(ParticlesTest, MessagesQuoteControlBytesOfTheFileEscaped) {
+    // A key holding a terminal's clear-screen sequence, and no value after it.
+    writeFile("esc.plist", "<plist><dict><key>\x1b[2Jboom\x07</key></dict></plist>");
+    ::testing::internal::CaptureStderr();
+    ParticleSystem::create("esc.plist");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find('\x1b'), std::string::npos) << err;
+    EXPECT_EQ(err.find('\x07'), std::string::npos) << err;
+    EXPECT_NE(err.find("key \\x1b[2Jboom\\x07 has no value"), std::string::npos) << err;
+}

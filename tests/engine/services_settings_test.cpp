@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -183,9 +184,10 @@ TEST_F(SettingsTest, UnreadableFileIsKeptAside) {
     EXPECT_TRUE(store.flush());
 }
 
-TEST_F(SettingsTest, ValuesOfTheWrongTypeAreSkippedAndTheRestLoads) {
-    writeText(file, R"({"Dress": 2, "AdScaleRatio": 1.5, "Name": "bride", "On": true, "None": null,
-                        "List": [1], "Big": 99999999999, "Tikka": 11})");
+TEST_F(SettingsTest, ValuesOfTheWrongTypeAreSkippedTheRestLoadsAndACopyKeepsThem) {
+    const std::string text = R"({"Dress": 2, "AdScaleRatio": 1.5, "Name": "bride", "On": true, "None": null,
+                        "List": [1], "Big": 99999999999, "Tikka": 11})";
+    writeText(file, text);
     const std::string err = reload();
     EXPECT_EQ(store.getIntegerForKey("Dress", 0), 2);
     EXPECT_EQ(store.getIntegerForKey("Tikka", 0), 11);
@@ -194,8 +196,103 @@ TEST_F(SettingsTest, ValuesOfTheWrongTypeAreSkippedAndTheRestLoads) {
         EXPECT_EQ(store.getIntegerForKey(key, -7), -7) << key;
         EXPECT_NE(err.find(std::string("\"") + key + "\""), std::string::npos) << key << ": " << err;
     }
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 5) << err;
-    EXPECT_TRUE(fs::exists(file));  // a readable file stays where it is
+    // One line a dropped key, and one for the copy.
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 6) << err;
+    EXPECT_NE(err.find("kept a copy of " + file + " as " + file + ".corrupt-1"), std::string::npos) << err;
+    EXPECT_EQ(readText(file), text);  // untouched until the next flush
+    EXPECT_EQ(readText(file + ".corrupt-1"), text);
+}
+
+TEST_F(SettingsTest, AValueOfTheWrongTypeSurvivesTheLaunchFlushInTheKeptCopy) {
+    writeText(file, R"({"LevelComplet": "2", "Dress": 2})");
+    reload();
+    store.setFloatForKey("AdScaleRatio", 1.0f);  // what every launch writes and flushes
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readText(file).find("LevelComplet"), std::string::npos);
+    EXPECT_NE(readText(file + ".corrupt-1").find(R"("LevelComplet": "2")"), std::string::npos);
+    // A clean file on the next launch makes no further copy.
+    EXPECT_EQ(reload(), "");
+    EXPECT_FALSE(fs::exists(file + ".corrupt-2"));
+}
+
+struct NumberCase {
+    const char* name;
+    const char* value;        // the JSON text of "Key"'s value
+    std::optional<int> asInt;  // what it loads as; neither: it is skipped
+    std::optional<float> asFloat;
+};
+
+class SettingsNumberTest : public SettingsTest, public ::testing::WithParamInterface<NumberCase> {};
+
+// Every number is judged by itself and by how it is written: an integer stays an integer or is
+// out of range, a float stays a float or is out of range, and only its own key is lost.
+TEST_P(SettingsNumberTest, EachNumberLoadsByItsOwnTypeOrCostsOnlyItsKey) {
+    const NumberCase& c = GetParam();
+    writeText(file, std::string(R"({"Dress": 2, "Key": )") + c.value + R"(, "Tikka": 11})");
+    const std::string err = reload();
+    EXPECT_EQ(store.getIntegerForKey("Dress", 0), 2) << err;
+    EXPECT_EQ(store.getIntegerForKey("Tikka", 0), 11) << err;
+    if (c.asInt) {
+        EXPECT_EQ(store.getIntegerForKey("Key", -1), *c.asInt);
+        EXPECT_EQ(err, "");
+        ASSERT_TRUE(store.flush());
+        EXPECT_TRUE(nlohmann::json::parse(readText(file))["Key"].is_number_integer());
+    } else if (c.asFloat) {
+        EXPECT_EQ(store.getFloatForKey("Key", -1), *c.asFloat);
+        EXPECT_EQ(err, "");
+        ASSERT_TRUE(store.flush());
+        EXPECT_TRUE(nlohmann::json::parse(readText(file))["Key"].is_number_float());
+    } else {
+        EXPECT_EQ(store.getFloatForKey("Key", -1), -1);
+        EXPECT_NE(err.find("\"Key\""), std::string::npos) << err;
+        EXPECT_NE(err.find(std::string("number out of range: ") + c.value), std::string::npos) << err;
+        EXPECT_TRUE(fs::exists(file + ".corrupt-1"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsNumberTest,
+    ::testing::Values(NumberCase{"Int", "7", 7, {}}, NumberCase{"IntMin", "-2147483648", -2147483648, {}},
+                      NumberCase{"Float", "3.0", {}, 3.0f}, NumberCase{"Exponent", "2e3", {}, 2000.0f},
+                      NumberCase{"IntTooLarge", "2147483648", {}, {}},
+                      NumberCase{"IntBeyond64Bits", "99999999999999999999", {}, {}},
+                      NumberCase{"NegativeBeyond64Bits", "-99999999999999999999", {}, {}},
+                      NumberCase{"FloatBeyondFloat", "1.5e300", {}, {}},
+                      NumberCase{"FloatBeyondDouble", "1e999", {}, {}},
+                      NumberCase{"NegativeBeyondDouble", "-1e999", {}, {}}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(SettingsTest, SeveralNumbersBeyondADoubleEachCostOnlyTheirKey) {
+    writeText(file, R"({"A": 1e999, "Dress": 2, "B": [1e999], "C": -1e400, "Tikka": 11})");
+    const std::string err = reload();
+    EXPECT_EQ(store.getIntegerForKey("Dress", 0), 2) << err;
+    EXPECT_EQ(store.getIntegerForKey("Tikka", 0), 11) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 4) << err;  // A, B, C and the copy
+    EXPECT_NE(err.find("\"A\""), std::string::npos) << err;
+    EXPECT_NE(err.find("\"B\""), std::string::npos) << err;
+    EXPECT_NE(err.find("\"C\""), std::string::npos) << err;
+    EXPECT_NE(err.find("number out of range: -1e400"), std::string::npos) << err;
+}
+
+TEST_F(SettingsTest, KeysWithControlBytesArePrintedEscaped) {
+    writeText(file, R"({"\u001b[2J": "x", "Dress": 2})");
+    const std::string err = reload();
+    EXPECT_EQ(err.find('\x1b'), std::string::npos) << err;
+    EXPECT_NE(err.find("\"\\x1b[2J\""), std::string::npos) << err;
+}
+
+TEST_F(SettingsTest, AnUnwritableFolderIsReportedOnceNotAtEveryFlush) {
+    writeText(file, "{}");
+    store.setFolder((fs::path(file) / "data").string());  // a folder inside a file: never writable
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 6; ++i) {
+        store.setIntegerForKey("Dress", i);
+        EXPECT_FALSE(store.flush());
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("flush failed"), std::string::npos) << err;
+    EXPECT_EQ(store.getIntegerForKey("Dress", 0), 5);  // still in memory
 }
 
 TEST_F(SettingsTest, StaleTemporaryFileFromACrashedFlushIsIgnoredAndReplaced) {
@@ -252,4 +349,21 @@ TEST_F(SettingsTest, FlushListenerRunsAfterEachSavedFlushOnly) {
     EXPECT_FALSE(store.flush());
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(seen.size(), 1u) << "a failed flush saved nothing to copy";
+}
+
+TEST_F(SettingsTest, AFailureAfterAFlushThatWorkedIsReportedAgain) {
+    auto failing = [](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    };
+    ::testing::internal::CaptureStderr();
+    store.setRenameFunction(failing);
+    store.flush();
+    store.flush();
+    store.setRenameFunction(nullptr);
+    EXPECT_TRUE(store.flush());
+    store.setRenameFunction(failing);
+    store.flush();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
 }

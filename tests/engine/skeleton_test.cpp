@@ -300,7 +300,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "attachment cap is not defined"},
         BrokenCase{"atlas_bad_line", kJson, "puppet.png\nbody 0 0 forty 100\n", "line 2"},
         BrokenCase{"atlas_empty", kJson, "", "no page picture"},
-        BrokenCase{"atlas_short_line", kJson, "puppet.png\nbody 0 0 40\n", "expected"}),
+        BrokenCase{"atlas_short_line", kJson, "puppet.png\nbody 0 0 40\n", "expected"},
+        // Control bytes of a damaged file are quoted escaped, never sent to the terminal as they are.
+        BrokenCase{"atlas_control_bytes", kJson, "puppet.png\nbody 0 0 4\x1b[31m0 100\n",
+                   "\"4\\x1b[31m0\" is not a whole number"},
+        BrokenCase{"json_control_bytes", replaced(kJson, "\"parent\": \"body\"", "\"parent\": \"l\\u001beg\""),
+                   kAtlas, "parent l\\x1beg is not an earlier bone"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SkeletonTest, MissingFilesAreLoggedAndGiveAnEmptySkeleton) {

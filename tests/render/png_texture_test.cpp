@@ -128,6 +128,56 @@ TEST_F(PngTextures, WritingToAnImpossiblePathFailsWithAMessage) {
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("x.png"), std::string::npos);
 }
 
+namespace {
+
+uint32_t crc32Of(const std::string& bytes) {
+    uint32_t crc = 0xffffffffu;
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putBigEndian(std::string& bytes, size_t at, uint32_t v) {
+    for (int k = 0; k < 4; ++k) bytes[at + size_t(k)] = char(v >> (24 - 8 * k));
+}
+
+// A good one-pixel file whose header then claims another size, its checksum made right again:
+// the rows it declares are simply not in it.
+std::string claimingSize(std::string png, uint32_t width, uint32_t height) {
+    putBigEndian(png, 16, width);
+    putBigEndian(png, 20, height);
+    putBigEndian(png, 29, crc32Of(png.substr(12, 17)));  // over "IHDR" and its 13 bytes
+    return png;
+}
+
+struct ClaimedSize {
+    uint32_t width, height;
+    const char* reason;
+};
+
+}  // namespace
+
+TEST_F(PngTextures, FileClaimingAHugePictureIsRefusedFromItsHeader) {
+    ASSERT_TRUE(writePng(*makeTexture(1, 1, [](int, int) { return Color4B{1, 2, 3, 255}; }), pathOf("one.png")));
+    const std::string one = bytesOf("one.png");
+    ASSERT_LT(one.size(), 100u);
+    for (const ClaimedSize c : {ClaimedSize{16384, 16384, "out of range"},  // 1 GiB of texture
+                                ClaimedSize{9000, 1, "out of range"}, ClaimedSize{1, 9000, "out of range"},
+                                ClaimedSize{5000, 5000, "out of range"},  // sides fit, the total does not
+                                ClaimedSize{4096, 4096, "too short"}}) {   // fits, but the data is missing
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        std::string error;
+        EXPECT_EQ(decodePng(claimingSize(one, c.width, c.height), error), nullptr) << size;
+        EXPECT_NE(error.find(size), std::string::npos) << size << ": " << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << size << ": " << error;
+    }
+    // The header rewriting itself keeps a file libpng accepts.
+    std::string error;
+    EXPECT_NE(decodePng(claimingSize(one, 1, 1), error), nullptr) << error;
+}
+
 // Preloading decodes ahead of need but reports nothing: a bad or missing picture is logged once,
 // when it is first asked for, exactly as without preloading, and one never asked for not at all.
 TEST_F(PngTextures, PreloadedPicturesComeOutAsLoadedOnesAndBadOnesAreReportedOnlyWhenAskedFor) {
