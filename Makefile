@@ -2,9 +2,11 @@
 # make play    installs what the game needs, builds it and starts it in a window
 # make test    installs what the tests need, builds everything and runs every test pass
 # make help    lists every target
+# make web     builds the game for browsers into build-web/ (installing Emscripten and Chromium)
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+WEB_BUILD ?= $(BUILD)-web
 FUZZ_BUILD ?= build-fuzz
 # Tests that run foreign code and so run without leak detection (see test-asan).
 LEAK_EXEMPT_TESTS = (JvmAdBridgeTest|DesktopWindow)\.
@@ -18,7 +20,7 @@ CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIDE_B
 
 .DEFAULT_GOAL := game
 .PHONY: game deps deps-play configure build test test-fast test-asan play install sim bench bench-desktop gallery \
-        readme-picture help clean fuzz fuzz-smoke monkey
+        readme-picture help clean fuzz fuzz-smoke monkey web web-deps web-serve test-deps
 
 game: deps-play ## build the game: bride, bride-sim and the assets
 	@$(CONFIGURE)
@@ -53,8 +55,12 @@ test-asan: build ## run the tests under the address, undefined-behaviour and lea
 	@ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -R '^$(LEAK_EXEMPT_TESTS)' --no-tests=ignore
 
-test: deps ## every pass in TEST_PASSES, one summary line each, full output in build/logs/
+test: test-deps ## every pass in TEST_PASSES, one summary line each, full output in build/logs/
 	@MAKE="$(MAKE)" JOBS=$(JOBS) bash scripts/test_passes.sh $(BUILD)/logs $(TEST_PASSES)
+
+# The web tests skip themselves, each with one line, when these cannot be installed.
+test-deps: deps
+	@bash scripts/deps.sh web || echo "The web build's tools could not be installed: its tests will be skipped"
 
 play: game ## start the game in a window (without a display: how to play headless)
 	@bash scripts/play.sh $(BUILD)
@@ -75,6 +81,17 @@ bench-desktop: game ## the desktop game's share of a processor core on the title
 
 readme-picture: build ## docs/screens.png, the README's row of screens, from the simulator
 	@bash scripts/readme_picture.sh $(BUILD) docs/screens.png
+
+# The web build needs Emscripten and, for its tests, Chromium: installed here, not for play.
+web-deps:
+	@bash scripts/deps.sh web
+
+web: build web-deps ## the game for browsers: build-web/ with index.html, bride.js, .wasm and .data
+	@bash scripts/web-build.sh $(BUILD) $(WEB_BUILD) $(JOBS)
+
+PORT ?= 8080
+web-serve: web ## serve build-web/ on localhost and print the address (PORT=0 picks a free one)
+	@node scripts/web-serve.js $(WEB_BUILD) $(PORT)
 
 -include tools/gallery.mk
 
@@ -102,4 +119,4 @@ help: ## list the targets
 	@grep -hE '^[a-z][a-z-]*:.*## ' $(MAKEFILE_LIST) | sort | awk -F':.*## ' '{ printf "  make %-16s %s\n", $$1, $$2 }'
 
 clean: ## remove the build folders
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(FUZZ_BUILD)

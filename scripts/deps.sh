@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: `deps.sh play` what building and playing the game
-# needs; `deps.sh` (or `deps.sh all`) also what the tests and benchmarks need.
+# needs; `deps.sh` (or `deps.sh all`) also what the tests and benchmarks need; `deps.sh web` also what
+# the web build and its tests need.
 # Without root or sudo it prints the one apt-get line to run and fails.
 set -euo pipefail
 
@@ -42,10 +43,16 @@ TEST_PACKAGES=(
   libclang-rt-dev
 )
 
+# What the web build and its tests add: Emscripten, Chromium, the tools that unpack Debian's source
+# packages. Node's own distribution carries npm; Debian's Node has it as a separate package.
+WEB_PACKAGES=(emscripten node-acorn dpkg-dev chromium)
+command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
+
 case "${1:-all}" in
   play) PACKAGES=("${GAME_PACKAGES[@]}") ;;
   all) PACKAGES=("${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
-  *) echo "usage: deps.sh [play|all]" >&2; exit 2 ;;
+  web) PACKAGES=("${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}") ;;
+  *) echo "usage: deps.sh [play|all|web]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/services/fixed_clock.h"
+#include "engine/services/number_text.h"
 #include "engine/services/printable_text.h"
 
 namespace {
@@ -14,9 +15,7 @@ namespace {
 constexpr double kMaxWaitSeconds = 86400;
 
 bool toFloat(const std::string& word, float& out) {
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
+    return eng::parseDecimal(word, out) && std::isfinite(out);
 }
 
 bool toPoints(const std::vector<std::string>& words, size_t from, size_t count, std::vector<eng::Vec2>& out) {

@@ -4,46 +4,18 @@
 #include <filesystem>
 
 #include "app/app_delegate.h"
+#include "app/sim/script_feed.h"
 #include "engine/backends/headless/frame_capture.h"
 #include "engine/backends/headless/headless_runner.h"
 
 void ScriptPlayer::play(const std::vector<ScriptCommand>& commands) {
-    for (const auto& cmd : commands) {
-        if (runner_.hasEnded()) return;
-        run(cmd);
-    }
-}
-
-void ScriptPlayer::run(const ScriptCommand& cmd) {
-    using K = ScriptCommand::Kind;
-    using eng::TouchPhase;
-    const auto& p = cmd.points;
-    switch (cmd.kind) {
-        case K::Wait: runner_.runFrames(cmd.frames); break;
-        case K::Down: runner_.touch(TouchPhase::Began, p[0]); break;
-        case K::Move: runner_.touch(TouchPhase::Moved, p[0]); break;
-        case K::Up: runner_.touch(TouchPhase::Ended, p[0]); break;
-        case K::Tap:
-            runner_.touch(TouchPhase::Began, p[0]);
-            runner_.touch(TouchPhase::Ended, p[0]);
-            break;
-        case K::Drag:
-            runner_.touch(TouchPhase::Began, p[0]);
-            for (int i = 1; i <= cmd.moves; ++i) {
-                const float f = static_cast<float>(i) / static_cast<float>(cmd.moves);
-                runner_.touch(TouchPhase::Moved, p[0] + (p[1] - p[0]) * f);
-            }
-            runner_.touch(TouchPhase::Ended, p[1]);
-            break;
-        case K::Path:
-            runner_.touch(TouchPhase::Began, p.front());
-            for (size_t i = 1; i < p.size(); ++i) runner_.touch(TouchPhase::Moved, p[i]);
-            runner_.touch(TouchPhase::Ended, p.back());
-            break;
-        case K::Key: runner_.key(cmd.key); break;
-        case K::Background: app_.applicationDidEnterBackground(); break;
-        case K::Foreground: app_.applicationWillEnterForeground(); break;
-        case K::Shot: shot(cmd.shotName); break;
+    ScriptFeed feed(commands);
+    for (;;) {
+        switch (feed.step(runner_, app_)) {
+            case ScriptFeed::Result::Ran: break;
+            case ScriptFeed::Result::Shot: shot(feed.shotName()); break;
+            case ScriptFeed::Result::Done: return;
+        }
     }
 }
 

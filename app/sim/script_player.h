@@ -18,7 +18,6 @@ public:
     void play(const std::vector<ScriptCommand>& commands);
 
 private:
-    void run(const ScriptCommand& cmd);
     void shot(const std::string& name);
 
     eng::HeadlessRunner& runner_;

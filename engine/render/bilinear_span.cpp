@@ -139,7 +139,9 @@ inline void storeUpTo(uint32_t* out, int n, __m128i four) {
     }
 }
 
+#if ENG_AVX2_KERNELS
 void sampleLerpedAvx2(const TexelWindow& w, const uint32_t* lerped, Fixed32 s, Fixed32 ds, uint32_t* out, int count);
+#endif
 
 // A span along one texel line (no vertical step) whose samples are about a texel apart or closer:
 // the pair of rows is lerped once into `lerped`, then each sample reads two neighbours of it.
@@ -159,10 +161,12 @@ void fetchAlongLine(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, uint
     const Fixed32 end = s + Fixed32((count + 7) & ~7) * ds - ds;  // to the end of the last group of eight
     const int k0 = std::min(pairStart(s), pairStart(end)), k1 = std::max(pairStart(s), pairStart(end)) + 1;
     lerpRows(row0 + k0, row0 + w.stride + k0, k1 - k0 + 1, wy, lerped.data() + (k0 - first));
+#if ENG_AVX2_KERNELS
     if (px::hasAvx2()) {
         sampleLerpedAvx2(w, lerped.data(), s, ds, out, count);
         return;
     }
+#endif
     const __m128i firstLanes = _mm_set1_epi32(first);
 
     Walk sx(s - kHalf, ds);
@@ -177,6 +181,7 @@ void fetchAlongLine(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, uint
     }
 }
 
+#if ENG_AVX2_KERNELS
 // The turned-span loop eight samples at a time on AVX2 machines. Each 128-bit half does what the SSE2
 // kernel does for four samples (every step stays within its half), so the bits are the same; it
 // halves the shuffles a sample, which limit the four-wide kernel. The last group may reach past the
@@ -297,6 +302,7 @@ WIDE_AVX2 void sampleLerpedAvx2(const TexelWindow& w, const uint32_t* lerped, Fi
         storeUpToEight(out + i, count - i, _mm256_packus_epi16(h01, h23));
     }
 }
+#endif
 
 thread_local std::vector<uint32_t> lerpedRow;
 
@@ -315,6 +321,7 @@ void unitStepRest(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* out, int
     }
 }
 
+#if ENG_AVX2_KERNELS
 WIDE_AVX2 inline __m256i load8(const uint32_t* q) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)); }
 
 // Samples one texel apart along a texel row, the layers at scale 1 placed at fractional positions:
@@ -352,6 +359,7 @@ WIDE_AVX2 void unitStepAvx2(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t
     }
     unitStepRest<Blend>(w, s, t, out, kEnd, count);
 }
+#endif
 
 }  // namespace
 
@@ -364,19 +372,23 @@ bool wideSpanFits(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed3
 }
 
 void fetchBilinearWide(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* out, int count) {
+#if ENG_AVX2_KERNELS
     if (dt == 0 && ds == kFixedOne && px::hasAvx2()) {
         unitStepAvx2<false>(w, s, t, out, count);
         return;
     }
+#endif
     // Lerping the rows first pays when samples are no further apart than about a texel.
     if (dt == 0 && std::abs(ds) <= 2 * kFixedOne) {
         fetchAlongLine(w, s, t, ds, out, count, lerpedRow);
         return;
     }
+#if ENG_AVX2_KERNELS
     if (px::hasAvx2()) {
         fetchTurnedAvx2(w, s, t, ds, dt, out, count);
         return;
     }
+#endif
     Walk sx(s - kHalf, ds), ty(t - kHalf, dt);
     const __m128 sLo = _mm_set1_ps(float(w.left * 256)), sHi = _mm_set1_ps(float(w.right * 256));
     const __m128 tLo = _mm_set1_ps(float(w.top * 256)), tHi = _mm_set1_ps(float(w.bottom * 256));
@@ -396,10 +408,12 @@ void fetchBilinearWide(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, F
 
 void blendUnitStepNormal(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* dst, int count) {
     if (count <= 0) return;
+#if ENG_AVX2_KERNELS
     if (px::hasAvx2() && wideSpanFits(w, s, t, kFixedOne, 0, count)) {
         unitStepAvx2<true>(w, s, t, dst, count);
         return;
     }
+#endif
     thread_local std::vector<uint32_t> samples;
     if (samples.size() < size_t(count)) samples.resize(size_t(count));
     fetchBilinear(w, s, t, kFixedOne, 0, samples.data(), count);

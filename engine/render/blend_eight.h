@@ -4,9 +4,10 @@
 // of blendPixel.
 #include <cstdint>
 
+#include "engine/render/cpu_features.h"
 #include "engine/render/draw_command.h"
 
-#if defined(__SSE2__)
+#if ENG_AVX2_KERNELS
 #include <immintrin.h>
 #define BLEND_AVX2 __attribute__((target("avx2")))
 #endif
@@ -21,7 +22,7 @@ constexpr bool transparentSourceKeepsDst = D == F::One || D == F::OneMinusSrcAlp
 template <F S, F D>
 constexpr bool opaqueDstKeepsDst = S == F::OneMinusDstAlpha && D == F::One;
 
-#if defined(__SSE2__)
+#if ENG_AVX2_KERNELS
 
 BLEND_AVX2 inline __m256i alphaPerLaneX2(__m256i px16) {
     return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));

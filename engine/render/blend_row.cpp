@@ -122,6 +122,7 @@ void blendRowSse2(const uint32_t* src, uint32_t* dst, int n) {
     for (; i < n; ++i) dst[i] = blendOne<S, D>(src[i], dst[i]);
 }
 
+#if ENG_AVX2_KERNELS
 // Eight pixels at a time on AVX2 machines (whole groups of eight); returns how many it blended.
 template <F S, F D>
 BLEND_AVX2 int blendRowAvx2(const uint32_t* src, uint32_t* dst, int n) {
@@ -129,10 +130,15 @@ BLEND_AVX2 int blendRowAvx2(const uint32_t* src, uint32_t* dst, int n) {
     for (; i + 8 <= n; i += 8) blend8::blendEight<S, D>(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), dst + i);
     return i;
 }
+#endif
 
 template <F S, F D>
 void blendRowT(const uint32_t* src, uint32_t* dst, int n) {
+#if ENG_AVX2_KERNELS
     const int done = n >= 8 && px::hasAvx2() ? blendRowAvx2<S, D>(src, dst, n) : 0;
+#else
+    const int done = 0;
+#endif
     blendRowSse2<S, D>(src + done, dst + done, n - done);
 }
 

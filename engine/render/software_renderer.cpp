@@ -115,7 +115,11 @@ void SoftwareRenderer::drawClipped(Texture& dst, const DrawQuad& q, Clip clip, S
 }
 
 int SoftwareRenderer::machineThreads() {
+#if defined(__EMSCRIPTEN__)
+    return 1;  // a web page has its main thread only (workers would need shared memory)
+#else
     return std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxThreads);
+#endif
 }
 
 void SoftwareRenderer::setThreads(int threads) {

@@ -1,7 +1,6 @@
 #include "engine/services/settings_json.h"
 
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -155,7 +154,7 @@ std::string serializeSettings(const SettingEntries& entries) {
             // Through the float's shortest text, so 0.1f is stored as 0.1, not 0.10000000149011612.
             const std::string text = shortestText(std::get<float>(value));
             double number = 0;
-            std::from_chars(text.data(), text.data() + text.size(), number);
+            parseDecimal(text, number);
             doc[key] = number;
         }
     }

@@ -156,6 +156,7 @@ bool SettingsStore::flush() {
         return false;
     }
     flushFailing_ = false;
+    if (flushListener_) flushListener_();
     return true;
 }
 

@@ -11,6 +11,7 @@
 //
 // Every set writes the event-log line "store set KEY VALUE" and every flush "store flush".
 // Without a folder the store lives in memory only.
+#include <functional>
 #include <string>
 
 #include "engine/services/atomic_file.h"
@@ -42,6 +43,9 @@ public:
     // first time in a row; the values stay in memory and the next flush tries again.
     bool flush();
 
+    // Runs after every flush that saved the file (the web build copies it into the browser's storage).
+    void setFlushListener(std::function<void()> listener) { flushListener_ = std::move(listener); }
+
     // Test hook: the step that renames the finished temporary file over the old one.
     void setRenameFunction(RenameFunction rename) { rename_ = rename; }
 
@@ -55,6 +59,7 @@ private:
     std::string folder_;
     SettingEntries entries_;
     RenameFunction rename_ = nullptr;
+    std::function<void()> flushListener_;
     bool flushFailing_ = false;  // the last flush failed and said so
 };
 

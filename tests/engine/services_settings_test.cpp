@@ -29,6 +29,7 @@ protected:
     }
     void TearDown() override {
         store.setRenameFunction(nullptr);
+        store.setFlushListener(nullptr);
         store.setFolder("");
         EventLog::instance().setSink(nullptr);
         fs::remove_all(folder);
@@ -329,6 +330,25 @@ TEST_F(SettingsTest, FailedRenameLeavesTheOldFileIntactAndKeepsValuesForTheNextF
     ASSERT_TRUE(store.flush());
     reload();
     EXPECT_EQ(store.getIntegerForKey("Dress", 0), 1);
+}
+
+// The listener hears of each flush that saved the file, with the file already complete, and of no other.
+TEST_F(SettingsTest, FlushListenerRunsAfterEachSavedFlushOnly) {
+    std::vector<std::string> seen;
+    store.setFlushListener([&] { seen.push_back(readText(file)); });
+    store.setIntegerForKey("Dress", 2);
+    ASSERT_TRUE(store.flush());
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(seen[0])["Dress"], 2);
+
+    store.setRenameFunction([](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    });
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.flush());
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(seen.size(), 1u) << "a failed flush saved nothing to copy";
 }
 
 TEST_F(SettingsTest, AFailureAfterAFlushThatWorkedIsReportedAgain) {

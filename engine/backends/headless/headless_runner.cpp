@@ -17,6 +17,11 @@ void HeadlessRunner::createView() {
     Director::instance().setFrameSize(window_);
 }
 
+void HeadlessRunner::setWindowSize(Size windowPixels) {
+    window_ = windowPixels;
+    if (hasView_) Director::instance().setFrameSize(window_);
+}
+
 double HeadlessRunner::gameTime() const {
     return FixedClock::timeOfFrame(Director::instance().getFrameCount());
 }
@@ -43,8 +48,11 @@ Vec2 HeadlessRunner::designToWindowPixels(Vec2 p) const {
 }
 
 void HeadlessRunner::touch(TouchPhase phase, Vec2 designPoint) {
+    touchAtWindowPixels(phase, designToWindowPixels(designPoint));
+}
+
+void HeadlessRunner::touchAtWindowPixels(TouchPhase phase, Vec2 pixels) {
     if (ended_) return;
-    const Vec2 pixels = designToWindowPixels(designPoint);
     auto& events = Director::instance().eventDispatcher();
     if (phase == TouchPhase::Began) {
         // A new press while one is held ends the old one first, as a lifted finger would.

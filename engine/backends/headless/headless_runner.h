@@ -20,6 +20,8 @@ public:
     bool hasView() const { return hasView_; }
     void createView();
     Size windowSize() const { return window_; }
+    // A new drawing surface (a browser's frame was resized); the director learns it once there is a view.
+    void setWindowSize(Size windowPixels);
 
     // While stopped (the app is in the background) no frame runs and the game clock stands still.
     void stopAnimation() { animating_ = false; }
@@ -30,6 +32,8 @@ public:
     void runFrames(int64_t n);
     // One phase of the single finger at a design-space point, then one frame.
     void touch(TouchPhase phase, Vec2 designPoint);
+    // The same at a point in window pixels (origin top-left, y down), as a real screen reports it.
+    void touchAtWindowPixels(TouchPhase phase, Vec2 pixels);
     // A key pressed and released, then one frame.
     void key(KeyCode code, int platformCode = 0);
 

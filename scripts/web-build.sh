@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the WebAssembly programs (the simulator under Node and the web page) with Emscripten,
+# reusing the assets of a native build. Exits 77 with one line when Emscripten is not installed.
+# Usage: web-build.sh NATIVE_BUILD WEB_BUILD [JOBS]
+set -euo pipefail
+native=$(realpath -m "${1:?usage: web-build.sh NATIVE_BUILD WEB_BUILD [JOBS]}")
+web=$(realpath -m "${2:?usage: web-build.sh NATIVE_BUILD WEB_BUILD [JOBS]}")
+jobs=${3:-4}
+src=$(cd "$(dirname "$0")/.." && pwd)
+
+for tool in emcc emcmake node ninja; do
+  command -v "$tool" >/dev/null || { echo "web build skipped: $tool is not installed (make web installs it)"; exit 77; }
+done
+[ -d "$native/assets" ] || { echo "web build: no assets in $native (build natively first)" >&2; exit 1; }
+
+JOBS=$jobs bash "$src/scripts/wasm-libs.sh" "$web/wasm-libs"
+emcmake cmake -S "$src" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIDE_TESTS=OFF -DBRIDE_BENCH=OFF \
+  -DBRIDE_PREBUILT_ASSETS="$native/assets" -DBRIDE_WASM_LIBS="$web/wasm-libs" >/dev/null
+if ! ninja -C "$web" -j "$jobs" >"$web/ninja.log" 2>&1; then
+  grep -v '^\[' "$web/ninja.log" | tail -40
+  echo "web build failed (the whole output is in $web/ninja.log)"
+  exit 1
+fi
