@@ -1,13 +1,18 @@
-// The whole game from launch as a child plays it: the loading screen, the title, the level screen,
-// the spa played through to its done button, the makeup stage with a choice in every category and
-// its colours brushed on, and on through the loading screen after it. Nothing may be missing and
+// The whole game from launch as a child plays it, in one run: the loading screen, the title, the
+// level screen, the spa played through to its done button, the makeup stage with a choice in every
+// category and its colours brushed on, the dress-up stage with an item of every kind and its done
+// button, the loading screen, then the hand mehndi with designs picked and drawn with the cone, over
+// to the leg and back to the hand, and out through the exit pop-up. Nothing may be missing and
 // nothing may crash.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "tests/stages/support/dressup_scripts.h"
 #include "tests/stages/support/makeup_scripts.h"
+#include "tests/stages/support/mehndi_visit.h"
 #include "tests/stages/support/shot_pixels.h"
 #include "tests/stages/support/spa_scripts.h"
 
@@ -37,22 +42,41 @@ std::string playMakeup() {
     return s + "wait 1.0\nshot made_up.png\n" + tap(kDoneButton) + "wait 7.0\n";
 }
 
+// An item of each of the eight kinds, over both halves of the column and onto later pages, then the
+// done button; the loading screen opens the hand mehndi 5.8 s later.
+std::string playDressup() {
+    using namespace dressupScripts;
+    Player play;
+    for (const auto& [c, page, slot] : {std::tuple{kDressSet2, 1, 2}, {kHair, 2, 4}, {kBindi, 1, 4}, {kDressSet1, 2, 0},
+                                        {kTikka, 1, 1}, {kEarring, 2, 0}, {kNoseRing, 1, 4}, {kNecklace, 3, 0}})
+        play.pick(c, page, slot);
+    return "shot dressup_start.png\n" + play.script + "wait 0.5\nshot dressed.png\n" + tap(kDone) + "wait 7.0\n";
+}
+
 }  // namespace
 
-TEST(GamePlaythrough, FromLaunchThroughTheSpaAndTheMakeupStage) {
+TEST(GamePlaythrough, FromLaunchThroughEveryStageToTheLegAndBackToTheHand) {
     const auto dir = shotPixels::shotFolder("game_playthrough");
-    const SimResult r = runSim(spaScripts::toSpa() + playSpa() + playMakeup(), {"--shots", dir.string()});
+    const SimResult r = runSim(spaScripts::toSpa() + playSpa() + playMakeup() + playDressup() + mehndiScripts::mehndiVisit(),
+                               {"--shots", dir.string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     for (const auto& line : r.lines) EXPECT_NE(line.kind, "missing") << line.text();
-    // The screens in turn; the loading screen after the makeup stage then opens the dress-up stage.
-    EXPECT_TRUE(r.inOrder({"scene Loding_Screen_zeltrix", "scene MainScreen", "scene LevelScreen", "scene Spa",
-                           "scene loading_screen_complete", "scene Mackup", "scene loading_screen_complete"}));
-    EXPECT_EQ(r.count("scene Spa"), 1u);
-    EXPECT_EQ(r.count("scene Mackup"), 1u);
-    EXPECT_TRUE(r.inOrder({"analytics event SpaViewEnd", "analytics event MackupViewStart", "analytics event MackupViewEnd"}));
+    EXPECT_EQ(r.texts("scene"),
+              (std::vector<std::string>{"scene Loding_Screen_zeltrix", "scene MainScreen", "scene LevelScreen", "scene Spa",
+                                        "scene loading_screen_complete", "scene Mackup", "scene loading_screen_complete",
+                                        "scene Dressup", "scene loading_screen_complete", "scene HandMahendi",
+                                        "scene Lag_Mahendi", "scene HandMahendi", "scene LevelScreen"}));
+    EXPECT_TRUE(r.inOrder({"analytics event SpaViewEnd", "analytics event MackupViewStart", "analytics event MackupViewEnd",
+                           "analytics event DressupViewEnd", "analytics event HandMahendiViewStart",
+                           "analytics event LagMahendiViewStart", "analytics event LagMahendiViewEnd",
+                           "analytics event HandMahendiViewStart"}));
     const auto start = shotPixels::load(dir / "makeup_start.png");
     const auto madeUp = shotPixels::load(dir / "made_up.png");
-    ASSERT_TRUE(start && madeUp);
-    // The lips took the lipstick.
+    const auto dressStart = shotPixels::load(dir / "dressup_start.png");
+    const auto dressed = shotPixels::load(dir / "dressed.png");
+    ASSERT_TRUE(start && madeUp && dressStart && dressed);
+    // The lips took the lipstick; the dress-up bride changed clothes.
     EXPECT_GT(shotPixels::patchDifference(*start, *madeUp, 386, 462, 4), 10.0);
+    EXPECT_GT(shotPixels::patchDifference(*dressStart, *dressed, 439, 458, 20), 10.0);
+    mehndiScripts::expectHennaShown(dir);
 }
