@@ -8,8 +8,6 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 WEB_BUILD ?= $(BUILD)-web
 FUZZ_BUILD ?= build-fuzz
-# Tests that run foreign code and so run without leak detection (see test-asan).
-LEAK_EXEMPT_TESTS = (JvmAdBridgeTest|DesktopWindow)\.
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 # What the game needs, without the tests and benchmarks.
@@ -41,19 +39,16 @@ build: configure ## build everything: the game, the tests and the benchmarks
 test-fast: build ## run the tests once
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The sanitizer pass reuses the assets of the main build rather than generating them again. Leaks
-# are errors, except in two tests that run foreign code: the JVM tests (the JVM keeps memory of its
-# own until the process ends) and the desktop window test (SDL's X11 and D-Bus libraries, some
-# loaded and unloaded at run time, keep allocations until exit); the leak checker would report
-# those as ours.
+# The sanitizer pass reuses the assets of the main build rather than generating them again, and
+# builds and runs what its labels leave it (tests/CMakeLists.txt): no stage cases, which the Release
+# pass runs; no leak detection in the tests of foreign code. Leaks are errors everywhere else.
+ASAN_CONFIGURE = cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIDE_SANITIZE=ON -DBRIDE_BENCH=OFF \
+  -DBRIDE_PREBUILT_ASSETS=$(abspath $(BUILD))/assets -DBRIDE_TEST_JOBS=$(JOBS) $(CMAKE_FLAGS) >/dev/null
 test-asan: build ## run the tests under the address, undefined-behaviour and leak sanitizers
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIDE_SANITIZE=ON -DBRIDE_BENCH=OFF \
-	  -DBRIDE_PREBUILT_ASSETS=$(abspath $(BUILD))/assets $(CMAKE_FLAGS) >/dev/null
+	@$(ASAN_CONFIGURE)
 	@ninja -C $(ASAN_BUILD) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^$(LEAK_EXEMPT_TESTS)'
-	@ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -R '^$(LEAK_EXEMPT_TESTS)' --no-tests=ignore
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 test: test-deps ## every pass in TEST_PASSES, one summary line each, full output in build/logs/
 	@MAKE="$(MAKE)" JOBS=$(JOBS) bash scripts/test_passes.sh $(BUILD)/logs $(TEST_PASSES)
@@ -109,8 +104,7 @@ fuzz-smoke: build ## run each libFuzzer target for a few seconds
 EVENTS ?= 200000
 MONKEY_SEED ?= $(shell date +%s)
 monkey: build ## EVENTS random input events (default 200000) from every place of the game, under sanitizers
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIDE_SANITIZE=ON -DBRIDE_BENCH=OFF \
-	  -DBRIDE_PREBUILT_ASSETS=$(abspath $(BUILD))/assets $(CMAKE_FLAGS) >/dev/null
+	@$(ASAN_CONFIGURE)
 	@ninja -C $(ASAN_BUILD) -j $(JOBS) bride-monkey bride-sim
 	@ASAN_OPTIONS=detect_leaks=1 $(ASAN_BUILD)/bin/bride-monkey --sim $(ASAN_BUILD)/bin/bride-sim --events $(EVENTS) \
 	  --seed $(MONKEY_SEED) --jobs $(JOBS) --out $(ASAN_BUILD)/monkey

@@ -8,10 +8,8 @@ set_property(TARGET bride-sim APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/c
 # page's index.html, at the top of the build folder.
 file(GLOB web_app_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.cpp)
 if(TARGET engine_web AND web_app_srcs)
-  add_executable(bride-web ${web_app_srcs} ${CMAKE_SOURCE_DIR}/app/sim/script.cpp
-                 ${CMAKE_SOURCE_DIR}/app/sim/script_feed.cpp
-                 ${CMAKE_SOURCE_DIR}/app/desktop/input_queue.cpp)
-  target_link_libraries(bride-web PRIVATE game engine_web engine_headless)
+  add_executable(bride-web ${web_app_srcs} ${CMAKE_SOURCE_DIR}/app/desktop/input_queue.cpp)
+  target_link_libraries(bride-web PRIVATE game sim_script engine_web engine_headless)
   bride_warnings(bride-web)
   set_target_properties(bride-web PROPERTIES OUTPUT_NAME bride RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   target_link_options(bride-web PRIVATE -sENVIRONMENT=web -lidbfs.js -sFORCE_FILESYSTEM=1

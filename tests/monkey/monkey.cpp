@@ -1,8 +1,10 @@
 // bride-monkey: plays the simulator with random input, seeded, from every place of the stage
 // table, at odd window sizes, and fails on a crash, a sanitizer report, a hang or a bad exit.
 // A failure prints its seed and keeps its script, so `bride-sim --script FILE --size WxH` replays it.
-// Events are counted as played: a run that the game ends itself (a key on the first screen, the back
-// key on the title) stops there, and more runs follow until the count is reached.
+// The events are shared out evenly over the places, and each place plays its own share, so every
+// place is covered whatever the count. Events are counted as played: a run that the game ends itself
+// (a key on the first screen, the back key on the title) stops there, and more runs follow from the
+// same place until its share is reached.
 //
 //   bride-monkey --sim PATH (--events N | --events-per-place N) [--seed S] [--out DIR] [--run-events K]
 //                [--jobs J]
@@ -153,6 +155,7 @@ long playedEvents(const fs::path& log, const std::vector<long>& eventStarts) {
 struct Run {
     uint64_t index = 0;
     uint64_t seed = 0;  // of the script and of the game
+    size_t placeIndex = 0;
     const char* place = "";
     WindowSize size{};
     fs::path dir;
@@ -224,22 +227,47 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(seed), events, rows.size(), perRun, jobs);
     std::fflush(stdout);
 
+    // Each place's share of the events: what is still to play there, and how much of it is under way.
+    struct Share {
+        long owed = 0, inFlight = 0;
+        long open() const { return owed - inFlight; }
+    };
+    std::vector<Share> shares(rows.size());
+    for (size_t p = 0; p < rows.size(); ++p)
+        shares[p].owed = events / long(rows.size()) + (long(p) < events % long(rows.size()) ? 1 : 0);
+    // The next place with events left to start, taking the places in turn.
+    size_t turn = 0;
+    auto nextPlace = [&]() -> std::optional<size_t> {
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const size_t p = (turn + k) % rows.size();
+            if (shares[p].open() > 0) {
+                turn = p + 1;
+                return p;
+            }
+        }
+        return std::nullopt;
+    };
+
     // Up to `jobs` runs at once; the first failure stops the rest.
     std::vector<Run> running;
     std::string failure;
     std::optional<Run> failed;
-    long inFlight = 0, played = 0, generated = 0;
+    long played = 0, generated = 0;
     uint64_t next = 0;
-    while ((played + inFlight < events && failure.empty()) || !running.empty()) {
-        while (played + inFlight < events && failure.empty() && long(running.size()) < jobs) {
+    while (true) {
+        while (failure.empty() && long(running.size()) < jobs) {
+            const std::optional<size_t> placeIndex = nextPlace();
+            if (!placeIndex) break;
+            Share& share = shares[*placeIndex];
+            const monkey::StageRow& row = rows[*placeIndex];
             Run run;
             run.index = next++;
-            const monkey::StageRow& row = rows[run.index % rows.size()];
             run.seed = seed * 1000003 + run.index;
+            run.placeIndex = *placeIndex;
             run.place = row.name;
             Dice dice(run.seed);
             run.size = kSizes[dice.below(int(std::size(kSizes)))];
-            const long count = std::min(perRun, events - played - inFlight);
+            const long count = std::min(perRun, share.open());
             std::string script = "# monkey seed " + std::to_string(seed) + " run " + std::to_string(run.index) + " (" +
                                  row.name + ")\n" + row.entry;
             bool touchDown = false, background = false;
@@ -258,10 +286,11 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "monkey: cannot start %s\n", sim.c_str());
                 return 2;
             }
-            inFlight += count;
+            share.inFlight += count;
             generated += count;
             running.push_back(run);
         }
+        if (running.empty()) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         for (size_t i = 0; i < running.size();) {
             Run& run = running[i];
@@ -281,9 +310,12 @@ int main(int argc, char** argv) {
                 failure = why;
                 failed = run;
             }
-            inFlight -= long(run.eventStarts.size());
+            Share& share = shares[run.placeIndex];
+            share.inFlight -= long(run.eventStarts.size());
             if (why.empty()) {
-                played += playedEvents(run.dir / "events.log", run.eventStarts);
+                const long playedHere = playedEvents(run.dir / "events.log", run.eventStarts);
+                share.owed -= playedHere;
+                played += playedHere;
                 fs::remove_all(run.dir);
             }
             running.erase(running.begin() + long(i));
