@@ -3,17 +3,21 @@
 # Debian's own source packages, with Debian's Emscripten, into one prefix folder. Emscripten's
 # ports would download their sources instead, which a closed network does not allow.
 # Usage: wasm-libs.sh PREFIX   (a finished prefix is kept: delete it to build again)
+# The libraries are built in a folder of their own beside PREFIX and moved there when complete, so
+# two builds sharing one PREFIX (a cache) never see half of one.
 set -euo pipefail
 
-prefix=$(realpath -m "${1:?usage: wasm-libs.sh PREFIX}")
-if [ -f "$prefix/.complete" ]; then exit 0; fi
+final=$(realpath -m "${1:?usage: wasm-libs.sh PREFIX}")
+if [ -f "$final/.complete" ]; then exit 0; fi
+mkdir -p "$(dirname "$final")"
+prefix=$(mktemp -d "$final.building.XXXXXX")
+trap 'rm -rf "$prefix" "$prefix.src"' EXIT
 for tool in emcc emcmake emmake emar; do
   command -v "$tool" >/dev/null || { echo "wasm-libs: $tool not found (install Debian's emscripten)" >&2; exit 1; }
 done
 command -v dpkg-source >/dev/null || { echo "wasm-libs: dpkg-source not found (install dpkg-dev)" >&2; exit 1; }
 
 work="$prefix.src"
-rm -rf "$prefix" "$work"
 mkdir -p "$prefix/include" "$prefix/lib" "$work/apt/lists/partial" "$work/apt/cache/archives/partial"
 
 # A private apt setup that knows only the release's source packages, so the system's own lists and
@@ -69,4 +73,10 @@ cp "$xml/tinyxml2.h" "$prefix/include/"
 cp -r /usr/include/nlohmann "$prefix/include/"
 rm -rf "$work"
 touch "$prefix/.complete"
-echo "wasm libraries ready in $prefix"
+chmod 755 "$prefix"
+# Another build may have finished the same libraries meanwhile: theirs are as good as these.
+if ! mv -T "$prefix" "$final" 2>/dev/null && [ ! -f "$final/.complete" ]; then
+  echo "wasm-libs: cannot move the libraries into $final (delete it to build again)" >&2
+  exit 1
+fi
+echo "wasm libraries ready in $final"

@@ -13,9 +13,17 @@ for tool in emcc emcmake node ninja; do
 done
 [ -d "$native/assets" ] || { echo "web build: no assets in $native (build natively first)" >&2; exit 1; }
 
-JOBS=$jobs bash "$src/scripts/wasm-libs.sh" "$web/wasm-libs"
+# The third-party libraries depend only on their recipe and the toolchain, not on this checkout, so
+# they are built once and kept in the user's cache under a name made of both (BRIDE_WASM_LIBS names
+# another folder); where there is no writable cache they go into the build folder.
+key=$({ cat "$src/scripts/wasm-libs.sh"; emcc --version | head -n1; . /etc/os-release; echo "${VERSION_ID:-}"; } |
+      sha256sum | cut -c1-16)
+cache=${XDG_CACHE_HOME:-${HOME:-/nonexistent}/.cache}/indian-bride
+libs=${BRIDE_WASM_LIBS:-$cache/wasm-libs-$key}
+mkdir -p "$(dirname "$libs")" 2>/dev/null && [ -w "$(dirname "$libs")" ] || libs=$web/wasm-libs
+JOBS=$jobs bash "$src/scripts/wasm-libs.sh" "$libs"
 emcmake cmake -S "$src" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIDE_TESTS=OFF -DBRIDE_BENCH=OFF \
-  -DBRIDE_PREBUILT_ASSETS="$native/assets" -DBRIDE_WASM_LIBS="$web/wasm-libs" >/dev/null
+  -DBRIDE_PREBUILT_ASSETS="$native/assets" -DBRIDE_WASM_LIBS="$libs" >/dev/null
 if ! ninja -C "$web" -j "$jobs" >"$web/ninja.log" 2>&1; then
   grep -v '^\[' "$web/ninja.log" | tail -40
   echo "web build failed (the whole output is in $web/ninja.log)"
