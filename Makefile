@@ -94,10 +94,10 @@ web-serve: web ## serve build-web/ on localhost and print the address (PORT=0 pi
 FUZZ_SECONDS ?= 60
 FUZZ_SMOKE_SECONDS ?= 3
 fuzz: build ## run each libFuzzer target for FUZZ_SECONDS seconds (default 60)
-	@bash scripts/fuzz.sh $(abspath $(BUILD))/assets $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	@bash scripts/fuzz.sh $(abspath $(BUILD))/assets $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 fuzz-smoke: build ## run each libFuzzer target for a few seconds
-	@bash scripts/fuzz.sh $(abspath $(BUILD))/assets $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
+	@bash scripts/fuzz.sh $(abspath $(BUILD))/assets $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS) $(JOBS)
 
 # Random input through the sanitizer build's simulator from every place of the game, with a new
 # seed each time (MONKEY_SEED=S repeats one); the sanitizer pass runs a short one with a fixed seed.
