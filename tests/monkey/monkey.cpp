@@ -333,7 +333,8 @@ int main(int argc, char** argv) {
                      static_cast<unsigned long long>(failed->seed % 1000000));
         return 1;
     }
-    std::printf("monkey: %ld events played clean in %llu runs (%ld generated; runs the game ended itself stop early)\n",
+    std::printf("monkey: %ld events played clean, each place its share, in %llu runs (%ld generated; runs the game "
+                "ended itself stop early)\n",
                 played, static_cast<unsigned long long>(next), generated);
     return 0;
 }
