@@ -89,6 +89,14 @@ void SoftwareRenderer::clear(RenderTarget& target, Color4F color) {
     Texture* t = target.texture();
     if (!t) return;
     const uint32_t p = px::premultiply(color);
+    const PixelRect clip = target.clip();
+    if (clip.empty()) return;
+    if (clip != PixelRect{0, 0, t->width(), t->height()}) {
+        uint32_t* w = px::words(t->pixelsForRows(clip.y0, clip.y1));
+        for (int y = clip.y0; y < clip.y1; ++y)
+            std::fill(w + size_t(y) * t->width() + clip.x0, w + size_t(y) * t->width() + clip.x1, p);
+        return;
+    }
     uint32_t* w = px::words(t->pixels());
     const size_t n = size_t(t->width()) * t->height();
     // A window-sized fill is worth sharing out as well.
@@ -104,7 +112,21 @@ void SoftwareRenderer::clear(RenderTarget& target, Color4F color) {
 void SoftwareRenderer::draw(RenderTarget& target, const DrawQuad& q) {
     Texture* dst = target.texture();
     if (!dst) return;
-    drawClipped(*dst, q, {0, 0, dst->width(), dst->height()}, scratch_);
+    drawClipped(*dst, q, target.clip(), scratch_);
+}
+
+PixelRect SoftwareRenderer::reach(const RenderTarget& target, const DrawQuad& q) const {
+    const int W = target.width(), H = target.height();
+    const RowSpan rows = rowsOf(q, H);
+    const Affine& m = q.transform;
+    const double w = q.size.width, h = q.size.height;
+    double lo = m.tx, hi = m.tx;
+    for (auto [u, v] : {std::pair{w, 0.0}, std::pair{0.0, h}, std::pair{w, h}}) {
+        const double X = m.a * u + m.c * v + m.tx;
+        lo = std::min(lo, X), hi = std::max(hi, X);
+    }
+    // The columns the rasterizer lays spans over, with the spare pixel on each side its edges may use.
+    return {clampToInt(std::floor(lo) - 1, 0, W), rows.y0, clampToInt(std::ceil(hi) + 1, 0, W), rows.y1};
 }
 
 void SoftwareRenderer::drawClipped(Texture& dst, const DrawQuad& q, Clip clip, Scratch& scratch) {
@@ -134,6 +156,8 @@ void SoftwareRenderer::drawAll(RenderTarget& target, const std::vector<DrawQuad>
     Texture* dst = target.texture();
     if (!dst) return;
     const int W = dst->width(), H = dst->height();
+    const PixelRect clip = target.clip();
+    if (clip.empty()) return;
     // Bands pay only for batches that cover many rows: not for a brush dab drawn into a canvas.
     constexpr int kMinRows = 256, kMinBandRows = 16;
     spans_.resize(quads.size());
@@ -141,6 +165,7 @@ void SoftwareRenderer::drawAll(RenderTarget& target, const std::vector<DrawQuad>
     long rows = 0;
     for (size_t i = 0; i < quads.size(); ++i) {
         spans_[i] = rowsOf(quads[i], H);
+        spans_[i].y0 = std::max(spans_[i].y0, clip.y0), spans_[i].y1 = std::min(spans_[i].y1, clip.y1);
         lo = std::min(lo, spans_[i].y0), hi = std::max(hi, spans_[i].y1);
         rows += std::max(0, spans_[i].y1 - spans_[i].y0);
     }
@@ -159,7 +184,7 @@ void SoftwareRenderer::drawAll(RenderTarget& target, const std::vector<DrawQuad>
         const int y0 = lo + int(long(hi - lo) * band / bands), y1 = lo + int(long(hi - lo) * (band + 1) / bands);
         Scratch& scratch = bandScratch_[size_t(thread)];
         for (size_t i = 0; i < quads.size(); ++i)
-            if (spans_[i].y0 < y1 && spans_[i].y1 > y0) drawOn(surface, quads[i], {0, y0, W, y1}, scratch);
+            if (spans_[i].y0 < y1 && spans_[i].y1 > y0) drawOn(surface, quads[i], {clip.x0, y0, clip.x1, y1}, scratch);
     });
 }
 
