@@ -324,6 +324,13 @@ void unitStepRest(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* out, int
 #if ENG_AVX2_KERNELS
 WIDE_AVX2 inline __m256i load8(const uint32_t* q) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)); }
 
+// Eight texels of one row lerped with those below them by wy, back in bytes (a lerp stays within 0..255).
+WIDE_AVX2 inline __m256i lerpRows(const uint32_t* top, const uint32_t* bottom, __m256i wy) {
+    const __m256i a = load8(top), b = load8(bottom), zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(lerp16x2(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), wy),
+                               lerp16x2(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), wy));
+}
+
 // Samples one texel apart along a texel row, the layers at scale 1 placed at fractional positions:
 // every sample has the same pair of weights and reads the pair of texels after its neighbour's, so
 // each group of eight comes from four unaligned loads rather than gathered pairs. Stores the samples
@@ -345,17 +352,27 @@ WIDE_AVX2 void unitStepAvx2(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t
     const uint32_t* row0 = w.pixels + static_cast<std::ptrdiff_t>(y) * w.stride + i0;
     const uint32_t* row1 = row0 + w.stride;
     const __m256i zero = _mm256_setzero_si256(), wyv = _mm256_set1_epi16(wy), wxv = _mm256_set1_epi16(wx);
+    // Each sample's right texel is its neighbour's left one, so the lerped texels k + 1 .. k + 8 come
+    // from those of this group and the next; the last group, whose next texels may lie past the window,
+    // lerps its own.
+    __m256i left = kLo < kEnd ? lerpRows(row0 + kLo, row1 + kLo, wyv) : zero;
     for (int k = kLo; k < kEnd; k += 8) {
-        const __m256i a0 = load8(row0 + k), a1 = load8(row0 + k + 1), b0 = load8(row1 + k), b1 = load8(row1 + k + 1);
-        const __m256i lo = lerp16x2(
-            lerp16x2(_mm256_unpacklo_epi8(a0, zero), _mm256_unpacklo_epi8(b0, zero), wyv),
-            lerp16x2(_mm256_unpacklo_epi8(a1, zero), _mm256_unpacklo_epi8(b1, zero), wyv), wxv);
-        const __m256i hi = lerp16x2(
-            lerp16x2(_mm256_unpackhi_epi8(a0, zero), _mm256_unpackhi_epi8(b0, zero), wyv),
-            lerp16x2(_mm256_unpackhi_epi8(a1, zero), _mm256_unpackhi_epi8(b1, zero), wyv), wxv);
-        const __m256i samples = _mm256_packus_epi16(lo, hi);
-        if constexpr (Blend) blend8::blendEight<BlendFactor::One, BlendFactor::OneMinusSrcAlpha>(samples, out + k);
-        else _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), samples);
+        __m256i next = zero, right;
+        if (k + 8 < kEnd) {
+            next = lerpRows(row0 + k + 8, row1 + k + 8, wyv);
+            right = _mm256_alignr_epi8(_mm256_permute2x128_si256(left, next, 0x21), left, 4);
+        } else {
+            right = lerpRows(row0 + k + 1, row1 + k + 1, wyv);
+        }
+        // Clear texels make clear samples, which the normal blend leaves alone.
+        if (!Blend || !_mm256_testz_si256(_mm256_or_si256(left, right), _mm256_or_si256(left, right))) {
+            const __m256i samples = _mm256_packus_epi16(
+                lerp16x2(_mm256_unpacklo_epi8(left, zero), _mm256_unpacklo_epi8(right, zero), wxv),
+                lerp16x2(_mm256_unpackhi_epi8(left, zero), _mm256_unpackhi_epi8(right, zero), wxv));
+            if constexpr (Blend) blend8::blendEight<BlendFactor::One, BlendFactor::OneMinusSrcAlpha>(samples, out + k);
+            else _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), samples);
+        }
+        left = next;
     }
     unitStepRest<Blend>(w, s, t, out, kEnd, count);
 }
