@@ -357,10 +357,10 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
     // opaque texel rows its inside is sampled straight into the target.
     const bool copyOpaque = src.texture && dt == 0 && src.blend == BlendFunc::normal() &&
                             (src.tint == kNoTint || px::alpha(src.tint) == 255);
-    // Layers at scale 1 that are not turned, placed at fractional positions: their samples are one texel
-    // apart and blend in the same pass.
-    const bool unitStepOver = src.texture && dt == 0 && ds == raster::kFixedOne && src.tint == kNoTint &&
-                              src.blend == BlendFunc::normal();
+    // Layers, dabs and masks at scale 1 that are not turned, placed at fractional positions: their samples
+    // are one texel apart and blend in the same pass.
+    const bool unitStep = src.texture && dt == 0 && ds == raster::kFixedOne && src.tint == kNoTint &&
+                          raster::blendsUnitStepInOnePass(src.blend);
     uint32_t* pixels = dst.pixels;
 
     for (int Y = y0; Y < y1; ++Y) {
@@ -442,9 +442,9 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
             raster::fetchBilinear(win, s + (is - xs) * ds, t, ds, dt, out, ie - is);
             if (src.tint != kNoTint) raster::modulateRow(out, out, ie - is, src.tint);
             blendPart(ie, xe);
-        } else if (unitStepOver && is < ie) {
+        } else if (unitStep && is < ie) {
             blendPart(xs, is);
-            raster::blendUnitStepNormal(win, s + (is - xs) * ds, t, target + is, ie - is);
+            raster::blendUnitStep(src.blend, win, s + (is - xs) * ds, t, target + is, ie - is);
             blendPart(ie, xe);
         } else {
             blendPart(xs, xe);
