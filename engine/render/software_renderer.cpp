@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <thread>
+#include <utility>
 
 #include "engine/render/bilinear_span.h"
 #include "engine/render/blend_row.h"
@@ -67,6 +68,17 @@ int ceilIn(double v, int lo, int hi) {
     return i + (v > i);
 }
 
+// The least and greatest of du u + dv v + base over the quad's corners (u, v).
+std::pair<double, double> cornerRange(const DrawQuad& q, double du, double dv, double base) {
+    const double w = q.size.width, h = q.size.height;
+    double lo = base, hi = base;
+    for (auto [u, v] : {std::pair{w, 0.0}, std::pair{0.0, h}, std::pair{w, h}}) {
+        const double at = du * u + dv * v + base;
+        lo = std::min(lo, at), hi = std::max(hi, at);
+    }
+    return {lo, hi};
+}
+
 // Part of a pixel (1 wide, centred on c) that lies inside [0, extent].
 double overlap(double c, double extent) {
     return std::clamp(std::min(c + 0.5, extent) - std::max(c - 0.5, 0.0), 0.0, 1.0);
@@ -118,13 +130,7 @@ void SoftwareRenderer::draw(RenderTarget& target, const DrawQuad& q) {
 PixelRect SoftwareRenderer::reach(const RenderTarget& target, const DrawQuad& q) const {
     const int W = target.width(), H = target.height();
     const RowSpan rows = rowsOf(q, H);
-    const Affine& m = q.transform;
-    const double w = q.size.width, h = q.size.height;
-    double lo = m.tx, hi = m.tx;
-    for (auto [u, v] : {std::pair{w, 0.0}, std::pair{0.0, h}, std::pair{w, h}}) {
-        const double X = m.a * u + m.c * v + m.tx;
-        lo = std::min(lo, X), hi = std::max(hi, X);
-    }
+    const auto [lo, hi] = cornerRange(q, q.transform.a, q.transform.c, q.transform.tx);
     // The columns the rasterizer lays spans over, with the spare pixel on each side its edges may use.
     return {clampToInt(std::floor(lo) - 1, 0, W), rows.y0, clampToInt(std::ceil(hi) + 1, 0, W), rows.y1};
 }
@@ -189,13 +195,7 @@ void SoftwareRenderer::drawAll(RenderTarget& target, const std::vector<DrawQuad>
 }
 
 SoftwareRenderer::RowSpan SoftwareRenderer::rowsOf(const DrawQuad& q, int height) {
-    const Affine& m = q.transform;
-    const double w = q.size.width, h = q.size.height;
-    double lo = m.ty, hi = m.ty;
-    for (auto [u, v] : {std::pair{w, 0.0}, std::pair{0.0, h}, std::pair{w, h}}) {
-        const double Y = m.b * u + m.d * v + m.ty;
-        lo = std::min(lo, Y), hi = std::max(hi, Y);
-    }
+    const auto [lo, hi] = cornerRange(q, q.transform.b, q.transform.d, q.transform.ty);
     // Rows from the top, one spare on each side as the rasterizer allows for its edge pixels.
     return {clampToInt(std::floor(height - hi) - 1, 0, height), clampToInt(std::ceil(height - lo) + 1, 0, height)};
 }
