@@ -10,6 +10,9 @@ WEB_BUILD ?= $(BUILD)-web
 FUZZ_BUILD ?= build-fuzz
 # Tests that run foreign code and so run without leak detection (see test-asan).
 LEAK_EXEMPT_TESTS = (JvmAdBridgeTest|DesktopWindow)\.
+# Tests labelled realtime play the desktop game on the wall clock for minutes; the sanitizer pass
+# leaves them out, as the simulator's play-throughs of the same play run there.
+ASAN_SKIP_LABELS = realtime
 CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 # What the game needs, without the tests and benchmarks.
@@ -51,9 +54,10 @@ test-asan: build ## run the tests under the address, undefined-behaviour and lea
 	  -DBRIDE_PREBUILT_ASSETS=$(abspath $(BUILD))/assets $(CMAKE_FLAGS) >/dev/null
 	@ninja -C $(ASAN_BUILD) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -E '^$(LEAK_EXEMPT_TESTS)'
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE '$(ASAN_SKIP_LABELS)' -E '^$(LEAK_EXEMPT_TESTS)'
 	@ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -R '^$(LEAK_EXEMPT_TESTS)' --no-tests=ignore
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE '$(ASAN_SKIP_LABELS)' -R '^$(LEAK_EXEMPT_TESTS)' \
+	  --no-tests=ignore
 
 test: test-deps ## every pass in TEST_PASSES, one summary line each, full output in build/logs/
 	@MAKE="$(MAKE)" JOBS=$(JOBS) bash scripts/test_passes.sh $(BUILD)/logs $(TEST_PASSES)

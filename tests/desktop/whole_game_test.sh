@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The whole game played in the desktop window, fullscreen on a virtual X screen, by a synthetic
+# pointer and keyboard: the simulator's whole-game script (loading screen, title, level screen, the
+# spa to its done button, makeup, dress-up, the hand mehndi, over to the leg and back, out through
+# the exit pop-up), turned into xdotool's moves. The game runs on the wall clock, so the play waits
+# for each screen to open in the game's log before it plays on. The screens come in the script's
+# order, nothing is missing, the game's own pictures show the makeup, the clothes and the henna,
+# the game ends cleanly, and the recorded session replays in the simulator with the same event log.
+set -u
+bride=$(realpath "$1") sim=$(realpath "$2") game_script=$(realpath "$3") to_xdotool=$(realpath "$4")
+probe=$(realpath "$5")
+# Waits longer than a frame last this many times as long, for a game slowed by a loaded machine.
+stretch=${WHOLE_GAME_STRETCH:-1.2}
+source "$(dirname "$0")/../../scripts/xvfb_session.sh"
+fail() {
+  echo "FAIL: $*"
+  [ -f "$work/log.txt" ] && tail -5 "$work/log.txt"
+  cat "$work/out.txt" 2>/dev/null | tail -5
+  # A copy of what the game wrote and showed, for a look after a failure.
+  [ -n "${WHOLE_GAME_KEEP:-}" ] && cp -r "$work" "$WHOLE_GAME_KEEP"
+  exit 1
+}
+started=$(date +%s)
+startXvfb 1280x1024 || fail "Xvfb did not start"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config"
+mkdir -p "$XDG_CONFIG_HOME" "$work/parts" "$work/shots"
+echo 'XDG_PICTURES_DIR="$HOME/pictures"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
+
+# The script, and where the simulator's play of it opens each screen.
+"$game_script" >"$work/script.txt" || fail "no whole-game script"
+"$sim" --script "$work/script.txt" --log "$work/sim.txt" --shots "$work/sim-shots" --seed 7 || fail "the simulator did not play it"
+"$to_xdotool" "$work/script.txt" "$work/sim.txt" 1280x1024 "$work/parts" "$stretch" || fail "the script did not convert"
+scenes() { awk '$2 == "scene" { $1 = ""; print substr($0, 2) }' "$1"; }
+mapfile -t want < <("$game_script" --scenes)
+mapfile -t sim_scenes < <(scenes "$work/sim.txt")
+[ "${sim_scenes[*]}" = "${want[*]}" ] || fail "the simulator's screens: ${sim_scenes[*]}"
+
+SDL_AUDIODRIVER=dummy "$bride" --fullscreen --data "$work/data" --log "$work/log.txt" \
+  --record "$work/rec.txt" --seed 7 >"$work/out.txt" 2>&1 &
+game_pid=$!
+running() { kill -0 "$game_pid" 2>/dev/null; }
+scene_count() { scenes "$work/log.txt" 2>/dev/null | wc -l; }
+wait_scenes() {  # wait_scenes N SECONDS: until the game has opened N screens
+  for _ in $(seq $(( $2 * 10 ))); do
+    [ "$(scene_count)" -ge "$1" ] && return 0
+    running || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_scenes 1 20 || fail "the game did not start"
+win=$(xdotool search --sync --name "Indian Bride" | head -n1)
+[ -n "$win" ] || fail "no game window"
+# The parts point at screen pixels: the window must cover the screen.
+geometry=$(xdotool getwindowgeometry "$win" | tr -s ' ' | tr '\n' ' ')
+case "$geometry" in
+  *"Position: 0,0 "*"Geometry: 1280x1024"*) ;;
+  *) fail "the fullscreen window is not on the whole screen: $geometry" ;;
+esac
+
+# Part k plays once the game has opened its k-th screen (from 0); each part ends with the touch or
+# the wait after which the simulator saw the next screen.
+for k in "${!want[@]}"; do
+  wait_scenes $((k + 1)) 30 || fail "screen $((k + 1)) (${want[$k]}) did not open"
+  got=$(scenes "$work/log.txt" | sed -n "$((k + 1))p")
+  [ "$got" = "${want[$k]}" ] || fail "screen $((k + 1)) is $got, not ${want[$k]}"
+  # The window as the hand comes back from the leg, its last design in full.
+  [ "${want[$k]}" = "scene HandMahendi" ] && [ "$k" -gt 10 ] && import -window root "$work/window.png"
+  xdotool "$work/parts/part-$k.xdo" "$win" || fail "xdotool stopped in part $k"
+done
+played=$(date +%s)
+
+# Back on the level screen: the back key to the title, and there it ends the game.
+xdotool key --window "$win" Escape
+for _ in $(seq 50); do [ "$(scene_count)" -gt "${#want[@]}" ] && break; sleep 0.1; done
+[ "$(scenes "$work/log.txt" | tail -n1)" = "scene MainScreen" ] || fail "the back key did not open the title"
+sleep 0.5
+xdotool key --window "$win" BackSpace
+for _ in $(seq 100); do running || break; sleep 0.1; done
+running && fail "the back key on the title did not end the game"
+wait "$game_pid"; rc=$?; game_pid=""
+[ "$rc" = 0 ] || fail "the game exited with $rc"
+grep -q " app end$" "$work/log.txt" || fail "no app end line"
+! grep " missing " "$work/log.txt" || fail "an asset was missing"
+
+# The game's own pictures (F12), in the order the script took them, under the script's names.
+mapfile -t shot_names < <(awk '$1 == "shot" { print $2 }' "$work/script.txt")
+mapfile -t pictures < <(sed -n 's/^bride: saved a picture of the game to //p' "$work/out.txt")
+[ "${#pictures[@]}" = "${#shot_names[@]}" ] || fail "${#pictures[@]} pictures saved for ${#shot_names[@]} shots"
+for i in "${!pictures[@]}"; do cp "${pictures[$i]}" "$work/shots/${shot_names[$i]}"; done
+faults=$("$game_script" --check "$work/shots") || fail "the pictures show: $faults"
+# The window showed the game between its bars.
+[ -f "$work/window.png" ] || fail "no picture of the window"
+for fx in 0.02 0.98; do
+  read -r _ _ _ r g b < <("$probe" "$work/window.png" "$fx" 0.5)
+  [ "$r $g $b" = "110 26 26" ] || fail "no bar at $fx of the width ($r $g $b)"
+done
+
+# How many of the pointer's moves reached the game as moves of their own (moves that pile up
+# between two frames join).
+sent=$(grep -c '^mousemove' "$work"/parts/*.xdo | awk -F: '{ n += $2 } END { print n }')
+echo "moves sent $sent, recorded $(grep -c '^move' "$work/rec.txt"); the play took $((played - started)) s"
+
+(cd "$work" && "$sim" --script rec.txt --log replay.txt) || fail "the replay did not run"
+diff -u "$work/log.txt" "$work/replay.txt" >"$work/replay.diff" || { head -20 "$work/replay.diff"; fail "the replay wrote another event log"; }
+[ -n "${WHOLE_GAME_KEEP:-}" ] && cp -r "$work" "$WHOLE_GAME_KEEP"
+echo "whole-game desktop test passed"
