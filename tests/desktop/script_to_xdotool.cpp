@@ -3,14 +3,17 @@
 // between its bars (origin top left, y down), each touch phase and key takes one frame as in the
 // simulator, a wait becomes a sleep, `key back` the Escape key and `shot` the game's picture key.
 //
-// The play is cut where the simulator's event log of the same script shows a new screen: part K
-// starts once the K-th screen (counted from 0, the loading screen at launch) has opened, so that the
-// caller can wait for the desktop game to open each screen before it plays on, however the game's
-// clock runs against the wall clock. Within a part, waits longer than a frame can be stretched.
+// The game runs on the wall clock and the script on the game's, so the play is cut into parts that
+// start when the game shows it has got there: where the simulator's event log of the same script
+// shows a new screen, and after each picture (saving one holds the game up for a moment, and the
+// game does not make up time lost that way). Within a part, waits longer than a frame can be
+// stretched, for a game slowed by a loaded machine.
 //
 //   script_to_xdotool SCRIPT SIM_LOG WIDTHxHEIGHT OUT_DIR [STRETCH]
 //
-// writes OUT_DIR/part-K.xdo, one for each scene line of the log; each takes the window id as $1.
+// writes OUT_DIR/part-K.xdo, each taking the window id as $1, and OUT_DIR/parts.txt, one line a part
+// in order: "scene N part-K.xdo" (play it once the game has opened N screens, the loading screen at
+// launch the first) or "picture N part-K.xdo" (once the game has saved N pictures).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -63,6 +66,7 @@ struct Timeline {
         long frame;
         long partFrame;  // the frame that decides its part
         std::string line;
+        bool shot = false;
     };
     std::vector<Entry> entries;
     long frame = 0;
@@ -87,6 +91,14 @@ struct Timeline {
         pointTo(p), at("mouseup 1"), ++frame;
         touchBegan = -1;
     }
+};
+
+// A part of the play: from this entry on, once the game has shown what `waitFor` says (the n-th
+// screen opened, the n-th picture saved), which it did at `frame` in the simulator.
+struct Cut {
+    size_t entry;
+    long frame;
+    std::string waitFor;
 };
 
 }  // namespace
@@ -136,22 +148,39 @@ int main(int argc, char** argv) {
                 t.at("key --window $1 Escape");
                 ++t.frame;
                 break;
-            case K::Shot: t.at("key --window $1 F12"); break;
+            case K::Shot:
+                t.at("key --window $1 F12");
+                t.entries.back().shot = true;
+                break;
             case K::Background:
             case K::Foreground:
                 return fail("line " + std::to_string(c.line) + ": the window's own events do not play from a script");
         }
     }
 
-    size_t next = 0;
-    for (size_t part = 0; part < scenes.size(); ++part) {
-        const std::string path = outDir + "/part-" + std::to_string(part) + ".xdo";
-        std::ofstream out(path);
-        if (!out) return fail("cannot write " + path);
-        const long end = part + 1 < scenes.size() ? scenes[part + 1] : t.frame + 1;
-        long clock = scenes[part];
-        for (; next < t.entries.size() && (t.entries[next].partFrame < end || part + 1 == scenes.size()); ++next) {
-            const auto& e = t.entries[next];
+    // Where the parts start: at the first line due once a screen has opened, and after each picture.
+    std::vector<Cut> cuts;
+    size_t at = 0;
+    for (size_t k = 0; k < scenes.size(); ++k) {
+        while (at < t.entries.size() && t.entries[at].partFrame < scenes[k]) ++at;
+        cuts.push_back({at, scenes[k], "scene " + std::to_string(k + 1)});
+    }
+    int pictures = 0;
+    for (size_t e = 0; e < t.entries.size(); ++e)
+        if (t.entries[e].shot) cuts.push_back({e + 1, t.entries[e].frame, "picture " + std::to_string(++pictures)});
+    std::stable_sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.entry < b.entry; });
+
+    std::ofstream index(outDir + "/parts.txt");
+    if (!index) return fail("cannot write " + outDir + "/parts.txt");
+    for (size_t part = 0; part < cuts.size(); ++part) {
+        const std::string name = "part-" + std::to_string(part) + ".xdo";
+        index << cuts[part].waitFor << " " << name << "\n";
+        std::ofstream out(outDir + "/" + name);
+        if (!out) return fail("cannot write " + outDir + "/" + name);
+        const size_t end = part + 1 < cuts.size() ? cuts[part + 1].entry : t.entries.size();
+        long clock = cuts[part].frame;
+        for (size_t n = cuts[part].entry; n < end; ++n) {
+            const auto& e = t.entries[n];
             if (e.frame > clock) {
                 const long gap = e.frame - clock;
                 char sleep[48];

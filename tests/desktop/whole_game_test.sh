@@ -12,6 +12,7 @@ probe=$(realpath "$5")
 # Waits longer than a frame last this many times as long, for a game slowed by a loaded machine.
 stretch=${WHOLE_GAME_STRETCH:-1.2}
 source "$(dirname "$0")/../../scripts/xvfb_session.sh"
+source "$(dirname "$0")/desktop_session.sh"
 fail() {
   echo "FAIL: $*"
   [ -f "$work/log.txt" ] && tail -5 "$work/log.txt"
@@ -38,7 +39,6 @@ mapfile -t sim_scenes < <(scenes "$work/sim.txt")
 SDL_AUDIODRIVER=dummy "$bride" --fullscreen --data "$work/data" --log "$work/log.txt" \
   --record "$work/rec.txt" --seed 7 >"$work/out.txt" 2>&1 &
 game_pid=$!
-running() { kill -0 "$game_pid" 2>/dev/null; }
 scene_count() { scenes "$work/log.txt" 2>/dev/null | wc -l; }
 wait_scenes() {  # wait_scenes N SECONDS: until the game has opened N screens
   for _ in $(seq $(( $2 * 10 ))); do
@@ -59,16 +59,29 @@ case "$geometry" in
   *) fail "the fullscreen window is not on the whole screen: $geometry" ;;
 esac
 
-# Part k plays once the game has opened its k-th screen (from 0); each part ends with the touch or
-# the wait after which the simulator saw the next screen.
-for k in "${!want[@]}"; do
-  wait_scenes $((k + 1)) 30 || fail "screen $((k + 1)) (${want[$k]}) did not open"
-  got=$(scenes "$work/log.txt" | sed -n "$((k + 1))p")
-  [ "$got" = "${want[$k]}" ] || fail "screen $((k + 1)) is $got, not ${want[$k]}"
-  # The window as the hand comes back from the leg, its last design in full.
-  [ "${want[$k]}" = "scene HandMahendi" ] && [ "$k" -gt 10 ] && import -window root "$work/window.png"
-  xdotool "$work/parts/part-$k.xdo" "$win" || fail "xdotool stopped in part $k"
-done
+# Each part plays once the game has got to where the simulator was when the part began: opened
+# the same screen, or saved the picture before.
+pictures_saved() { grep -c "^bride: saved a picture" "$work/out.txt"; }
+wait_pictures() {  # wait_pictures N SECONDS
+  for _ in $(seq $(( $2 * 10 ))); do
+    [ "$(pictures_saved)" -ge "$1" ] && return 0
+    running || return 1
+    sleep 0.1
+  done
+  return 1
+}
+while read -r kind n part; do
+  if [ "$kind" = scene ]; then
+    wait_scenes "$n" 30 || fail "screen $n (${want[$((n - 1))]}) did not open"
+    got=$(scenes "$work/log.txt" | sed -n "${n}p")
+    [ "$got" = "${want[$((n - 1))]}" ] || fail "screen $n is $got, not ${want[$((n - 1))]}"
+    # The window as the hand comes back from the leg, its last design in full.
+    [ "$n" = 12 ] && import -window root "$work/window.png"
+  else
+    wait_pictures "$n" 30 || fail "picture $n was not saved"
+  fi
+  xdotool "$work/parts/$part" "$win" </dev/null || fail "xdotool stopped in $part"
+done <"$work/parts/parts.txt"
 played=$(date +%s)
 
 # Back on the level screen: the back key to the title, and there it ends the game.
@@ -76,12 +89,7 @@ xdotool key --window "$win" Escape
 for _ in $(seq 50); do [ "$(scene_count)" -gt "${#want[@]}" ] && break; sleep 0.1; done
 [ "$(scenes "$work/log.txt" | tail -n1)" = "scene MainScreen" ] || fail "the back key did not open the title"
 sleep 0.5
-xdotool key --window "$win" BackSpace
-for _ in $(seq 100); do running || break; sleep 0.1; done
-running && fail "the back key on the title did not end the game"
-wait "$game_pid"; rc=$?; game_pid=""
-[ "$rc" = 0 ] || fail "the game exited with $rc"
-grep -q " app end$" "$work/log.txt" || fail "no app end line"
+endFromTitle
 ! grep " missing " "$work/log.txt" || fail "an asset was missing"
 
 # The game's own pictures (F12), in the order the script took them, under the script's names.
