@@ -69,11 +69,7 @@ inline const std::vector<std::string> kWholeGameScenes = {
 // clothes, and henna where the cone went. One line for each thing that is not so.
 inline std::vector<std::string> shotFaults(const std::filesystem::path& dir) {
     std::vector<std::string> faults;
-    const auto shot = [&](const char* name) {
-        auto picture = shotPixels::load(dir / name);
-        if (!picture) faults.push_back(std::string("no screenshot ") + name);
-        return picture;
-    };
+    const auto shot = [&](const char* name) { return shotPixels::load(dir / name, faults); };
     const auto start = shot("makeup_start.png"), madeUp = shot("made_up.png");
     const auto dressStart = shot("dressup_start.png"), dressed = shot("dressed.png");
     if (start && madeUp && shotPixels::patchDifference(*start, *madeUp, 386, 462, 4) <= 10.0)

@@ -58,11 +58,7 @@ inline std::string mehndiVisit() {
 // each thing that is not so; none when all is well.
 inline std::vector<std::string> hennaFaults(const std::filesystem::path& dir) {
     std::vector<std::string> faults;
-    const auto shot = [&](const char* name) {
-        auto picture = shotPixels::load(dir / name);
-        if (!picture) faults.push_back(std::string("no screenshot ") + name);
-        return picture;
-    };
+    const auto shot = [&](const char* name) { return shotPixels::load(dir / name, faults); };
     const auto handStart = shot("hand_start.png"), handPalm = shot("hand_palm.png"), handAgain = shot("hand_again.png");
     const auto legStart = shot("leg_start.png"), legDrawn = shot("leg_drawn.png"), legFolded = shot("leg_folded.png");
     if (!faults.empty()) return faults;
