@@ -3,7 +3,8 @@
 # pointer and keyboard: the simulator's whole-game script (loading screen, title, level screen, the
 # spa to its done button, makeup, dress-up, the hand mehndi, over to the leg and back, out through
 # the exit pop-up), turned into xdotool's moves. The game runs on the wall clock, so the play waits
-# for each screen to open in the game's log before it plays on. The screens come in the script's
+# for each screen to open in the game's log, and for each picture to be saved, before it plays on.
+# The screens come in the script's
 # order, nothing is missing, the game's own pictures show the makeup, the clothes and the henna,
 # the game ends cleanly, and the recorded session replays in the simulator with the same event log.
 set -u
@@ -98,17 +99,26 @@ mapfile -t pictures < <(sed -n 's/^bride: saved a picture of the game to //p' "$
 [ "${#pictures[@]}" = "${#shot_names[@]}" ] || fail "${#pictures[@]} pictures saved for ${#shot_names[@]} shots"
 for i in "${!pictures[@]}"; do cp "${pictures[$i]}" "$work/shots/${shot_names[$i]}"; done
 faults=$("$game_script" --check "$work/shots") || fail "the pictures show: $faults"
-# The window showed the game between its bars.
+# The window showed the game between its bars, as the game drew it: the henna on the palm as in
+# the game's own picture of that moment (both frames share their middle column).
 [ -f "$work/window.png" ] || fail "no picture of the window"
 for fx in 0.02 0.98; do
   read -r _ _ _ r g b < <("$probe" "$work/window.png" "$fx" 0.5)
   [ "$r $g $b" = "110 26 26" ] || fail "no bar at $fx of the width ($r $g $b)"
 done
+for fy in 0.40 0.45 0.50 0.55 0.60; do
+  read -r _ _ _ r g b < <("$probe" "$work/window.png" 0.5 "$fy")
+  read -r _ _ _ r2 g2 b2 < <("$probe" "$work/shots/hand_again.png" 0.5 "$fy")
+  awk -v a="$r $g $b" -v b="$r2 $g2 $b2" 'BEGIN { split(a, x); split(b, y)
+    for (i = 1; i <= 3; i++) if (x[i] - y[i] > 8 || y[i] - x[i] > 8) exit 1 }' ||
+    fail "the window at $fy of the height shows $r $g $b where the game drew $r2 $g2 $b2"
+done
 
 # How many of the pointer's moves reached the game as moves of their own (moves that pile up
-# between two frames join).
-sent=$(grep -c '^mousemove' "$work"/parts/*.xdo | awk -F: '{ n += $2 } END { print n }')
-echo "moves sent $sent, recorded $(grep -c '^move' "$work/rec.txt"); the play took $((played - started)) s"
+# between two frames join); the pointer also moves to where each touch begins.
+sent=$(cat "$work"/parts/*.xdo | grep -c '^mousemove')
+echo "pointer moves $sent for $(grep -c '^down' "$work/rec.txt") touches; touch moves the game saw $(grep -c '^move' "$work/rec.txt")"
+echo "the play took $((played - started)) s"
 
 (cd "$work" && "$sim" --script rec.txt --log replay.txt) || fail "the replay did not run"
 diff -u "$work/log.txt" "$work/replay.txt" >"$work/replay.diff" || { head -20 "$work/replay.diff"; fail "the replay wrote another event log"; }
