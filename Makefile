@@ -75,8 +75,9 @@ install: game ## install into PREFIX (default /usr/local): programs, assets, men
 sim: game ## the headless simulator: make sim ARGS="--script examples/first_look.txt --shots shots"
 	@$(BUILD)/bin/bride-sim $(ARGS)
 
-bench: build ## frame times of the real frames: ours against pixman and cairo; the makeup and dress-up stages' builds
+bench: build ## frame times of the real frames: ours against pixman and cairo; launch and scene changes; the makeup and dress-up stages' builds
 	@$(BUILD)/bin/bench_frames
+	@$(BUILD)/bin/bench_launch
 	@if [ -x $(BUILD)/bin/bench_makeup ]; then $(BUILD)/bin/bench_makeup; fi
 	@if [ -x $(BUILD)/bin/bench_dressup ]; then $(BUILD)/bin/bench_dressup; fi
 

@@ -6,12 +6,15 @@
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/render/render_queue.h"
+#include "engine/render/render_texture.h"
+#include "stages/kit/reveal_canvas.h"
 #include "stage_frame.h"
 #include "stages/dressup/dressup.h"
 #include "stages/makeup/mackup.h"
 #include "stages/makeup/makeup_layout.h"
 #include "stages/mehndi/hand_mahendi.h"
 #include "stages/spa/spa.h"
+#include "stages/spa/spa_layout.h"
 
 namespace bench {
 
@@ -118,6 +121,42 @@ double soapStrokeMove(int w, int h, int moves) {
         const auto t0 = std::chrono::steady_clock::now();
         touch(finger, TouchPhase::Moved, {300 + 9.0f * float(i % 20), 700 - 4.0f * float(i % 7)});
         best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    Director::reset();
+    return best;
+}
+
+CanvasMove canvasMove(int moves) {
+    Director::reset();
+    const Ptr<Node> stage = Node::create();
+    Sprite* body = Sprite::create(spaLayout::kBody.picture);
+    body->setPosition(spaLayout::kBody.at);
+    Sprite* foam = Sprite::create(spaLayout::kFoam.picture);
+    foam->setPosition(spaLayout::kFoam.at);
+    foam->setBlendFunc(BlendFunc::fillBehind());
+    stage->addChild(body);
+    stage->addChild(foam);
+    CanvasMove best{1e300, 1e300};
+    for (bool redraw : {false, true}) {
+        stageKit::RevealCanvas canvas;
+        canvas.build(stage.get(), {kDesignW, kDesignH}, 0);
+        canvas.paint([&] { canvas.draw(body); });
+        // Back and forth over the face, as the frames' rubbed spa is rubbed.
+        Vec2 previous{260, 760};
+        for (int i = 0; i < moves; ++i) {
+            const Vec2 current{260 + 24.0f * float(i % 11), 760 - 50.0f * float(i / 11 % 4)};
+            const auto t0 = std::chrono::steady_clock::now();
+            canvas.paint([&] {
+                canvas.dabStroke({current, previous});
+                if (redraw) canvas.redraw(foam);
+                else canvas.draw(foam);
+            });
+            const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            double& kept = redraw ? best.redrawn : best.whole;
+            if (i > 0) kept = std::min(kept, t);  // the first move draws the whole layer either way
+            previous = current;
+        }
+        stage->removeChild(canvas.node());
     }
     Director::reset();
     return best;

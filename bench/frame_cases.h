@@ -22,6 +22,14 @@ const std::vector<FrameCase>& frameCases();
 // canvas and the frame's update, in milliseconds.
 double soapStrokeMove(int frameWidth, int frameHeight, int moves);
 
+// One move of a soap stroke in the reveal canvas alone (768 x 1024, the bride's body as the snapshot,
+// the spa's brush and foam): the dabs and the foam drawn whole, and the dabs and the foam redrawn only
+// where it can still change the canvas. The quickest of `moves` moves each, in milliseconds.
+struct CanvasMove {
+    double whole, redrawn;
+};
+CanvasMove canvasMove(int moves);
+
 // The quads of one frame of the running scene, in drawing order.
 std::vector<eng::DrawQuad> sceneQuads();
 

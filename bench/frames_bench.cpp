@@ -6,6 +6,8 @@
 //   scene spa WxH cold=X preloaded=Y
 // and one move of a soap stroke (the dabs and the foam drawn into the reveal canvas, the update):
 //   stroke spa WxH threads=N move=X
+// and the same move in the reveal canvas alone, the foam drawn whole and redrawn where it can change:
+//   canvas soap 768x1024 threads=N whole=X redrawn=Y
 // Pin it for steady numbers: `taskset -c 3-6 build/bin/bench_frames`.
 #include <algorithm>
 #include <chrono>
@@ -41,11 +43,19 @@ struct Options {
     std::vector<std::string> cases;  // empty: all
     std::vector<FrameSize> sizes = {{768, 1024}, {1080, 1920}, {1536, 2048}};
     std::vector<int> threads = {1, 4};
+    // Which parts run: the frames, the stroke's move, the scene change; by default all of them, or the
+    // frames only when cases are named.
+    std::vector<std::string> parts;
+    bool runs(const char* part) const {
+        if (parts.empty()) return cases.empty() || std::string(part) == "frames";
+        return std::find(parts.begin(), parts.end(), part) != parts.end();
+    }
 };
 
 void usage() {
     std::fprintf(stderr,
                  "usage: bench_frames [--reps N] [--case NAME]... [--size WxH]... [--threads N[,N...]]\n"
+                 "                    [--part frames|stroke|scene]...\n"
                  "cases:");
     for (const auto& c : bench::frameCases()) std::fprintf(stderr, " %s", c.name.c_str());
     std::fprintf(stderr, "\n");
@@ -62,6 +72,10 @@ bool parse(int argc, char** argv, Options& o) {
             if (o.reps <= 0) return false;
         } else if (a == "--case") {
             o.cases.push_back(v);
+        } else if (a == "--part") {
+            const std::string part = v;
+            if (part != "frames" && part != "stroke" && part != "scene") return false;
+            o.parts.push_back(part);
         } else if (a == "--size") {
             FrameSize s{};
             if (std::sscanf(v, "%dx%d", &s.w, &s.h) != 2 || s.w <= 0 || s.h <= 0) return false;
@@ -196,17 +210,20 @@ int main(int argc, char** argv) {
             return 2;
         }
     for (const bench::FrameCase& c : bench::frameCases()) {
+        if (!o.runs("frames")) break;
         if (!o.cases.empty() && std::find(o.cases.begin(), o.cases.end(), c.name) == o.cases.end()) continue;
         for (FrameSize s : o.sizes) run(c, s, o);
     }
-    if (o.cases.empty()) {
+    if (o.runs("stroke"))
         for (int threads : o.threads) {
             Renderer::instance().setThreads(threads);
             const FrameSize s = o.sizes.front();
             std::printf("stroke spa %dx%d threads=%d move=%.3f\n", s.w, s.h, threads,
                         bench::soapStrokeMove(s.w, s.h, 10 * o.reps));
+            const bench::CanvasMove canvas = bench::canvasMove(10 * o.reps);
+            std::printf("canvas soap 768x1024 threads=%d whole=%.3f redrawn=%.3f\n", threads, canvas.whole,
+                        canvas.redrawn);
         }
-        runSceneChange(o.sizes.front(), o);
-    }
+    if (o.runs("scene")) runSceneChange(o.sizes.front(), o);
     return 0;
 }

@@ -116,8 +116,6 @@ int main(int argc, char** argv) {
     eng::Renderer::instance().setThreads(opt.threads ? opt.threads : eng::SoftwareRenderer::machineThreads());
 
     eng::FileLookup::instance().setWritablePath(dataFolder);
-    // Every picture decoded in the background from now on, so that no screen waits for its own.
-    eng::TextureCache::instance().preload(eng::TextureCache::bundledPictures());
     eng::SettingsStore::instance().setFolder(dataFolder);
     eng::Random::instance().seed(opt.seed);
     if (auto sound = eng::SdlAudio::open()) {
@@ -133,7 +131,10 @@ int main(int argc, char** argv) {
     AppDelegate& app = applicationEntryPoint(host);
     DesktopGame game(*window, host, app, recorder ? &*recorder : nullptr);
     app.applicationDidFinishLaunching();
-    game.run();
+    // The first screen decodes what it shows as it is built; once it is on screen every other picture is
+    // decoded in the background, so that no later screen waits for its own and the first frame waits
+    // for nothing else.
+    game.run([] { eng::TextureCache::instance().preload(eng::TextureCache::bundledPictures()); });
 
     eng::Director::reset();
     eng::Audio::setImplementation(nullptr);

@@ -306,8 +306,8 @@ WIDE_AVX2 void sampleLerpedAvx2(const TexelWindow& w, const uint32_t* lerped, Fi
 
 thread_local std::vector<uint32_t> lerpedRow;
 
-// Samples [from, to) of a unit-step span the general way: stored into out, or blended onto it.
-template <bool Blend>
+// Samples [from, to) of a unit-step span the general way: stored into out, or blended onto it with S, D.
+template <bool Blend, BlendFactor S = BlendFactor::One, BlendFactor D = BlendFactor::OneMinusSrcAlpha>
 void unitStepRest(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* out, int from, int to) {
     if (from >= to) return;
     const Fixed32 sFrom = s + Fixed32(from) * kFixedOne;
@@ -317,19 +317,26 @@ void unitStepRest(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* out, int
         thread_local std::vector<uint32_t> samples;
         if (samples.size() < size_t(to - from)) samples.resize(size_t(to - from));
         fetchAlongLine(w, sFrom, t, kFixedOne, samples.data(), to - from, lerpedRow);
-        blendRow(BlendFunc::normal(), samples.data(), out + from, to - from);
+        blendRow(BlendFunc{S, D}, samples.data(), out + from, to - from);
     }
 }
 
 #if ENG_AVX2_KERNELS
 WIDE_AVX2 inline __m256i load8(const uint32_t* q) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q)); }
 
+// Eight texels of one row lerped with those below them by wy, back in bytes (a lerp stays within 0..255).
+WIDE_AVX2 inline __m256i lerpRows(const uint32_t* top, const uint32_t* bottom, __m256i wy) {
+    const __m256i a = load8(top), b = load8(bottom), zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(lerp16x2(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), wy),
+                               lerp16x2(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), wy));
+}
+
 // Samples one texel apart along a texel row, the layers at scale 1 placed at fractional positions:
 // every sample has the same pair of weights and reads the pair of texels after its neighbour's, so
 // each group of eight comes from four unaligned loads rather than gathered pairs. Stores the samples
-// into out, or with Blend blends them onto it with the normal blend. Samples that the window's edges
+// into out, or with Blend blends them onto it with the factors S, D. Samples that the window's edges
 // clamp, and the last few, go the general way.
-template <bool Blend>
+template <bool Blend, BlendFactor S = BlendFactor::One, BlendFactor D = BlendFactor::OneMinusSrcAlpha>
 WIDE_AVX2 void unitStepAvx2(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* out, int count) {
     const Fixed32 tt = std::clamp(t - kHalf, Fixed32(w.top) << 32, Fixed32(w.bottom) << 32);
     const int y = std::min(static_cast<int>(tt >> 32), w.bottom - 1);
@@ -341,23 +348,34 @@ WIDE_AVX2 void unitStepAvx2(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t
     const int kLo = static_cast<int>(std::clamp<Fixed32>(w.left - i0, 0, count));
     const int kHi = static_cast<int>(std::clamp<Fixed32>(w.right - i0, kLo, count));
     const int kEnd = kLo + ((kHi - kLo) & ~7);
-    unitStepRest<Blend>(w, s, t, out, 0, kLo);
+    unitStepRest<Blend, S, D>(w, s, t, out, 0, kLo);
     const uint32_t* row0 = w.pixels + static_cast<std::ptrdiff_t>(y) * w.stride + i0;
     const uint32_t* row1 = row0 + w.stride;
     const __m256i zero = _mm256_setzero_si256(), wyv = _mm256_set1_epi16(wy), wxv = _mm256_set1_epi16(wx);
+    // Each sample's right texel is its neighbour's left one, so the lerped texels k + 1 .. k + 8 come
+    // from those of this group and the next; the last group, whose next texels may lie past the window,
+    // lerps its own.
+    __m256i left = kLo < kEnd ? lerpRows(row0 + kLo, row1 + kLo, wyv) : zero;
     for (int k = kLo; k < kEnd; k += 8) {
-        const __m256i a0 = load8(row0 + k), a1 = load8(row0 + k + 1), b0 = load8(row1 + k), b1 = load8(row1 + k + 1);
-        const __m256i lo = lerp16x2(
-            lerp16x2(_mm256_unpacklo_epi8(a0, zero), _mm256_unpacklo_epi8(b0, zero), wyv),
-            lerp16x2(_mm256_unpacklo_epi8(a1, zero), _mm256_unpacklo_epi8(b1, zero), wyv), wxv);
-        const __m256i hi = lerp16x2(
-            lerp16x2(_mm256_unpackhi_epi8(a0, zero), _mm256_unpackhi_epi8(b0, zero), wyv),
-            lerp16x2(_mm256_unpackhi_epi8(a1, zero), _mm256_unpackhi_epi8(b1, zero), wyv), wxv);
-        const __m256i samples = _mm256_packus_epi16(lo, hi);
-        if constexpr (Blend) blend8::blendEight<BlendFactor::One, BlendFactor::OneMinusSrcAlpha>(samples, out + k);
-        else _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), samples);
+        __m256i next = zero, right;
+        if (k + 8 < kEnd) {
+            next = lerpRows(row0 + k + 8, row1 + k + 8, wyv);
+            right = _mm256_alignr_epi8(_mm256_permute2x128_si256(left, next, 0x21), left, 4);
+        } else {
+            right = lerpRows(row0 + k + 1, row1 + k + 1, wyv);
+        }
+        // Clear texels make clear samples, which these blends leave alone.
+        constexpr bool skipClear = Blend && blend8::transparentSourceKeepsDst<S, D>;
+        if (!skipClear || !_mm256_testz_si256(_mm256_or_si256(left, right), _mm256_or_si256(left, right))) {
+            const __m256i samples = _mm256_packus_epi16(
+                lerp16x2(_mm256_unpacklo_epi8(left, zero), _mm256_unpacklo_epi8(right, zero), wxv),
+                lerp16x2(_mm256_unpackhi_epi8(left, zero), _mm256_unpackhi_epi8(right, zero), wxv));
+            if constexpr (Blend) blend8::blendEight<S, D>(samples, out + k);
+            else _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), samples);
+        }
+        left = next;
     }
-    unitStepRest<Blend>(w, s, t, out, kEnd, count);
+    unitStepRest<Blend, S, D>(w, s, t, out, kEnd, count);
 }
 #endif
 
@@ -406,18 +424,24 @@ void fetchBilinearWide(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, F
     }
 }
 
-void blendUnitStepNormal(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* dst, int count) {
+bool blendsUnitStepInOnePass(BlendFunc blend) {
+    return blend == BlendFunc::normal() || blend == BlendFunc::erase() || blend == BlendFunc::fillBehind();
+}
+
+void blendUnitStep(BlendFunc blend, const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* dst, int count) {
     if (count <= 0) return;
 #if ENG_AVX2_KERNELS
     if (px::hasAvx2() && wideSpanFits(w, s, t, kFixedOne, 0, count)) {
-        unitStepAvx2<true>(w, s, t, dst, count);
-        return;
+        using F = BlendFactor;
+        if (blend == BlendFunc::normal()) return unitStepAvx2<true, F::One, F::OneMinusSrcAlpha>(w, s, t, dst, count);
+        if (blend == BlendFunc::erase()) return unitStepAvx2<true, F::Zero, F::OneMinusSrcAlpha>(w, s, t, dst, count);
+        if (blend == BlendFunc::fillBehind()) return unitStepAvx2<true, F::OneMinusDstAlpha, F::One>(w, s, t, dst, count);
     }
 #endif
     thread_local std::vector<uint32_t> samples;
     if (samples.size() < size_t(count)) samples.resize(size_t(count));
     fetchBilinear(w, s, t, kFixedOne, 0, samples.data(), count);
-    blendRow(BlendFunc::normal(), samples.data(), dst, count);
+    blendRow(blend, samples.data(), dst, count);
 }
 
 }  // namespace eng::raster
@@ -429,10 +453,12 @@ namespace eng::raster {
 bool wideSpanFits(const TexelWindow&, Fixed32, Fixed32, Fixed32, Fixed32, int) { return false; }
 void fetchBilinearWide(const TexelWindow&, Fixed32, Fixed32, Fixed32, Fixed32, uint32_t*, int) {}
 
-void blendUnitStepNormal(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* dst, int count) {
+bool blendsUnitStepInOnePass(BlendFunc) { return false; }
+
+void blendUnitStep(BlendFunc blend, const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* dst, int count) {
     std::vector<uint32_t> samples(size_t(std::max(count, 0)));
     fetchBilinear(w, s, t, kFixedOne, 0, samples.data(), count);
-    blendRow(BlendFunc::normal(), samples.data(), dst, count);
+    blendRow(blend, samples.data(), dst, count);
 }
 
 }  // namespace eng::raster

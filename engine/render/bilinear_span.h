@@ -5,6 +5,7 @@
 // clamping and 1/256 weights round the same way.
 #include <cstdint>
 
+#include "engine/render/draw_command.h"
 #include "engine/render/texel_fetch.h"
 
 namespace eng::raster {
@@ -18,7 +19,9 @@ bool wideSpanFits(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed3
 void fetchBilinearWide(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* out, int count);
 
 // Samples one texel apart along a texel row (ds of one texel, dt 0), blended onto dst[0, count) with
-// the normal blend in one pass: the pixels that fetchBilinear then blendRow give.
-void blendUnitStepNormal(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* dst, int count);
+// `blend`: the pixels that fetchBilinear then blendRow give. In one pass for the blends
+// blendsUnitStepInOnePass takes (normal, erase and fill-behind, where the CPU has AVX2).
+void blendUnitStep(BlendFunc blend, const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* dst, int count);
+bool blendsUnitStepInOnePass(BlendFunc blend);
 
 }  // namespace eng::raster

@@ -36,6 +36,7 @@ struct DrawQuad {
     bool flipX = false;
     bool flipY = false;
     float globalZ = 0;
+    constexpr bool operator==(const DrawQuad&) const = default;
 };
 
 }  // namespace eng

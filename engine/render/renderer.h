@@ -4,10 +4,9 @@
 
 #include "engine/math/color.h"
 #include "engine/render/draw_command.h"
+#include "engine/render/render_target.h"
 
 namespace eng {
-
-class RenderTarget;
 
 class Renderer {
 public:
@@ -17,6 +16,11 @@ public:
     // Draws the quads in order: the same pixels as drawing them one by one.
     virtual void drawAll(RenderTarget& target, const std::vector<DrawQuad>& quads) {
         for (const DrawQuad& q : quads) draw(target, q);
+    }
+    // The pixels of `target` that drawing `quad` may change (the whole target unless a renderer knows
+    // better). Pixels outside it are left as they are.
+    virtual PixelRect reach(const RenderTarget& target, const DrawQuad&) const {
+        return {0, 0, target.width(), target.height()};
     }
     // How many threads drawing may share out rows over; 1 (the default) draws on the calling thread.
     // The pixels are the same whatever the count.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <thread>
+#include <utility>
 
 #include "engine/render/bilinear_span.h"
 #include "engine/render/blend_row.h"
@@ -67,6 +68,17 @@ int ceilIn(double v, int lo, int hi) {
     return i + (v > i);
 }
 
+// The least and greatest of du u + dv v + base over the quad's corners (u, v).
+std::pair<double, double> cornerRange(const DrawQuad& q, double du, double dv, double base) {
+    const double w = q.size.width, h = q.size.height;
+    double lo = base, hi = base;
+    for (auto [u, v] : {std::pair{w, 0.0}, std::pair{0.0, h}, std::pair{w, h}}) {
+        const double at = du * u + dv * v + base;
+        lo = std::min(lo, at), hi = std::max(hi, at);
+    }
+    return {lo, hi};
+}
+
 // Part of a pixel (1 wide, centred on c) that lies inside [0, extent].
 double overlap(double c, double extent) {
     return std::clamp(std::min(c + 0.5, extent) - std::max(c - 0.5, 0.0), 0.0, 1.0);
@@ -89,6 +101,14 @@ void SoftwareRenderer::clear(RenderTarget& target, Color4F color) {
     Texture* t = target.texture();
     if (!t) return;
     const uint32_t p = px::premultiply(color);
+    const PixelRect clip = target.clip();
+    if (clip.empty()) return;
+    if (clip != PixelRect{0, 0, t->width(), t->height()}) {
+        uint32_t* w = px::words(t->pixelsForRows(clip.y0, clip.y1));
+        for (int y = clip.y0; y < clip.y1; ++y)
+            std::fill(w + size_t(y) * t->width() + clip.x0, w + size_t(y) * t->width() + clip.x1, p);
+        return;
+    }
     uint32_t* w = px::words(t->pixels());
     const size_t n = size_t(t->width()) * t->height();
     // A window-sized fill is worth sharing out as well.
@@ -104,7 +124,15 @@ void SoftwareRenderer::clear(RenderTarget& target, Color4F color) {
 void SoftwareRenderer::draw(RenderTarget& target, const DrawQuad& q) {
     Texture* dst = target.texture();
     if (!dst) return;
-    drawClipped(*dst, q, {0, 0, dst->width(), dst->height()}, scratch_);
+    drawClipped(*dst, q, target.clip(), scratch_);
+}
+
+PixelRect SoftwareRenderer::reach(const RenderTarget& target, const DrawQuad& q) const {
+    const int W = target.width(), H = target.height();
+    const RowSpan rows = rowsOf(q, H);
+    const auto [lo, hi] = cornerRange(q, q.transform.a, q.transform.c, q.transform.tx);
+    // The columns the rasterizer lays spans over, with the spare pixel on each side its edges may use.
+    return {clampToInt(std::floor(lo) - 1, 0, W), rows.y0, clampToInt(std::ceil(hi) + 1, 0, W), rows.y1};
 }
 
 void SoftwareRenderer::drawClipped(Texture& dst, const DrawQuad& q, Clip clip, Scratch& scratch) {
@@ -134,6 +162,8 @@ void SoftwareRenderer::drawAll(RenderTarget& target, const std::vector<DrawQuad>
     Texture* dst = target.texture();
     if (!dst) return;
     const int W = dst->width(), H = dst->height();
+    const PixelRect clip = target.clip();
+    if (clip.empty()) return;
     // Bands pay only for batches that cover many rows: not for a brush dab drawn into a canvas.
     constexpr int kMinRows = 256, kMinBandRows = 16;
     spans_.resize(quads.size());
@@ -141,6 +171,7 @@ void SoftwareRenderer::drawAll(RenderTarget& target, const std::vector<DrawQuad>
     long rows = 0;
     for (size_t i = 0; i < quads.size(); ++i) {
         spans_[i] = rowsOf(quads[i], H);
+        spans_[i].y0 = std::max(spans_[i].y0, clip.y0), spans_[i].y1 = std::min(spans_[i].y1, clip.y1);
         lo = std::min(lo, spans_[i].y0), hi = std::max(hi, spans_[i].y1);
         rows += std::max(0, spans_[i].y1 - spans_[i].y0);
     }
@@ -159,18 +190,12 @@ void SoftwareRenderer::drawAll(RenderTarget& target, const std::vector<DrawQuad>
         const int y0 = lo + int(long(hi - lo) * band / bands), y1 = lo + int(long(hi - lo) * (band + 1) / bands);
         Scratch& scratch = bandScratch_[size_t(thread)];
         for (size_t i = 0; i < quads.size(); ++i)
-            if (spans_[i].y0 < y1 && spans_[i].y1 > y0) drawOn(surface, quads[i], {0, y0, W, y1}, scratch);
+            if (spans_[i].y0 < y1 && spans_[i].y1 > y0) drawOn(surface, quads[i], {clip.x0, y0, clip.x1, y1}, scratch);
     });
 }
 
 SoftwareRenderer::RowSpan SoftwareRenderer::rowsOf(const DrawQuad& q, int height) {
-    const Affine& m = q.transform;
-    const double w = q.size.width, h = q.size.height;
-    double lo = m.ty, hi = m.ty;
-    for (auto [u, v] : {std::pair{w, 0.0}, std::pair{0.0, h}, std::pair{w, h}}) {
-        const double Y = m.b * u + m.d * v + m.ty;
-        lo = std::min(lo, Y), hi = std::max(hi, Y);
-    }
+    const auto [lo, hi] = cornerRange(q, q.transform.b, q.transform.d, q.transform.ty);
     // Rows from the top, one spare on each side as the rasterizer allows for its edge pixels.
     return {clampToInt(std::floor(height - hi) - 1, 0, height), clampToInt(std::ceil(height - lo) + 1, 0, height)};
 }
@@ -332,10 +357,10 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
     // opaque texel rows its inside is sampled straight into the target.
     const bool copyOpaque = src.texture && dt == 0 && src.blend == BlendFunc::normal() &&
                             (src.tint == kNoTint || px::alpha(src.tint) == 255);
-    // Layers at scale 1 that are not turned, placed at fractional positions: their samples are one texel
-    // apart and blend in the same pass.
-    const bool unitStepOver = src.texture && dt == 0 && ds == raster::kFixedOne && src.tint == kNoTint &&
-                              src.blend == BlendFunc::normal();
+    // Layers, dabs and masks at scale 1 that are not turned, placed at fractional positions: their samples
+    // are one texel apart and blend in the same pass.
+    const bool unitStep = src.texture && dt == 0 && ds == raster::kFixedOne && src.tint == kNoTint &&
+                          raster::blendsUnitStepInOnePass(src.blend);
     uint32_t* pixels = dst.pixels;
 
     for (int Y = y0; Y < y1; ++Y) {
@@ -417,9 +442,9 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
             raster::fetchBilinear(win, s + (is - xs) * ds, t, ds, dt, out, ie - is);
             if (src.tint != kNoTint) raster::modulateRow(out, out, ie - is, src.tint);
             blendPart(ie, xe);
-        } else if (unitStepOver && is < ie) {
+        } else if (unitStep && is < ie) {
             blendPart(xs, is);
-            raster::blendUnitStepNormal(win, s + (is - xs) * ds, t, target + is, ie - is);
+            raster::blendUnitStep(src.blend, win, s + (is - xs) * ds, t, target + is, ie - is);
             blendPart(ie, xe);
         } else {
             blendPart(xs, xe);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/band_workers.h"
+#include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
@@ -24,6 +25,7 @@ public:
     void clear(RenderTarget& target, Color4F color) override;
     void draw(RenderTarget& target, const DrawQuad& quad) override;
     void drawAll(RenderTarget& target, const std::vector<DrawQuad>& quads) override;
+    PixelRect reach(const RenderTarget& target, const DrawQuad& quad) const override;
     // At most kMaxThreads.
     void setThreads(int threads) override;
     int threads() const { return workers_ ? workers_->threads() : 1; }
@@ -32,9 +34,7 @@ public:
     static int machineThreads();
 
     // Target pixels [x0, x1) x [y0, y1), rows from the top.
-    struct Clip {
-        int x0, y0, x1, y1;
-    };
+    using Clip = PixelRect;
     // Working rows of one drawing thread.
     struct Scratch {
         std::vector<uint32_t> row;       // source pixels of the span being drawn

@@ -60,6 +60,7 @@ RowExtent scanRow(const uint32_t* row, int n) {
 }  // namespace
 
 uint8_t* Texture::pixelsForRows(int y0, int y1) {
+    ++generation_;
     y0 = std::clamp(y0, 0, height_), y1 = std::clamp(y1, y0, height_);
     if (y0 < y1) {
         if (staleFrom_ >= staleTo_) {

@@ -21,6 +21,7 @@ public:
     // For writing: the row extents are worked out again when next asked.
     uint8_t* pixels() {
         staleFrom_ = 0, staleTo_ = height_;
+        ++generation_;
         return pixels_.data();
     }
     const uint8_t* pixels() const { return pixels_.data(); }
@@ -38,6 +39,10 @@ public:
     // scanned again): one thread at a time while rows are stale, any number once they are not.
     const std::vector<RowExtent>& rowExtents() const;
 
+    // Counts the times the pixels were handed out for writing, so that a holder can tell whether they
+    // may have changed since it last looked.
+    uint64_t generation() const { return generation_; }
+
 private:
     int width_, height_;
     std::vector<uint8_t> pixels_;
@@ -45,6 +50,7 @@ private:
     bool placeholder_ = false;
     mutable std::vector<RowExtent> extents_;
     mutable int staleFrom_ = 0, staleTo_ = 0;  // rows [staleFrom_, staleTo_) were written since the last scan
+    uint64_t generation_ = 0;
     LiveCount<Texture> counted_;
 };
 

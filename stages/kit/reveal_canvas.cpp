@@ -40,6 +40,8 @@ void RevealCanvas::paintAfterClear(const std::function<void()>& drawing) {
 
 void RevealCanvas::draw(eng::Node* node) { canvas_->visitNode(node); }
 
+void RevealCanvas::redraw(eng::Node* node) { canvas_->redrawNode(node); }
+
 void RevealCanvas::snapshot(std::span<eng::Sprite* const> copies) {
     paint([&] {
         for (eng::Sprite* copy : copies) copy->setVisible(true);

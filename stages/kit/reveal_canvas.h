@@ -47,6 +47,9 @@ public:
     void paintAfterClear(const std::function<void()>& drawing);
     // Draws `node` (and its children) into the canvas, inside a batch.
     void draw(eng::Node* node);
+    // The same pixels as draw(), for a layer drawn again at every move of a stroke: only where the
+    // dabs and the last drawing of it changed the canvas is it drawn again.
+    void redraw(eng::Node* node);
 
     // The snapshot step, a batch of its own that keeps what the canvas holds: each copy is shown
     // only while the copies are drawn, in order, and hidden again afterwards.

@@ -82,8 +82,8 @@ void Spa::rubSoap(stageKit::Segment move) {
         const eng::Vec2 last = canvas_.dabStroke(move);
         drag_.follow(last);
         rubProbe_->setPosition(last);
-        // The whole layer, every move: its fill-behind blend adds colour only where the canvas is clear.
-        canvas_.draw(foam_);
+        // The layer, every move: its fill-behind blend adds colour only where the canvas is clear.
+        canvas_.redraw(foam_);
     });
 
     // Rubbing on after the sparkle must not move the counter off its done mark, which the shower
@@ -110,7 +110,7 @@ void Spa::rubMask(stageKit::Segment move) {
         const eng::Vec2 tip{last.x, last.y + kBrushTipLift};
         drag_.follow(last, {0, kBrushTipLift});
         rubProbe_->setPosition(tip);
-        canvas_.draw(layer);
+        canvas_.redraw(layer);
     });
 
     if (rubCounter_ != kRubDone) countRubPoint(rubProbe_, kRubbed, rubCounter_);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/render/pixel_math.h"
@@ -51,6 +52,26 @@ void fill(Texture& t) {
     for (int i = 0; i < t.width() * t.height(); ++i) p[i] = px::premultiply(uint32_t(i * 7) & 255, 90, 40, i % 3 ? 255 : 100);
 }
 
+// Pixels of `part` that differ from `whole` inside `clip` or from `before` outside it.
+::testing::AssertionResult matchesInsideOnly(const Texture& part, const Texture& whole, const std::vector<uint8_t>& before,
+                                             PixelRect c) {
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x) {
+            const bool inside = x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1;
+            const size_t at = part.offset(x, y);
+            const uint8_t* got = part.pixels() + at;
+            const uint8_t* want = inside ? whole.pixels() + at : before.data() + at;
+            if (!std::equal(got, got + 4, want) && wrong++ == 0)
+                first = "pixel " + std::to_string(x) + "," + std::to_string(y) +
+                        (inside ? " differs from the unclipped draw" : " was touched");
+        }
+    if (wrong == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "clip " << c.x0 << "," << c.y0 << ".." << c.x1 << "," << c.y1 << ": " << wrong
+                                         << " pixels wrong, the first " << first;
+}
+
 }  // namespace
 
 TEST(DrawBands, ClippedDrawsMakeTheUnclippedPixelsInsideTheClipOnly) {
@@ -68,17 +89,18 @@ TEST(DrawBands, ClippedDrawsMakeTheUnclippedPixelsInsideTheClipOnly) {
         const std::vector<uint8_t> before(part.texture()->pixels(), part.texture()->pixels() + 120 * 140 * 4);
         SoftwareRenderer::Scratch scratch;
         for (const DrawQuad& q : quads) SoftwareRenderer::drawClipped(*part.texture(), q, c, scratch);
-        int wrong = 0;
-        for (int y = 0; y < 140; ++y)
-            for (int x = 0; x < 120; ++x) {
-                const bool inside = x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1;
-                const size_t at = part.texture()->offset(x, y);
-                const uint8_t* got = part.texture()->pixels() + at;
-                const uint8_t* want = inside ? whole.texture()->pixels() + at : before.data() + at;
-                if (!std::equal(got, got + 4, want) && ++wrong <= 3)
-                    ADD_FAILURE() << "clip " << c.x0 << "," << c.y0 << ".." << c.x1 << "," << c.y1 << ": pixel " << x
-                                  << "," << y << (inside ? " differs from the unclipped draw" : " was touched");
-            }
+        EXPECT_TRUE(matchesInsideOnly(*part.texture(), *whole.texture(), before, c));
+
+        // The same clip set on the target, drawn on one thread and shared out over four.
+        for (int threads : {1, 4}) {
+            renderer.setThreads(threads);
+            RenderTarget clipped = makeTarget(120, 140);
+            fill(*clipped.texture());
+            clipped.setClip(c);
+            renderer.drawAll(clipped, quads);
+            EXPECT_TRUE(matchesInsideOnly(*clipped.texture(), *whole.texture(), before, c)) << threads << " threads";
+        }
+        renderer.setThreads(1);
     }
 
     // The same quads shared out over four threads.
@@ -89,4 +111,38 @@ TEST(DrawBands, ClippedDrawsMakeTheUnclippedPixelsInsideTheClipOnly) {
     renderer.drawAll(banded, quads);
     EXPECT_TRUE(std::equal(banded.texture()->pixels(), banded.texture()->pixels() + 120 * 140 * 4,
                            whole.texture()->pixels()));
+}
+
+TEST(DrawBands, AClipOnTheTargetBoundsAClearToo) {
+    RenderTarget target = makeTarget(40, 30);
+    fill(*target.texture());
+    const std::vector<uint8_t> before(target.texture()->pixels(), target.texture()->pixels() + 40 * 30 * 4);
+    RenderTarget cleared = makeTarget(40, 30);
+    SoftwareRenderer renderer;
+    renderer.clear(cleared, {0.2f, 0.4f, 0.6f, 1});
+    const PixelRect c{5, 7, 33, 12};
+    target.setClip(c);
+    renderer.clear(target, {0.2f, 0.4f, 0.6f, 1});
+    EXPECT_TRUE(matchesInsideOnly(*target.texture(), *cleared.texture(), before, c));
+}
+
+// Every pixel a quad changes lies in the reach the renderer gives for it.
+TEST(DrawBands, AQuadChangesNoPixelOutsideItsReach) {
+    Ptr<Texture> a = busyPicture(37, 29), b = busyPicture(64, 52);
+    SoftwareRenderer renderer;
+    int i = 0;
+    for (const DrawQuad& q : mixedQuads(*a, *b)) {
+        RenderTarget target = makeTarget(120, 140);
+        fill(*target.texture());
+        const std::vector<uint8_t> before(target.texture()->pixels(), target.texture()->pixels() + 120 * 140 * 4);
+        const PixelRect reach = renderer.reach(target, q);
+        renderer.draw(target, q);
+        std::vector<uint8_t> untouched = before;  // what the quad left, with its reach as drawn
+        for (int y = reach.y0; y < reach.y1; ++y)
+            for (int x = reach.x0; x < reach.x1; ++x)
+                std::copy_n(target.texture()->pixels() + target.texture()->offset(x, y), 4,
+                            untouched.data() + target.texture()->offset(x, y));
+        EXPECT_TRUE(std::equal(untouched.begin(), untouched.end(), target.texture()->pixels())) << "quad " << i;
+        ++i;
+    }
 }

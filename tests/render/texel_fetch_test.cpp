@@ -184,9 +184,12 @@ TEST(TexelFetch, RowsOfOpaqueTexelsGiveOpaqueSamples) {
 }
 
 // The one-pass sample-and-blend of layers at scale 1 gives the bits of sampling by the rule and
-// blending pixel by pixel, whatever the span's length and however far it runs past the window.
+// blending pixel by pixel, for each blend, whatever the span's length and however far it runs past
+// the window.
 TEST(TexelFetch, UnitStepSpansBlendLikeSampleThenBlend) {
-    const Picture pic(40, 30);
+    Picture pic(40, 30);
+    // A clear hole, long enough for whole groups of clear samples.
+    for (int y = 9; y < 13; ++y) std::fill_n(&pic.texels[size_t(y) * 40 + 8], 22, 0u);
     const TexelWindow whole = pic.window(0, 0, 39, 29), part = pic.window(5, 4, 20, 17);
     struct UnitSpan {
         double s, t;
@@ -194,8 +197,11 @@ TEST(TexelFetch, UnitStepSpansBlendLikeSampleThenBlend) {
     };
     // Weights odd and even, across and up, and zero.
     const UnitSpan spans[] = {{0.31, 7.6, 45}, {-4.73, 12.23, 52}, {20.557, 3.3, 5}, {2.5, 8.5, 30},
-                              {6.013, 15.99, 16}, {5.9, 29.8, 9}, {-60.21, 10.5, 17}, {3.4, 11.1, 1}};
+                              {6.013, 15.99, 16}, {5.9, 29.8, 9}, {-60.21, 10.5, 17}, {3.4, 11.1, 1},
+                              {1.6, 11.4, 38}, {6.7, 11.4, 30}};
     uint32_t seed = 99;
+    for (const eng::BlendFunc blend : {eng::BlendFunc::normal(), eng::BlendFunc::erase(), eng::BlendFunc::fillBehind(),
+                                       eng::BlendFunc::additive()})
     for (const TexelWindow& w : {whole, part})
         for (const UnitSpan& sp : spans) {
             std::vector<uint32_t> dst(size_t(sp.count) + 1), expected;
@@ -207,12 +213,11 @@ TEST(TexelFetch, UnitStepSpansBlendLikeSampleThenBlend) {
             expected = dst;
             Fixed32 s = fixed(sp.s);
             for (int i = 0; i < sp.count; ++i, s += kFixedOne)
-                expected[size_t(i)] = blendPixel(eng::BlendFunc::normal(), referenceSample(w, s, fixed(sp.t)),
-                                                 expected[size_t(i)]);
-            blendUnitStepNormal(w, fixed(sp.s), fixed(sp.t), dst.data(), sp.count);
+                expected[size_t(i)] = blendPixel(blend, referenceSample(w, s, fixed(sp.t)), expected[size_t(i)]);
+            blendUnitStep(blend, w, fixed(sp.s), fixed(sp.t), dst.data(), sp.count);
             for (int i = 0; i <= sp.count; ++i)
                 ASSERT_EQ(dst[size_t(i)], expected[size_t(i)])
                     << "span from " << sp.s << "," << sp.t << " of " << sp.count << ", pixel " << i << " of window "
-                    << w.left << ".." << w.right;
+                    << w.left << ".." << w.right << ", blend " << int(blend.src) << "," << int(blend.dst);
         }
 }
