@@ -36,8 +36,10 @@ configure: deps
 build: configure ## build everything: the game, the tests and the benchmarks
 	@ninja -C $(BUILD) -j $(JOBS)
 
+# One test more at once than JOBS: the window tests and the web page's spend most of their time
+# waiting on the wall clock or a browser, which would leave a core idle.
 test-fast: build ## run the tests once
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(shell echo $$(( $(JOBS) + 1 )))
 
 # The sanitizer pass reuses the assets of the main build rather than generating them again, and
 # builds and runs what its labels leave it (tests/CMakeLists.txt): no stage cases, which the Release

@@ -6,6 +6,7 @@
 set -u
 bride=$(realpath "$1") sim=$(realpath "$2") probe=$(realpath "$3")
 source "$(dirname "$0")/../../scripts/xvfb_session.sh"
+source "$(dirname "$0")/desktop_session.sh"
 fail() { echo "FAIL: $*"; [ -f "$work/log.txt" ] && tail -5 "$work/log.txt"; cat "$work/out.txt" 2>/dev/null; exit 1; }
 startXvfb 1280x1024 || fail "Xvfb did not start"
 # Saved pictures go to the pictures folder that the user-dirs file names.
@@ -47,7 +48,6 @@ wait_until() {  # wait_until GAME_SECONDS
   done
   return 1
 }
-running() { kill -0 "$game_pid" 2>/dev/null; }
 # A design point (origin bottom left) as a window pixel: the 768 x 1024 game sits 256 px in.
 click() { xdotool mousemove --window "$win" $((256 + $1)) $((1024 - $2)) click 1; }
 
@@ -112,12 +112,7 @@ sleep 0.5
 xdotool key --window "$win" Escape
 for _ in $(seq 50); do [ "$(grep -c 'scene MainScreen' "$work/log.txt")" -ge 2 ] && break; sleep 0.1; done
 sleep 0.5
-xdotool key --window "$win" BackSpace
-for _ in $(seq 100); do running || break; sleep 0.1; done
-running && fail "the back key on the title did not end the game"
-wait "$game_pid"; rc=$?; game_pid=""
-[ "$rc" = 0 ] || fail "the game exited with $rc"
-grep -q "app end" "$work/log.txt" || fail "no app end line"
+endFromTitle
 
 # Only the clicks on the game were recorded, and the recording names its flags.
 head -n1 "$work/rec.txt" | grep -qx "# recorded: --seed 7 --size 768x1024" || fail "header: $(head -n1 "$work/rec.txt")"

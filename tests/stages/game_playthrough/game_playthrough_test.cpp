@@ -7,76 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "tests/stages/support/dressup_scripts.h"
-#include "tests/stages/support/makeup_scripts.h"
-#include "tests/stages/support/mehndi_visit.h"
+#include "tests/stages/support/game_script.h"
 #include "tests/stages/support/shot_pixels.h"
-#include "tests/stages/support/spa_scripts.h"
-
-namespace {
-
-// The spa's six pages, then its done button; the loading screen opens the next stage 5.8 s later.
-std::string playSpa() {
-    return spaScripts::playAllPages() + "wait 1.0\n" + spaScripts::tap(spaScripts::kDoneButton) + "wait 7.0\n";
-}
-
-// The first item of every category, the three colours brushed on, then the done button.
-std::string playMakeup() {
-    using namespace makeupScripts;
-    const std::vector<std::pair<int, Region>> brushed = {
-        {kEyeshadow, {255, 640, 320, 662}}, {kBlush, {262, 495, 318, 530}}, {kLipstick, {340, 452, 432, 472}}};
-    std::string s = "shot makeup_start.png\n";
-    Place at;
-    for (int c = 1; c <= kCategoryCount; ++c) {
-        s += openCategory(c, at) + pick(c, kItemPages[c].pages[0].items[0]);
-        for (const auto& [category, region] : brushed) {
-            if (category != c) continue;
-            for (int t = 0; t < kPaintingToolCount; ++t)
-                if (kToolButtons[kPaintingTools[t].button].category == c)
-                    s += stroke(toolButton(kPaintingTools[t].button), rubOver(region, t)) + "wait 0.5\n";
-        }
-    }
-    return s + "wait 1.0\nshot made_up.png\n" + tap(kDoneButton) + "wait 7.0\n";
-}
-
-// An item of each of the eight kinds, over both halves of the column and onto later pages, then the
-// done button; the loading screen opens the hand mehndi 5.8 s later.
-std::string playDressup() {
-    using namespace dressupScripts;
-    Player play;
-    for (const auto& [c, page, slot] : {std::tuple{kDressSet2, 1, 2}, {kHair, 2, 4}, {kBindi, 1, 4}, {kDressSet1, 2, 0},
-                                        {kTikka, 1, 1}, {kEarring, 2, 0}, {kNoseRing, 1, 4}, {kNecklace, 3, 0}})
-        play.pick(c, page, slot);
-    return "shot dressup_start.png\n" + play.script + "wait 0.5\nshot dressed.png\n" + tap(kDone) + "wait 7.0\n";
-}
-
-}  // namespace
 
 TEST(GamePlaythrough, FromLaunchThroughEveryStageToTheLegAndBackToTheHand) {
     const auto dir = shotPixels::shotFolder("game_playthrough");
-    const SimResult r = runSim(spaScripts::toSpa() + playSpa() + playMakeup() + playDressup() + mehndiScripts::mehndiVisit(),
-                               {"--shots", dir.string()});
+    const SimResult r = runSim(gameScripts::wholeGame(), {"--shots", dir.string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     for (const auto& line : r.lines) EXPECT_NE(line.kind, "missing") << line.text();
-    EXPECT_EQ(r.texts("scene"),
-              (std::vector<std::string>{"scene Loding_Screen_zeltrix", "scene MainScreen", "scene LevelScreen", "scene Spa",
-                                        "scene loading_screen_complete", "scene Mackup", "scene loading_screen_complete",
-                                        "scene Dressup", "scene loading_screen_complete", "scene HandMahendi",
-                                        "scene Lag_Mahendi", "scene HandMahendi", "scene LevelScreen"}));
+    EXPECT_EQ(r.texts("scene"), gameScripts::kWholeGameScenes);
     EXPECT_TRUE(r.inOrder({"analytics event SpaViewEnd", "analytics event MackupViewStart", "analytics event MackupViewEnd",
                            "analytics event DressupViewEnd", "analytics event HandMahendiViewStart",
                            "analytics event LagMahendiViewStart", "analytics event LagMahendiViewEnd",
                            "analytics event HandMahendiViewStart"}));
-    const auto start = shotPixels::load(dir / "makeup_start.png");
-    const auto madeUp = shotPixels::load(dir / "made_up.png");
-    const auto dressStart = shotPixels::load(dir / "dressup_start.png");
-    const auto dressed = shotPixels::load(dir / "dressed.png");
-    ASSERT_TRUE(start && madeUp && dressStart && dressed);
-    // The lips took the lipstick; the dress-up bride changed clothes.
-    EXPECT_GT(shotPixels::patchDifference(*start, *madeUp, 386, 462, 4), 10.0);
-    EXPECT_GT(shotPixels::patchDifference(*dressStart, *dressed, 439, 458, 20), 10.0);
-    mehndiScripts::expectHennaShown(dir);
+    EXPECT_EQ(gameScripts::shotFaults(dir), std::vector<std::string>{});
 }

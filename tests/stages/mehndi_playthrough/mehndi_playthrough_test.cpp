@@ -21,5 +21,5 @@ TEST(MehndiPlaythrough, FromLaunchThroughBothHalvesAndOutThroughTheExitPopUp) {
     EXPECT_TRUE(r.inOrder({"analytics event HandMahendiViewStart", "analytics event HandMahendiViewEnd",
                            "analytics event LagMahendiViewStart", "analytics event LagMahendiViewEnd",
                            "analytics event HandMahendiViewStart", "analytics screen ExitScreen", "analytics screen LevelScreen"}));
-    expectHennaShown(dir);
+    EXPECT_EQ(hennaFaults(dir), std::vector<std::string>{});
 }

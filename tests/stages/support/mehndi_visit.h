@@ -1,9 +1,8 @@
 #pragma once
 // A visit of the mehndi stage as a child plays it, from the hand just opened: designs picked, paged
 // and drawn with the cone on the hand, over to the leg and back, and out through the exit pop-up;
-// and what its screenshots must show. The mehndi play-through and the whole game's share it.
-#include <gtest/gtest.h>
-
+// and what its screenshots must show. The mehndi play-through, the whole game's and the desktop
+// window's share it.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -55,23 +54,29 @@ inline std::string mehndiVisit() {
 }
 
 // What the visit's screenshots in `dir` show: henna where the cone went, on the hand and on the leg,
-// also with the panel folded, and the hand's last design in full when it came back.
-inline void expectHennaShown(const std::filesystem::path& dir) {
-    const auto shot = [&](const char* name) { return shotPixels::load(dir / name); };
+// also with the panel folded, and the hand's last design in full when it came back. One line for
+// each thing that is not so; none when all is well.
+inline std::vector<std::string> hennaFaults(const std::filesystem::path& dir) {
+    std::vector<std::string> faults;
+    const auto shot = [&](const char* name) { return shotPixels::load(dir / name, faults); };
     const auto handStart = shot("hand_start.png"), handPalm = shot("hand_palm.png"), handAgain = shot("hand_again.png");
     const auto legStart = shot("leg_start.png"), legDrawn = shot("leg_drawn.png"), legFolded = shot("leg_folded.png");
-    ASSERT_TRUE(handStart && handPalm && handAgain && legStart && legDrawn && legFolded);
+    if (!faults.empty()) return faults;
     const auto changed = [](const eng::Texture& a, const eng::Texture& b, eng::Rect area) {
         int n = 0;
         for (float y = area.minY(); y <= area.maxY(); y += 10)
             for (float x = area.minX(); x <= area.maxX(); x += 10) n += shotPixels::patchDifference(a, b, x, y, 1) > 20;
         return n;
     };
+    const auto expectChanged = [&](int spots, int atLeast, const char* fault) {
+        if (spots <= atLeast) faults.push_back(std::string(fault) + " (" + std::to_string(spots) + " spots changed)");
+    };
     // The scribble ends at the palm's upper left, where the cone then stands.
-    EXPECT_GT(changed(*handStart, *handPalm, {410, 340, 80, 160}), 10) << "no henna on the palm";
-    EXPECT_GT(changed(*handStart, *handAgain, {270, 640, 240, 140}), 10) << "the hand's last design is not shown";
-    EXPECT_GT(changed(*legStart, *legDrawn, {150, 700, 150, 140}), 10) << "no henna on the shin";
-    EXPECT_GT(changed(*legDrawn, *legFolded, {320, 730, 260, 80}), 3) << "the cone drew nothing with the panel folded";
+    expectChanged(changed(*handStart, *handPalm, {410, 340, 80, 160}), 10, "no henna on the palm");
+    expectChanged(changed(*handStart, *handAgain, {270, 640, 240, 140}), 10, "the hand's last design is not shown");
+    expectChanged(changed(*legStart, *legDrawn, {150, 700, 150, 140}), 10, "no henna on the shin");
+    expectChanged(changed(*legDrawn, *legFolded, {320, 730, 260, 80}), 3, "the cone drew nothing with the panel folded");
+    return faults;
 }
 
 }  // namespace mehndiScripts

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/render/png_reader.h"
 
@@ -24,6 +25,13 @@ inline eng::Ptr<eng::Texture> load(const std::filesystem::path& file) {
     bytes << in.rdbuf();
     std::string error;
     return eng::decodePng(bytes.str(), error);
+}
+
+// The same, noting a screenshot that is not there among `faults`.
+inline eng::Ptr<eng::Texture> load(const std::filesystem::path& file, std::vector<std::string>& faults) {
+    auto picture = load(file);
+    if (!picture) faults.push_back("no screenshot " + file.filename().string());
+    return picture;
 }
 
 // Mean absolute difference of the colour channels over a square of side 2r + 1 around the design
