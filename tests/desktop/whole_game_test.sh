@@ -41,14 +41,15 @@ SDL_AUDIODRIVER=dummy "$bride" --fullscreen --data "$work/data" --log "$work/log
   --record "$work/rec.txt" --seed 7 >"$work/out.txt" 2>&1 &
 game_pid=$!
 scene_count() { scenes "$work/log.txt" 2>/dev/null | wc -l; }
-wait_scenes() {  # wait_scenes N SECONDS: until the game has opened N screens
-  for _ in $(seq $(( $2 * 10 ))); do
-    [ "$(scene_count)" -ge "$1" ] && return 0
+wait_count() {  # wait_count COUNTER N SECONDS: until COUNTER prints N or more, while the game runs
+  for _ in $(seq $(( $3 * 10 ))); do
+    [ "$("$1")" -ge "$2" ] && return 0
     running || return 1
     sleep 0.1
   done
   return 1
 }
+wait_scenes() { wait_count scene_count "$@"; }  # wait_scenes N SECONDS: until the game has opened N screens
 
 wait_scenes 1 20 || fail "the game did not start"
 win=$(xdotool search --sync --name "Indian Bride" | head -n1)
@@ -63,14 +64,7 @@ esac
 # Each part plays once the game has got to where the simulator was when the part began: opened
 # the same screen, or saved the picture before.
 pictures_saved() { grep -c "^bride: saved a picture" "$work/out.txt"; }
-wait_pictures() {  # wait_pictures N SECONDS
-  for _ in $(seq $(( $2 * 10 ))); do
-    [ "$(pictures_saved)" -ge "$1" ] && return 0
-    running || return 1
-    sleep 0.1
-  done
-  return 1
-}
+wait_pictures() { wait_count pictures_saved "$@"; }  # wait_pictures N SECONDS
 while read -r kind n part; do
   if [ "$kind" = scene ]; then
     wait_scenes "$n" 30 || fail "screen $n (${want[$((n - 1))]}) did not open"
