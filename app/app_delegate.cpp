@@ -76,6 +76,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::applicationDidEnterBackground() {
     eng::EventLog::instance().write("app", "background");
+    // The finger is gone as far as the game can tell: whatever a touch held is let go now, not
+    // left in the air until the next touch.
+    eng::Director::instance().eventDispatcher().cancelClaimedTouches();
     host_.stopAnimation();
     eng::Audio::instance().pauseBackgroundMusic();
     eng::Audio::instance().pauseAllEffects();

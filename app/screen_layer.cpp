@@ -11,6 +11,8 @@ void ScreenLayer::onTouchMoved(eng::Touch* touch) { takeTouchPoint(touch); }
 
 void ScreenLayer::onTouchEnded(eng::Touch* touch) { takeTouchPoint(touch); }
 
+void ScreenLayer::onTouchCancelled(eng::Touch* /*touch*/) {}
+
 void ScreenLayer::onKeyReleased(eng::KeyCode /*key*/, int /*platformCode*/) {}
 
 void ScreenLayer::setTouchOn() {
@@ -31,6 +33,7 @@ void ScreenLayer::registerListeners(bool swallowTouches, bool withKeys) {
     touchListener_->onTouchBegan = [this](eng::Touch* t) { return onTouchBegan(t); };
     touchListener_->onTouchMoved = [this](eng::Touch* t) { onTouchMoved(t); };
     touchListener_->onTouchEnded = [this](eng::Touch* t) { onTouchEnded(t); };
+    touchListener_->onTouchCancelled = [this](eng::Touch* t) { onTouchCancelled(t); };
     dispatcher.addEventListenerWithSceneGraphPriority(touchListener_.get(), this);
 
     if (withKeys) {
@@ -48,4 +51,13 @@ eng::Vec2 ScreenLayer::takeTouchPoint(const eng::Touch* touch) {
 
 bool isHit(const eng::Node* node, eng::Vec2 point) {
     return node && node->getBoundingBox().containsPoint(point);
+}
+
+// Children are kept in drawing order, so the last one hit is the one on top.
+eng::Node* topmostHit(const eng::Node* parent, eng::Vec2 point) {
+    if (!parent) return nullptr;
+    const std::vector<eng::Node*>& children = parent->getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (isHit(*it, point)) return *it;
+    return nullptr;
 }

@@ -12,6 +12,10 @@ public:
     virtual bool onTouchBegan(eng::Touch* touch);
     virtual void onTouchMoved(eng::Touch* touch);
     virtual void onTouchEnded(eng::Touch* touch);
+    // The touch will not end here: the system took it (the app left the foreground, the window
+    // changed) or an overlay covered the screen. Whatever the touch held is let go; nothing else
+    // happens, as no finger was lifted anywhere. Nothing by default.
+    virtual void onTouchCancelled(eng::Touch* touch);
     virtual void onKeyReleased(eng::KeyCode key, int platformCode);
 
     // Enable or disable this layer's touch listener; it stays registered either way.
@@ -23,7 +27,7 @@ public:
     eng::Vec2 getTouchPoint() const { return touchPoint_; }
 
 protected:
-    // Called last by an initialiser. Binds began, moved and ended (and the key release when
+    // Called last by an initialiser. Binds began, moved, ended and cancelled (and the key release when
     // withKeys) to this layer's handlers, registered with scene-graph priority on the layer.
     void registerListeners(bool swallowTouches, bool withKeys = true);
     // Location in view, to design units, into this layer's space; kept as the last touch point.
@@ -35,6 +39,9 @@ protected:
 
 // True when `point`, in the node's parent's space, lies in the node's bounding box.
 bool isHit(const eng::Node* node, eng::Vec2 point);
+// Of the children of `parent` whose boxes hold `point` (in `parent`'s space), the one drawn on
+// top; nullptr for none. One touch picks one thing where pictures overlap.
+eng::Node* topmostHit(const eng::Node* parent, eng::Vec2 point);
 
 // Constructs and initialises the layer; nullptr (and the layer destroyed) if its initialiser fails.
 template <class L>

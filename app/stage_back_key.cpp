@@ -16,6 +16,9 @@ void openExitPopUp(eng::Node* parent) {
     // Without a pop-up to show, pausing would leave the stage frozen with no way out.
     const LayerFactory makePopUp = exitPopUpFactory();
     if (open_check == 0 && parent && makePopUp) {
+        // The pop-up covers the stage: a touch the stage holds (a tool being dragged) ends here, so
+        // nothing goes on painting or storing under it.
+        eng::Director::instance().eventDispatcher().cancelClaimedTouches(parent);
         Vantora::hideIconAd();
         audio.pauseAllEffects();
         eng::Director::instance().pause();

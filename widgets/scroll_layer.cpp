@@ -29,7 +29,9 @@ void ScrollLayer::moveToPage(int n, float delay, float duration) {
     currentScreen = n;
 }
 
+// A jump wins over any move still under way, which would otherwise undo it when it ends.
 void ScrollLayer::setToPage(int n) {
+    stopAllActions();
     runAction(eng::EaseBackOut::create(eng::MoveTo::create(0, pagePosition(n))));
     currentScreen = n;
 }

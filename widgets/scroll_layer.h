@@ -17,7 +17,7 @@ public:
 
     // After `delay`, moves in `duration` to show page n; `currentScreen` = n at once.
     void moveToPage(int n, float delay, float duration);
-    // Shows page n from the next frame on; `currentScreen` = n.
+    // Shows page n from the next frame on, ending any move under way; `currentScreen` = n.
     void setToPage(int n);
     // Slides in 0.3 s to the page after (before) the one in `currentScreen`, and counts it.
     void moveToNextPage();

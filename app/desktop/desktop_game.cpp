@@ -71,9 +71,9 @@ void DesktopGame::deliver(const QueuedInput& in) {
         finger_.previousLocationInView = finger_.locationInView;
     }
     if (in.phase != eng::TouchPhase::Cancelled) finger_.locationInView = in.viewPixels;
-    // A script has no cancel: the replay ends a held touch when the next one begins, and no game
-    // screen acts on a cancel, so the two agree.
-    if (recorder_ && in.phase != eng::TouchPhase::Cancelled) {
+    if (recorder_ && in.phase == eng::TouchPhase::Cancelled) {
+        recorder_->cancel();
+    } else if (recorder_) {
         static constexpr const char* verbs[] = {"down", "move", "up"};
         recorder_->touch(verbs[static_cast<int>(in.phase)], finger_.getLocation());
     }

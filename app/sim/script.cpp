@@ -80,6 +80,11 @@ std::optional<std::string> parseLine(const std::vector<std::string>& w, ScriptCo
         if (args < 4 || args % 2 != 0 || !toPoints(w, 1, args, cmd.points)) return "path needs two or more X Y points";
         return std::nullopt;
     }
+    if (op == "cancel") {
+        cmd.kind = K::Cancel;
+        if (args != 0) return "cancel takes no arguments";
+        return std::nullopt;
+    }
     if (op == "key") {
         cmd.kind = K::Key;
         const auto key = args == 1 ? keyNamed(w[1]) : std::nullopt;

@@ -8,7 +8,7 @@
 #include "engine/math/vec2.h"
 
 struct ScriptCommand {
-    enum class Kind { Wait, Down, Move, Up, Tap, Drag, Path, Key, Background, Foreground, Shot };
+    enum class Kind { Wait, Down, Move, Up, Tap, Drag, Path, Cancel, Key, Background, Foreground, Shot };
     Kind kind = Kind::Wait;
     int line = 0;
     long frames = 0;                  // wait: whole frames

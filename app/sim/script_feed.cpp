@@ -47,6 +47,7 @@ ScriptFeed::ScriptFeed(const std::vector<ScriptCommand>& commands) {
                 for (size_t i = 1; i < p.size(); ++i) touch(moved, p[i]);
                 touch(ended, p.back());
                 break;
+            case K::Cancel: touch(int(TouchPhase::Cancelled), {}); break;
             case K::Key: s.key = cmd.key; steps_.push_back(s); break;
             case K::Background:
             case K::Foreground: steps_.push_back(s); break;

@@ -85,6 +85,29 @@ void EventDispatcher::keepClaimedTouches(const Node* root) {
             if (c.listener->node_ && inSubtree(c.listener->node_, root)) c.heardWhilePaused = true;
 }
 
+void EventDispatcher::cancelClaimedTouches(const Node* root) {
+    std::vector<Claim> ending;
+    std::erase_if(claims_, [&](const Claim& claim) {
+        const bool under = !root || std::any_of(claim.claimants.begin(), claim.claimants.end(), [&](const Claimant& c) {
+                               return c.listener->node_ && inSubtree(c.listener->node_, root);
+                           });
+        if (under) ending.push_back(claim);
+        return under;
+    });
+    // The claims are gone before any handler runs: a handler may start or cancel touches itself.
+    for (Claim& claim : ending) cancel(claim, &claim.last);
+}
+
+void EventDispatcher::cancel(const Claim& claim, Touch* touch) {
+    for (const Claimant& c : claim.claimants) {
+        auto* t = static_cast<EventListenerTouchOneByOne*>(c.listener.get());
+        if (!t->registered_ || !t->onTouchCancelled) continue;
+        const auto handler = t->onTouchCancelled;
+        const Ptr<Node> keep(t->node_);
+        handler(touch);
+    }
+}
+
 bool EventDispatcher::usable(const EventListener& l) { return l.registered_ && l.enabled_ && !l.paused_; }
 
 std::vector<Ptr<EventListener>> EventDispatcher::ordered(bool touch) const {
@@ -121,8 +144,14 @@ std::vector<Ptr<EventListener>> EventDispatcher::ordered(bool touch) const {
 void EventDispatcher::dispatchTouch(TouchPhase phase, Touch* touch) {
     if (!touch) return;
     if (phase == TouchPhase::Began) {
-        std::erase_if(claims_, [&](const Claim& c) { return c.touchId == touch->id; });
-        Claim claim{touch->id, {}};
+        // A touch that begins again without having ended was lost on the way: its claimants let go.
+        const auto stale = std::find_if(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.touchId == touch->id; });
+        if (stale != claims_.end()) {
+            const Claim lost = *stale;
+            claims_.erase(stale);
+            cancel(lost, touch);
+        }
+        Claim claim{touch->id, {}, *touch};
         for (auto& l : ordered(true)) {
             auto* t = static_cast<EventListenerTouchOneByOne*>(l.get());
             if (!usable(*t) || !t->onTouchBegan) continue;
@@ -139,16 +168,21 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Touch* touch) {
     }
     auto it = std::find_if(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.touchId == touch->id; });
     if (it == claims_.end()) return;
+    if (phase == TouchPhase::Cancelled) {
+        const Claim lost = *it;
+        claims_.erase(it);
+        cancel(lost, touch);
+        return;
+    }
     std::vector<Claimant> claimed = it->claimants;  // handlers may start a new touch
-    if (phase != TouchPhase::Moved) claims_.erase(it);
+    if (phase == TouchPhase::Moved) it->last = *touch;
+    else claims_.erase(it);
     for (auto& c : claimed) {
         auto* t = static_cast<EventListenerTouchOneByOne*>(c.listener.get());
         const bool hears = usable(*t) || (c.heardWhilePaused && t->registered_ && t->enabled_);
         if (!hears) continue;
         // Copies: a handler may replace itself or remove its own node while it runs.
-        const auto handler = phase == TouchPhase::Moved   ? t->onTouchMoved
-                             : phase == TouchPhase::Ended ? t->onTouchEnded
-                                                          : t->onTouchCancelled;
+        const auto handler = phase == TouchPhase::Moved ? t->onTouchMoved : t->onTouchEnded;
         const Ptr<Node> keep(t->node_);
         if (handler) handler(touch);
         if (t->isSwallowTouches()) break;

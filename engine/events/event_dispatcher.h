@@ -22,6 +22,11 @@ public:
     // (moves, end, cancel) while they are paused, until the touch is over or they are removed. For a
     // scene that leaves for a transition: the press that started it is heard to its end.
     void keepClaimedTouches(const Node* root);
+    // Ends the touches claimed by listeners of nodes under `root` (every claimed touch when null):
+    // each claimant still registered hears its cancel, whether enabled or paused (a cancel is how it
+    // lets go of what the touch held), and the touch's later phases reach nobody. For a finger the
+    // system takes away (the app leaves the foreground) or a screen that an overlay covers.
+    void cancelClaimedTouches(const Node* root = nullptr);
 
     // Delivers one phase of a touch (the Touch is kept by the caller across its phases).
     void dispatchTouch(TouchPhase phase, Touch* touch);
@@ -40,7 +45,10 @@ private:
     struct Claim {
         int touchId;
         std::vector<Claimant> claimants;
+        Touch last;  // the touch as its latest phase left it, for a cancel from outside
     };
+    // Each claimant of `claim` that is still registered hears the touch's cancel.
+    static void cancel(const Claim& claim, Touch* touch);
     std::vector<Claim> claims_;
 };
 

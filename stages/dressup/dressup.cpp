@@ -210,9 +210,9 @@ void Dressup::buildBride() {
     eyeLensLayer_ = addBrideLayer(pictureName(kEyeLensPattern, eyeBall_), kEyeLens);
     face_ = addBrideLayer("dressup_face.png", kFace);
     eyeLinerLayer_ = addBrideLayer(pictureName(kEyeLinerPattern, eyeLiner_), kEyeLiner);
-    // The full-length bride always wears the same soft shadow, whatever was brushed on in makeup.
-    eyeShadow_ = kShownEyeShadow;
-    eyeShadowLayer_ = addBrideLayer(pictureName(kEyeShadowPattern, eyeShadow_), kEyeShadow);
+    // The shadow brushed on in makeup, none while the saved value is 0.
+    eyeShadowLayer_ = addBrideLayer(pictureName(kEyeShadowPattern, eyeShadow_ < 1 ? 1 : eyeShadow_), kEyeShadow);
+    eyeShadowLayer_->setVisible(eyeShadow_ >= 1);
     eyeLashLayer_ = addBrideLayer(pictureName(kEyeLashPattern, eyeLash_), kEyeLash);
     eyeBrowLayer_ = addBrideLayer(pictureName(kEyeBrowPattern, eyeBrow_), kEyeBrow);
     bindiLayer_ = addBrideLayer(pictureName(kCategories[kBindi].layerPattern, bindi_), kBindiLayer);

@@ -87,6 +87,7 @@ private:
     void showHair(int style);
 
     // --- completion (dressup_completion.cpp) ---
+    bool anyUnused(int first) const;
     void tapDoneButton();
 
     ScreenFactors f_;

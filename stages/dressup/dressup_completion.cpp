@@ -17,12 +17,29 @@ void Dressup::ChechTap() {
 }
 
 // Dresses are picked near the top of the column; elsewhere the hand points at the forward arrow's
-// end of the column while there are pages to turn, and lower down on the last page.
+// end of the column while there are pages to turn, and lower down on the last page. Once the four
+// categories on show have all been used and the other half still has an unused one, the hand
+// points at the column's arrow that turns to it.
 void Dressup::HandAction() {
+    const int shownFirst = columnNextArrow_->getOpacity() == kEnabled ? 1 : 5;
+    const int otherFirst = shownFirst == 1 ? 5 : 1;
+    if (!anyUnused(shownFirst) && anyUnused(otherFirst)) {
+        eng::Sprite* arrow = shownFirst == 1 ? columnNextArrow_ : columnBackArrow_;
+        hintHand_.pressToward(arrow->getPosition(), stageKit::HintHand::Towards::Left, {f_.sx, f_.sy});
+        return;
+    }
     eng::Vec2 at = kHandOnLastPage;
     if (selectedCategory_ < kHair) at = kHandOnDresses;
     else if (sideNextArrow_->getOpacity() > kDimmed) at = kHandOnNextArrow;
+    hintHand_.straighten();
     hintHand_.pressAt(at, {f_.sx, f_.sy});
+}
+
+// Whether a category of the column half that starts at `first` is still unused.
+bool Dressup::anyUnused(int first) const {
+    for (int c = first; c < first + 4; ++c)
+        if (!doneFlags_[size_t(c - 1)]) return true;
+    return false;
 }
 
 void Dressup::Hand_Stop() {

@@ -10,20 +10,14 @@
 
 using namespace dressupLayout;
 
-// Only the page on show takes part; its thumbnails do not overlap, so at most one is hit.
+// Only the page on show takes part; where its cards overlap, the one drawn on top is touched.
 bool Dressup::testItems(eng::Vec2 point) {
     const int c = selectedCategory_;
     if (c < 1 || c > kCategoryCount || currentScreen < 1 || currentScreen > kCategories[c].pageCount) return false;
     eng::Layer* page = pages_[c][currentScreen - 1];
-    const eng::Vec2 inPage = page->convertToNodeSpace(convertToWorldSpace(point));
-    bool hit = false;
-    for (eng::Node* child : page->getChildren()) {
-        auto* thumb = static_cast<eng::Sprite*>(child);
-        if (!isHit(thumb, inPage)) continue;
-        touchItem(thumb, point);
-        hit = true;
-    }
-    return hit;
+    eng::Node* thumb = topmostHit(page, page->convertToNodeSpace(convertToWorldSpace(point)));
+    if (thumb) touchItem(static_cast<eng::Sprite*>(thumb), point);
+    return thumb != nullptr;
 }
 
 void Dressup::touchItem(eng::Sprite* thumb, eng::Vec2 point) {

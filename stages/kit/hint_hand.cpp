@@ -21,6 +21,24 @@ void HintHand::pressAt(eng::Vec2 at, eng::Vec2 base) {
         {eng::ScaleTo::create(0.3, base.x, 0.9f * base.y), eng::ScaleTo::create(0.3, base.x, base.y)})));
 }
 
+namespace {
+
+// The index fingertip in "Inidication_hand.png", from the picture's centre, upright.
+constexpr eng::Vec2 kFingertip{-45, 70};
+
+}  // namespace
+
+void HintHand::pressToward(eng::Vec2 target, Towards towards, eng::Vec2 base) {
+    // A quarter turn clockwise takes the fingertip (x, y) to (y, -x); anticlockwise to (-y, x).
+    const bool right = towards == Towards::Right;
+    const eng::Vec2 tip = right ? eng::Vec2{kFingertip.y * base.x, -kFingertip.x * base.y}
+                                : eng::Vec2{-kFingertip.y * base.x, kFingertip.x * base.y};
+    hand_->setRotation(right ? 90 : -90);
+    pressAt(target - tip, base);
+}
+
+void HintHand::straighten() { hand_->setRotation(0); }
+
 void HintHand::travel(eng::Vec2 from, std::initializer_list<HandLeg> legs, double rest, unsigned times) {
     std::vector<eng::FiniteTimeAction*> steps = {eng::MoveTo::create(0, from), eng::Show::create()};
     for (const HandLeg& leg : legs) steps.push_back(eng::MoveTo::create(leg.seconds, leg.to));

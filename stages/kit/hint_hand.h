@@ -38,6 +38,12 @@ public:
     // [scale to (base.x, 0.9 base.y) in 0.3 s, scale to base in 0.3 s]. From scale 0 the first press
     // makes it appear.
     void pressAt(eng::Vec2 at, eng::Vec2 base = {1, 1});
+    // The same, pointing sideways at a button: the hand turns a quarter so that its finger points
+    // right (`Towards::Right`, at a button on its right) or left, and stands where the fingertip
+    // touches `target`. pressAt keeps whatever turn the hand has; straighten() takes it back.
+    enum class Towards { Right, Left };
+    void pressToward(eng::Vec2 target, Towards towards, eng::Vec2 base = {1, 1});
+    void straighten();
     // Travels `times` times (kForever: without end): jumps to `from`, shows, moves along the legs,
     // waits `rest` seconds (none when 0), hides.
     void travel(eng::Vec2 from, std::initializer_list<HandLeg> legs, double rest = 0, unsigned times = kForever);

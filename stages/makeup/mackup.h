@@ -10,6 +10,7 @@
 // dispatches touches; mackup_items.cpp applies picks; mackup_brush.cpp paints; mackup_completion.cpp
 // runs the hint hand, the completion and the hand-over.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ public:
     bool onTouchBegan(eng::Touch* touch) override;
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
+    void onTouchCancelled(eng::Touch* touch) override;
     void onKeyReleased(eng::KeyCode key, int platformCode) override;
 
     void Init_variable();
@@ -107,6 +109,14 @@ private:
     void snapshotFace(eng::Sprite* old, bool colourOn, bool colourAbove);
 
     // --- completion (mackup_completion.cpp) ---
+    // Where the hint hand points when the categories on show are all used: the button that leads
+    // on to an unused one, and which way the finger points at it.
+    struct Way {
+        eng::Vec2 target;
+        stageKit::HintHand::Towards towards;
+    };
+    bool pageHasUnusedCategory(int page) const;
+    std::optional<Way> wayToUnusedCategory() const;
     bool tapDoneButton(eng::Vec2 point);
     void resetIdleOnTouch();
 

@@ -87,11 +87,9 @@ void Mackup::Photo_Inti() {
             blush->setTexture(shade(kBlush, colour));
             blush->setVisible(true);
             blushCopy->setTexture(shade(kBlush, colour));
+            // The eyeshadow layer above the canvas shows the brushed shadow; its copy stays hidden, as
+            // shown over it too it would double the shadow's strength.
             store(kCategories[kBlush].key, colour);
-            if (look_[kEyeshadow] >= 1) {
-                shadowCopy->setLocalZOrder(4);
-                shadowCopy->setVisible(true);
-            }
             break;
         }
         case kEyeshadowDrag: {

@@ -164,15 +164,14 @@ bool Mackup::tapToolButton(eng::Vec2 panelPoint) {
     return false;
 }
 
-// Every thumbnail of the item page on show under the point is tapped.
+// The thumbnail of the item page on show under the point is tapped; where cards overlap, the one
+// drawn on top.
 void Mackup::searchThumbnails(eng::Vec2 glPoint, eng::Vec2 stagePoint) {
     if (category_ < 1 || category_ > kCategoryCount) return;
     if (currentScreen < 1 || currentScreen > kItemPages[category_].pageCount) return;
     eng::Layer* page = itemPages_[size_t(category_)][size_t(currentScreen - 1)];
-    const eng::Vec2 inPage = page->convertToNodeSpace(glPoint);
-    const std::vector<eng::Node*> thumbs = page->getChildren();
-    for (eng::Node* thumb : thumbs)
-        if (isHit(thumb, inPage)) tapThumbnail(static_cast<eng::Sprite*>(thumb), stagePoint);
+    if (eng::Node* thumb = topmostHit(page, page->convertToNodeSpace(glPoint)))
+        tapThumbnail(static_cast<eng::Sprite*>(thumb), stagePoint);
 }
 
 bool Mackup::onTouchBegan(eng::Touch* touch) {
@@ -206,16 +205,20 @@ void Mackup::onTouchEnded(eng::Touch* touch) {
     resetIdleOnTouch();
     tapDoneButton(point);
 
-    if (isHit(foldButton_, point) && foldButton_->getNumberOfRunningActions() == 0) {
-        tapFoldButton();
-        return;
-    }
+    // A tool in the finger goes back to its button wherever it is let go, the fold button included.
+    const bool folds = isHit(foldButton_, point) && foldButton_->getNumberOfRunningActions() == 0;
+    if (folds) tapFoldButton();
     if (dragged_ != kNoDrag) {
         putDownPaintingTool();
         return;
     }
+    if (folds) return;
     if (isHit(sideNext_, point) && tapSideArrow(sideNext_, sidePrev_, &Mackup::SetNext)) return;
     if (isHit(sidePrev_, point) && tapSideArrow(sidePrev_, sideNext_, &Mackup::SetBack)) return;
     if (tapToolButton(panelPoint_)) return;
     searchThumbnails(gl, point);
+}
+
+void Mackup::onTouchCancelled(eng::Touch* /*touch*/) {
+    if (dragged_ != kNoDrag) putDownPaintingTool();
 }

@@ -31,9 +31,11 @@ void MehndiHalf::pickDesign(int design, eng::Vec2 at) {
     if (design != pickedDesign_ && pickedDesign_ >= 1) {
         thumb(pickedDesign_)->getChildByTag(kMarkerTag)->setVisible(true);
         cone_->setVisible(false);
-        design_->setTag(0);
         coneHeld_ = 0;
     }
+    // The design the canvas already reveals goes on where the child left it (after paging away and
+    // back, or another design picked but never drawn); any other is prepared afresh on the limb.
+    design_->setTag(design == preparedDesign_ ? 1 : 0);
     for (int k = 1; k <= kDesignCount; ++k) stillMarker(k);
     coneHeld_ = 1;
     pickedDesign_ = design;
@@ -66,6 +68,7 @@ void MehndiHalf::drawAlong(stageKit::Segment move) {
 void MehndiHalf::Photo_Inti() {
     canvas_.setZOrder(kCanvasZ);
     canvas_.snapshot({&limbCopy_, 1});
+    preparedDesign_ = pickedDesign_;
     *half_.savedDesign = pickedDesign_;
     design_->setTexture(numbered(half_.look.design, pickedDesign_));
     design_->setVisible(true);
@@ -85,11 +88,18 @@ void MehndiHalf::onTouchEnded(eng::Touch* touch) {
         pressSwapButton();
 
     if (tapNextArrow() || tapBackArrow()) return;
-    if (coneHeld_ == 1) {
-        restCone();
-        startHint();
-        coneHeld_ = 0;
-    }
+    putConeDown();
+}
+
+void MehndiHalf::onTouchCancelled(eng::Touch* /*touch*/) { putConeDown(); }
+
+// A cone in the finger (a design just picked, or the cone taken) goes back to its rest, and the
+// hint hand shows how to take it again.
+void MehndiHalf::putConeDown() {
+    if (coneHeld_ != 1) return;
+    restCone();
+    startHint();
+    coneHeld_ = 0;
 }
 
 void MehndiHalf::restCone() { cone_->setPosition(scaled(half_.look.coneRest)); }

@@ -32,6 +32,7 @@ public:
     bool onTouchBegan(eng::Touch* touch) override;
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
+    void onTouchCancelled(eng::Touch* touch) override;
     void onKeyReleased(eng::KeyCode key, int platformCode) override;
 
     // Brings in the pair of thumbnails starting at the next pair.
@@ -71,6 +72,7 @@ private:
     // --- drawing (mehndi_drawing.cpp) ---
     void pickDesign(int design, eng::Vec2 at);
     void drawAlong(stageKit::Segment move);
+    void putConeDown();
     void restCone();
     void startHint();
     void stopHint();
@@ -105,6 +107,7 @@ private:
     bool panelHidden_ = false;
     int coneHeld_ = 0;
     int pickedDesign_ = 0;
+    int preparedDesign_ = 0;  // the design the reveal canvas uncovers; 0 before the first
     int nextPair_ = 1;
     int shownPair_ = 1;
     int backIndex_ = 0;

@@ -127,7 +127,9 @@ inline constexpr Look kLegLook{
     {385.57f, 772.98f},
     {70, 150},
     180,
-    {25.18f, 620.71f},
+    // Below the shin, whole on screen, its tip on the skin: a design tapped, a drag from the cone
+    // draws on the leg as it does on the hand.
+    {300, 560},
 };
 
 // One half of the stage: everything in which the hand and the leg differ.
@@ -166,7 +168,8 @@ inline constexpr Half kLeg{
     "LagMahendiViewStart",
     "LagMahendiViewEnd",
     0,
-    {{25.18f, 690.71f}, 810.71f, 660.71f, {{205.18f, 30}, {0, 0}}, 1},
+    // From the cone's rest, the same way as the hand's demonstration goes from its own.
+    {{300, 630}, 750, 600, {{480, 30}, {0, 0}}, 1},
     {0, {-20000, -20000}},
     false,
     &Mahendd_legNo,

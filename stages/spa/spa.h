@@ -90,6 +90,7 @@ public:
     bool onTouchBegan(eng::Touch* touch) override;
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
+    void onTouchCancelled(eng::Touch* touch) override;
     void onKeyReleased(eng::KeyCode key, int platformCode) override;
 
     // Tool pages and hints.

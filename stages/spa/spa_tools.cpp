@@ -160,6 +160,9 @@ void Spa::onTouchEnded(eng::Touch* touch) {
     eng::debugLog("Vec2(%0.2f,%0.2f)", double(stagePoint.x), double(stagePoint.y));
 }
 
+// A tool taken away with the touch goes back as if let go.
+void Spa::onTouchCancelled(eng::Touch* /*touch*/) { releaseTool(); }
+
 void Spa::releaseTool() {
     const int tool = selectedTool_;
     if (tool == kNoTool) return;

@@ -152,6 +152,7 @@ int main(int argc, char** argv) {
                 t.at("key --window $1 F12");
                 t.entries.back().shot = true;
                 break;
+            case K::Cancel:
             case K::Background:
             case K::Foreground:
                 return fail("line " + std::to_string(c.line) + ": the window's own events do not play from a script");

@@ -166,6 +166,64 @@ TEST_F(TouchTest, TouchClaimedBeforeItsNodeLeftHearsNothingMore) {
     EXPECT_EQ(joined(log), "n:b");
 }
 
+// A cancel is how a claimant lets go of what its touch held, so it reaches every claimant still
+// registered, whether enabled or paused, and the touch's later phases reach nobody.
+struct CancelCase {
+    const char* name;
+    std::function<void(Finger&, Node* under, Node* elsewhere)> cancel;
+    const char* heard;
+};
+
+class CancelTest : public TouchTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelTest, ClaimantsLetGoAndHearNothingMore) {
+    Node* under = listening(scene, "under");
+    Node* elsewhere = Node::create();
+    scene->addChild(elsewhere);
+    finger.down({1, 1});
+    finger.move({2, 2});
+    GetParam().cancel(finger, under, elsewhere);
+    finger.move({3, 3});
+    finger.up();
+    EXPECT_EQ(joined(log), GetParam().heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CancelTest,
+    ::testing::Values(
+        CancelCase{"cancel_phase", [](Finger& f, Node*, Node*) { f.cancel(); }, "under:b,under:m,under:c"},
+        CancelCase{"all_claims_from_outside",
+                   [](Finger&, Node*, Node*) { Director::instance().eventDispatcher().cancelClaimedTouches(); },
+                   "under:b,under:m,under:c"},
+        CancelCase{"claims_under_the_node",
+                   [](Finger&, Node*, Node*) {
+                       Director::instance().eventDispatcher().cancelClaimedTouches(
+                           Director::instance().getRunningScene());
+                   },
+                   "under:b,under:m,under:c"},
+        // Claims of other subtrees go on as before.
+        CancelCase{"claims_under_another_node",
+                   [](Finger&, Node*, Node* elsewhere) {
+                       Director::instance().eventDispatcher().cancelClaimedTouches(elsewhere);
+                   },
+                   "under:b,under:m,under:m,under:e"},
+        CancelCase{"a_new_press_of_the_same_finger",
+                   [](Finger& f, Node*, Node*) { f.down({5, 5}); },
+                   "under:b,under:m,under:c,under:b,under:m,under:e"}),
+    [](const ::testing::TestParamInfo<CancelCase>& p) { return std::string(p.param.name); });
+
+TEST_F(TouchTest, ADisabledOrPausedClaimantStillHearsTheCancel) {
+    Node* n = Node::create();
+    scene->addChild(n);
+    auto* l = recordTouches(n, "n", log);
+    Node* p = listening(scene, "p");
+    finger.down({1, 1});
+    l->setEnabled(false);
+    Director::instance().eventDispatcher().pauseEventListenersForTarget(p);
+    Director::instance().eventDispatcher().cancelClaimedTouches();
+    EXPECT_EQ(joined(log), "p:b,n:b,p:c,n:c");
+}
+
 class RemoveInHandlerTest : public TouchTest, public ::testing::WithParamInterface<TouchPhase> {};
 
 TEST_P(RemoveInHandlerTest, NodeRemovedByItsOwnHandlerDiesAfterTheHandler) {

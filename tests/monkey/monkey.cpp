@@ -88,6 +88,11 @@ std::string randomEvent(Dice& d, bool& touchDown) {
         return s + "\n";
     }
     if (roll < 65) {
+        // A held touch is sometimes taken away by the system instead of lifted.
+        if (touchDown && d.chance(15)) {
+            touchDown = false;
+            return "cancel\n";
+        }
         const char* phase = touchDown ? (d.chance(70) ? "move" : "up") : (d.chance(80) ? "down" : "move");
         touchDown = std::string(phase) == "down" || (touchDown && std::string(phase) == "move");
         return std::string(phase) + point(d) + "\n";
@@ -125,6 +130,7 @@ long framesOf(const ScriptCommand& c, bool& background) {
         case K::Down:
         case K::Move:
         case K::Up:
+        case K::Cancel:
         case K::Key: return 1;
         case K::Tap: return 2;
         case K::Drag: return c.moves + 2;

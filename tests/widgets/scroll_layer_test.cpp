@@ -131,16 +131,21 @@ TEST_F(ScrollLayerTest, PagesOutOfRangeAreNotClamped) {
     expectAt(scroller->getPosition(), {0, 974});
 }
 
-// A move started while another runs does not stop the first: both keep writing the position, and
-// the later one, stepped last, has the last word each frame until the earlier one ends.
-TEST_F(ScrollLayerTest, AJumpDuringASlideDoesNotStopTheSlide) {
-    scroller->moveToBack(1, 0, 0.3f);
-    runFor(kFrame);
-    scroller->setToPage(1);
-    runFor(kFrame);
-    EXPECT_EQ(scroller->getNumberOfRunningActions(), 1);
-    runFor(0.35f);
-    EXPECT_EQ(scroller->getNumberOfRunningActions(), 0);
+// A jump ends every move still under way: a slide-out that was running (or still waiting on its
+// delay) would otherwise carry the page it jumped to off the screen when it ends.
+TEST_F(ScrollLayerTest, AJumpStopsTheMovesUnderWay) {
+    for (float delay : {0.0f, 0.2f}) {
+        scroller->setToPage(1);
+        runFor(kFrame);
+        scroller->moveToBack(1, delay, 0.3f);
+        scroller->moveToPage(3, delay, 0.3f);
+        runFor(kFrame);
+        scroller->setToPage(2);
+        runFor(0.6f);
+        EXPECT_EQ(currentScreen, 2);
+        expectAt(shown(2), {330, 250});
+        EXPECT_EQ(scroller->getNumberOfRunningActions(), 0);
+    }
 }
 
 // Width and step come from the window the scroller is made in, truncated to whole units.

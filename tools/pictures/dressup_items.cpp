@@ -28,7 +28,7 @@ struct ItemLayer {
 const ItemLayer kItemLayers[] = {
     {mk::kEyeLens, du::kEyeLensPattern, du::kEyeLens, 110, 40, 1, 11},
     {mk::kEyeliner, du::kEyeLinerPattern, du::kEyeLiner, 130, 50, 1, 11},
-    {mk::kEyeshadow, du::kEyeShadowPattern, du::kEyeShadow, 130, 50, du::kShownEyeShadow, du::kShownEyeShadow},
+    {mk::kEyeshadow, du::kEyeShadowPattern, du::kEyeShadow, 130, 50, 1, 10},
     {mk::kEyelash, du::kEyeLashPattern, du::kEyeLash, 130, 50, 1, 11},
     {mk::kEyebrow, du::kEyeBrowPattern, du::kEyeBrow, 130, 50, 1, 11},
     {mk::kBlush, du::kBlushPattern, du::kBlush, 130, 56, 1, 10},

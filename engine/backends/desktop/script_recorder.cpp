@@ -32,6 +32,8 @@ void ScriptRecorder::touch(const char* verb, Vec2 p) {
     line(buf, true);
 }
 
+void ScriptRecorder::cancel() { line("cancel", true); }
+
 void ScriptRecorder::key(const std::string& name) { line("key " + name, true); }
 
 void ScriptRecorder::lifecycle(const char* verb) { line(verb, false); }

@@ -1,7 +1,7 @@
 #pragma once
 // Writes what the player does as a simulator script, so that a desktop session replays headless:
 // a first comment line with the flags of the session ("# recorded: --seed 7 --size 600x800"), then
-// `wait`, `down`/`move`/`up` in design units, `key back`, `background`, `foreground`. In the replay
+// `wait`, `down`/`move`/`up` in design units, `cancel`, `key back`, `background`, `foreground`. In the replay
 // a touch or key line runs one frame and a lifecycle line none, so the waits count the frames
 // between the lines and the replay runs the same frames as the session.
 #include <cstdint>
@@ -23,6 +23,8 @@ public:
     void frameDone() { ++frame_; }
     // Input handed to the game at the start of the current frame.
     void touch(const char* verb, Vec2 design);
+    // The held touch was taken away (focus lost, the window resized): a `cancel` line.
+    void cancel();
     void key(const std::string& name);
     // The application left or regained the foreground between frames.
     void lifecycle(const char* verb);

@@ -63,7 +63,8 @@ void HeadlessRunner::touchAtWindowPixels(TouchPhase phase, Vec2 pixels) {
     } else {
         finger_.previousLocationInView = finger_.locationInView;
     }
-    finger_.locationInView = pixels;
+    // A cancel has no point of its own: the finger is taken where it was.
+    if (phase != TouchPhase::Cancelled) finger_.locationInView = pixels;
     // Moves and releases with no finger down do not reach the engine.
     if (touching_) events.dispatchTouch(phase, &finger_);
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) touching_ = false;

@@ -195,7 +195,8 @@ TEST(MehndiHint, ShowsTheStrokeOnARandomSideOfTheHandAndOneSideOfTheLeg) {
             ASSERT_TRUE(idle && hint);
             auto shows = [&](eng::Vec2 p) { return shotPixels::patchDifference(*idle, *hint, p.x, p.y, 12) > 20; };
             if (leg) {
-                EXPECT_TRUE(shows({205.18f, 810.71f})) << "seed " << seed;
+                const mehndiLayout::HintDemo& demo = mehndiLayout::kLeg.hint;
+                EXPECT_TRUE(shows({demo.sides[0].x, demo.strokeTopY})) << "seed " << seed;
                 continue;
             }
             const bool left = shows(handSides[0].at), right = shows(handSides[1].at);
