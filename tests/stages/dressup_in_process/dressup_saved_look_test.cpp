@@ -185,3 +185,42 @@ TEST_F(DressupHintHand, ComesBackByTheIdleCounterAndPointsWhereTheNextTouchGoes)
     EXPECT_TRUE(handShows());
     EXPECT_EQ(hand()->getPosition(), kHandOnLastPage);
 }
+
+// Once the four categories on show have all been used while the other half of the column still
+// has an unused one, the idle hand points at the column's arrow that turns to it.
+namespace {
+
+// The index fingertip of "Inidication_hand.png", in the picture's own space (y up).
+constexpr eng::Vec2 kFingertip{36, 147};
+
+class DressupHintWay : public DressupHintHand, public ::testing::WithParamInterface<bool> {};
+
+}  // namespace
+
+TEST_P(DressupHintWay, PointsAtTheColumnArrowTowardsAnUnusedCategory) {
+    const bool upperHalf = GetParam();
+    open({});
+    if (upperHalf) {
+        tapAt(kColumnNext);
+        wait(0.6f);
+    }
+    const int first = upperHalf ? 5 : 1;
+    for (int c = first; c < first + 4; ++c) {
+        if (dressup_->selectedCategory() != c) {
+            tapAt(columnThumb(c));
+            wait(0.1f);
+        }
+        tapAt(itemSlot(c, 1, 0));
+        wait(0.6f);
+        ASSERT_TRUE(dressup_->isCategoryDone(c)) << "category " << c << " was not picked";
+    }
+    wait(6.0f);  // a pick holds the hand back 5.4 s
+    ASSERT_TRUE(handShows());
+    const eng::Vec2 tip = dressup_->convertToNodeSpace(hand()->convertToWorldSpace(kFingertip));
+    const eng::Vec2 arrow = upperHalf ? kColumnBack : kColumnNext;
+    EXPECT_LT(tip.distance(arrow), 30) << "the finger is at " << tip.x << "," << tip.y;
+    EXPECT_GE(hand()->getBoundingBox().minX(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Halves, DressupHintWay, ::testing::Bool(),
+                         [](const auto& p) { return std::string(p.param ? "UpperHalfUsed" : "LowerHalfUsed"); });

@@ -173,3 +173,22 @@ TEST(MakeupBrushAfterAnotherTool, TheEarlierColourStaysOnTheFace) {
     for (const Region& eye : {kShadowBrush.rubbed, kShadowBrush.untouched})
         EXPECT_GT(changed(dir, "bare.png", "after.png", eye), area(eye) / 3);
 }
+
+// Blush brushed on after the eyeshadow leaves the brushed eye as it was: the shadow shows once,
+// not doubled in strength by a second copy over it.
+TEST(MakeupBrushAfterAnotherTool, BlushLeavesTheBrushedShadowAsItWas) {
+    const auto dir = shotPixels::shotFolder("makeup_blush_after_shadow");
+    Place at;
+    const PaintingTool& shadow = kPaintingTools[kShadowBrush.tool];
+    const PaintingTool& blush = kPaintingTools[kBlushBrush.tool];
+    std::string s = toMakeup() + "shot bare.png\n" + openCategory(kEyeshadow, at);
+    s += pick(kEyeshadow, 3) + stroke(toolButton(shadow.button), rubOver(kShadowBrush.rubbed, kShadowBrush.tool));
+    s += "wait 0.5\nshot shadow.png\n" + openCategory(kBlush, at);
+    s += pick(kBlush, 2) + stroke(toolButton(blush.button), rubOver(kBlushBrush.rubbed, kBlushBrush.tool));
+    s += "wait 0.6\nshot blushed.png\n";
+    const SimResult r = runSim(s, {"--shots", dir.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const Region& eye = kShadowBrush.rubbed;
+    ASSERT_GT(changed(dir, "bare.png", "shadow.png", eye), area(eye) / 3) << "no shadow was brushed on";
+    EXPECT_LT(changed(dir, "shadow.png", "blushed.png", eye), area(eye) / 50) << "the shadow changed with the blush";
+}

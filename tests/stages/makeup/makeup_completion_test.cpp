@@ -84,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, MakeupCompletion,
                                            CompletionCase{"AfterTheSpa", forward(), "{\"LevelComplet\": 2}", 3},
                                            CompletionCase{"BackwardOrder",
                                                           {13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
-                                                          nullptr, 1}),
+                                                          nullptr, 1},
+                                           // A counter at the top of its range stays there, never wraps negative.
+                                           CompletionCase{"AtTheTopOfItsRange", forward(),
+                                                          "{\"LevelComplet\": 2147483647}", 2147483647}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 // Twelve categories leave the done button at scale 0: a tap where it will be does nothing.

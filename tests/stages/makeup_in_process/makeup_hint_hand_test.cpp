@@ -3,6 +3,8 @@
 // star and sparkle systems of many picks do not pile up.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/sprite.h"
 #include "stages/makeup/mackup.h"
 #include "tests/stages/support/makeup_scripts.h"
@@ -93,3 +95,62 @@ TEST_F(MakeupInProcess, HundredPicksLeaveNoParticleSystemsBehind) {
     wait(5.0f);
     EXPECT_EQ(stage_->getChildren().size(), before);
 }
+
+// Once every category of the tool page on show has been used, the idle hand points the way to one
+// that has not: the page arrow towards it, or the fold button while the panel is folded away.
+namespace {
+
+// The index fingertip of "Inidication_hand.png", in the picture's own space (y up).
+constexpr eng::Vec2 kFingertip{36, 147};
+
+struct WayCase {
+    const char* name;
+    int lastToolPage;        // the page turned to first
+    std::vector<int> used;   // categories picked there, all that page shows
+    bool fold;
+    eng::Vec2 (*target)();
+};
+
+void PrintTo(const WayCase& c, std::ostream* os) { *os << c.name; }
+
+class MakeupHintWay : public MakeupInProcess, public ::testing::WithParamInterface<WayCase> {};
+
+}  // namespace
+
+TEST_P(MakeupHintWay, PointsAtTheButtonThatLeadsToAnUnusedCategory) {
+    const WayCase& c = GetParam();
+    for (int page = 1; page < c.lastToolPage; ++page) {
+        tapAt(kToolPageNext);
+        wait(0.8f);
+    }
+    for (int category : c.used) {
+        if (stage_->currentCategory() != category) {
+            tapAt(toolButton(firstButtonOf(category)));
+            wait(0.4f);
+        }
+        tapAt(thumb(category, kItemPages[category].pages[0].items[0]));
+        wait(0.7f);
+    }
+    if (c.fold) {
+        tapAt(kFoldButton);
+        wait(0.5f);
+    }
+    wait(6.0f);  // a pick holds the hand back 5.4 s
+    ASSERT_TRUE(handShows());
+    const eng::Sprite* hand = stage_->hintHand();
+    const eng::Vec2 tip = stage_->convertToNodeSpace(hand->convertToWorldSpace(kFingertip));
+    const eng::Vec2 target = c.target();
+    EXPECT_LT(tip.distance(target), 30) << "the finger is at " << tip.x << "," << tip.y;
+    const eng::Rect box = hand->getBoundingBox();
+    EXPECT_GE(box.minX(), 0);
+    EXPECT_LE(box.maxX(), 768);
+    EXPECT_GE(box.minY(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MakeupHintWay,
+    ::testing::Values(WayCase{"FirstPageUsed", 1, {kHair, kEyeLens, kEyelash}, false, [] { return kToolPageNext; }},
+                      WayCase{"FirstPageUsedPanelFolded", 1, {kHair, kEyeLens, kEyelash}, true,
+                              [] { return eng::Vec2(kFoldButton); }},
+                      WayCase{"LastPageUsed", 5, {kNecklace, kBindi}, false, [] { return kToolPagePrev; }}),
+    [](const auto& p) { return std::string(p.param.name); });

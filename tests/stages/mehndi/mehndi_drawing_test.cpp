@@ -145,32 +145,113 @@ TEST(MehndiSecondDesign, CoversTheFirstWithThePlainHandThenShowsUnderTheCone) {
         EXPECT_LT(shotPixels::patchDifference(*plain, *second, p.x, p.y, 0), 2.0) << "first design drawn at " << p.x << "," << p.y;
 }
 
-// Picking the design in the cone again takes no new snapshot: what was uncovered stays, and the
-// cone goes on uncovering the same design.
-TEST(MehndiSameDesign, PickedAgainKeepsWhatWasDrawn) {
-    const auto dir = shotFolder("SameDesign");
-    const std::vector<eng::Vec2> palm = line({290, 430}, {470, 430});
-    const std::vector<eng::Vec2> fingers = line({500, 700}, {280, 700});
-    const std::string script = toHand() + "shot plain.png\n" + drawFrom(kLeftSlot, kHandLook, palm) +
-                               holdAndShoot(kLeftSlot, kHandLook, fingers, "again.png");
+// Picking the design the canvas uncovers again takes no new snapshot: what was drawn stays, and the
+// cone goes on uncovering the same design. So it does when the pair was paged away and back, or
+// another design was picked in between and never drawn.
+struct SameDesignCase {
+    const char* name;
+    const Look* look;
+    bool leg;
+    int design;           // 1, or 3 from the left slot after one page
+    std::string between;  // after the first touch
+    eng::Vec2 againSlot;  // where design 1 stands then
+    eng::Vec2 firstFrom, firstTo, secondFrom, secondTo;  // the tip's two strokes
+    eng::Rect area;
+};
+
+void PrintTo(const SameDesignCase& c, std::ostream* os) { *os << c.name; }
+
+class MehndiSameDesign : public ::testing::TestWithParam<SameDesignCase> {};
+
+TEST_P(MehndiSameDesign, PickedAgainKeepsWhatWasDrawn) {
+    const SameDesignCase& c = GetParam();
+    const auto dir = shotFolder(std::string("SameDesign") + c.name);
+    const std::vector<eng::Vec2> first = line(c.firstFrom, c.firstTo);
+    const std::vector<eng::Vec2> second = line(c.secondFrom, c.secondTo);
+    const std::string script = (c.leg ? toLeg() : toHand()) + (c.design > 2 ? tap(kNext) + kArrowSettles : "") +
+                               "shot plain.png\n" + drawFrom(kLeftSlot, *c.look, first) + c.between +
+                               holdAndShoot(c.againSlot, *c.look, second, "again.png");
     const SimResult r = runSim(script, {"--shots", dir.string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const auto plain = shotPixels::load(dir / "plain.png");
     const auto again = shotPixels::load(dir / "again.png");
-    const auto design = asset(numbered(kHandLook.design, 1));
+    const auto design = asset(numbered(c.look->design, c.design));
     ASSERT_TRUE(plain && again && design);
-    const eng::Rect cone = coneBox(kHandLook, fingers.back() - kHandLook.brushOffset);
+    const eng::Rect cone = coneBox(*c.look, second.back() - c.look->brushOffset);
     int kept = 0, added = 0;
-    for (eng::Vec2 p : inkPoints(*design, kHandLook.designAt, {260, 300, 260, 500})) {
+    // Single pixels of dense ink: the leg's mandala is drawn in thin lines.
+    for (eng::Vec2 p : inkPoints(*design, c.look->designAt, c.area, 2, 0, 200)) {
         if (cone.containsPoint(p)) continue;
-        if (distanceToPath(p, palm) < 12) {
+        if (distanceToPath(p, first) < 12) {
             ++kept;
-            EXPECT_GT(shotPixels::patchDifference(*plain, *again, p.x, p.y, 1), 20.0) << "lost at " << p.x << "," << p.y;
-        } else if (distanceToPath(p, fingers) < 12) {
+            EXPECT_GT(shotPixels::patchDifference(*plain, *again, p.x, p.y, 0), 15.0) << "lost at " << p.x << "," << p.y;
+        } else if (distanceToPath(p, second) < 12) {
             ++added;
-            EXPECT_GT(shotPixels::patchDifference(*plain, *again, p.x, p.y, 1), 20.0) << "not drawn at " << p.x << "," << p.y;
+            EXPECT_GT(shotPixels::patchDifference(*plain, *again, p.x, p.y, 0), 15.0) << "not drawn at " << p.x << "," << p.y;
         }
     }
     EXPECT_GT(kept, 8);
     EXPECT_GT(added, 3);
 }
+
+// Paging on and back brings the pair back with its lower number, the design drawn, on the right.
+const std::string kPagedAwayAndBack = tap(kNext) + kArrowSettles + tap(kBack) + kArrowSettles;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MehndiSameDesign,
+    ::testing::Values(
+        SameDesignCase{"RightAway", &kHandLook, false, 1, "", kLeftSlot, {290, 430}, {470, 430}, {500, 700}, {280, 700},
+                       {260, 300, 260, 500}},
+        SameDesignCase{"AfterPagingAwayAndBack", &kHandLook, false, 1, kPagedAwayAndBack, kRightSlot, {290, 430},
+                       {470, 430}, {500, 700}, {280, 700}, {260, 300, 260, 500}},
+        SameDesignCase{"AfterAnotherPickLeftUndrawn", &kHandLook, false, 1, tap(kRightSlot) + "wait 0.5\n", kLeftSlot,
+                       {290, 430}, {470, 430}, {500, 700}, {280, 700}, {260, 300, 260, 500}},
+        // The mandala on the top of the foot, drawn from both sides.
+        SameDesignCase{"LegAfterPagingAwayAndBack", &kLegLook, true, 3, kPagedAwayAndBack, kRightSlot, {530, 795},
+                       {440, 795}, {600, 735}, {440, 735}, {380, 680, 200, 180}}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+// A child who has learnt it on the hand does the same on the leg: a tap on a design, then a drag
+// that starts on the cone where it rests, draws the design under the tip.
+class MehndiConeAtRest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(MehndiConeAtRest, ATapOnADesignThenADragFromTheConeDraws) {
+    const bool leg = GetParam();
+    const Look& look = leg ? kLegLook : kHandLook;
+    const auto dir = shotFolder(leg ? "ConeAtRestLeg" : "ConeAtRestHand");
+    // Over the palm's mandala; over the one on the top of the foot, design 3 one page on.
+    const std::vector<eng::Vec2> tips = leg ? line({530, 770}, {380, 770}) : line({290, 430}, {470, 430});
+    std::string script = leg ? toLeg() + tap(kNext) + kArrowSettles : toHand();
+    script += "shot before.png\n" + tap(kLeftSlot) + "wait 0.5\n";
+    script += "down" + point(look.coneRest) + "\n";
+    for (eng::Vec2 t : tips) script += "move" + point(t - look.brushOffset) + "\n";
+    script += "shot after.png\nup" + point(tips.back() - look.brushOffset) + "\n";
+    const SimResult r = runSim(script, {"--shots", dir.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const auto before = shotPixels::load(dir / "before.png");
+    const auto after = shotPixels::load(dir / "after.png");
+    const auto design = asset(numbered(look.design, leg ? 3 : 1));
+    ASSERT_TRUE(before && after && design);
+
+    // The cone at rest is whole on the screen.
+    const eng::Rect rest = coneBox(look, look.coneRest);
+    EXPECT_GE(rest.minX(), 0);
+    EXPECT_GE(rest.minY(), 0);
+    EXPECT_LE(rest.maxX(), 768);
+    EXPECT_LE(rest.maxY(), 1024);
+
+    const eng::Rect cone = coneBox(look, tips.back() - look.brushOffset);
+    const eng::Rect limb{look.designAt.x - look.limbSize.width / 2, look.designAt.y - look.limbSize.height / 2,
+                         look.limbSize.width, look.limbSize.height};
+    int under = 0, drawn = 0;
+    for (eng::Vec2 p : inkPoints(*design, look.designAt, limb)) {
+        if (cone.containsPoint(p) || distanceToPath(p, tips) >= 12) continue;
+        ++under;
+        drawn += shotPixels::patchDifference(*before, *after, p.x, p.y, 1) > 20;
+    }
+    EXPECT_GT(under, 8);
+    EXPECT_GT(drawn, under * 3 / 4) << "the drag from the cone's rest drew " << drawn << " of " << under;
+}
+
+INSTANTIATE_TEST_SUITE_P(Halves, MehndiConeAtRest, ::testing::Bool(),
+                         [](const auto& p) { return std::string(p.param ? "Leg" : "Hand"); });
