@@ -23,13 +23,22 @@ std::string moves(const std::vector<eng::Vec2>& points) {
     return s;
 }
 
-// A line of the log that marks where the script is: the app leaves and regains the foreground
-// while no finger is down, which changes nothing on a stage.
+// A mark in the log of where the script is: the app leaves and regains the foreground in the same
+// frame while no finger is down, which changes nothing on a stage.
 constexpr const char* kMark = "background\nforeground\n";
+
+// Where the script's last mark is: the line after it. Endings may send the app to the background
+// too, so marks are found from the end.
+size_t lastMark(const SimResult& r) {
+    for (size_t i = r.lines.size(); i-- > 0;)
+        if (r.lines[i].text() == "app foreground") return i + 1;
+    ADD_FAILURE() << "no mark in the log";
+    return r.lines.size();
+}
 
 // How the held touch ends. `over` are finger points over the bride, which the back key's case
 // moves through under the pop-up before it lets go and answers No; `fold` is the stage's fold
-// button (NaN where it has none); `refold` taps it again where the panel folded.
+// button, for the ending that lets go there.
 struct Ending {
     const char* name;
     bool usesFold;
@@ -49,18 +58,6 @@ const Ending kEndings[] = {
 
 void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
 std::string nameOf(const ::testing::TestParamInfo<Ending>& p) { return p.param.name; }
-
-// Where the log's k-th mark (from 1) is, after the stage opened at `opened`.
-size_t mark(const SimResult& r, size_t opened, int k) {
-    size_t from = opened;
-    for (int i = 0; i < k; ++i) {
-        const auto found = r.find("app foreground", from);
-        EXPECT_TRUE(found) << "mark " << k << " not in the log";
-        if (!found) return r.lines.size();
-        from = *found + 1;
-    }
-    return from;
-}
 
 size_t countBetween(const SimResult& r, const std::string& prefix, size_t from, size_t to) {
     return r.countPrefix(prefix, from) - r.countPrefix(prefix, to);
@@ -85,14 +82,13 @@ TEST_P(MakeupLetGo, TheBrushGoesBackAndPaintsOnlyWhenTakenAgain) {
     std::string s = toMakeup() + openCategory(kBlush, place) + pick(kBlush, 3);
     s += "down" + at(button) + "\n" + moves(held) + e.script(cheek, fold) + "wait 1\n";
     if (e.usesFold) s += tap(fold) + "wait 1\n";
-    s += kMark;
     s += "drag 250 440 520 440 25\nwait 1\n" + std::string(kMark);  // nothing in the finger
     s += stroke(button, rubOver({265, 495, 315, 530}, 0)) + "wait 1\n";
     const SimResult r = runSim(s);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const auto opened = r.find("scene Mackup");
     ASSERT_TRUE(opened);
-    const size_t taken = mark(r, *opened, 2);
+    const size_t taken = lastMark(r);
     EXPECT_EQ(countBetween(r, "store set Blush", *opened, taken), 0u) << "painted with nothing in the finger";
     EXPECT_EQ(r.countPrefix("store set Blush 3", taken), 1u) << "the brush could not be taken again";
 }
@@ -109,14 +105,14 @@ TEST_P(SpaLetGo, TheSoapGoesBackAndFoamsOnlyWhenTakenAgain) {
     // Over the forehead and cheeks, where the soap foams.
     const std::vector<eng::Vec2> face = {{300, 700}, {380, 720}, {460, 700}, {400, 600}};
     std::string s = toSpa() + "down" + point(kSoap) + "\nmove" + point({kSoap.x, kSoap.y + 20}) + "\n";
-    s += e.script(face, {NAN, NAN}) + "wait 1\n" + kMark;
+    s += e.script(face, {NAN, NAN}) + "wait 1\n";
     s += stroke({120, 900}, zigzag(0)) + "wait 1\n" + kMark;  // starts on nothing: nothing in the finger
     s += stroke(kSoap, zigzag(0)) + "wait 1\n";
     const SimResult r = runSim(s);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const auto opened = r.find("scene Spa");
     ASSERT_TRUE(opened);
-    const size_t taken = mark(r, *opened, 2);
+    const size_t taken = lastMark(r);
     // The foam's sound loops while the soap works the face.
     EXPECT_EQ(countBetween(r, "sfx play", *opened, taken) - countBetween(r, "sfx play tap.mp3", *opened, taken), 0u)
         << "the soap worked the face with nothing in the finger";

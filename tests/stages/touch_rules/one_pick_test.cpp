@@ -51,6 +51,7 @@ TEST_P(OnePick, ATapWhereCardsOverlapPicksTheOneOnTop) {
     ASSERT_TRUE(stored) << "the tap picked nothing";
     EXPECT_EQ(r.lines[*stored].text(), "store set " + c.key + " " + std::to_string(c.upperValue));
     EXPECT_EQ(r.countPrefix("store set " + c.key + " ", *opened), 1u) << "one touch picked more than one item";
+    EXPECT_EQ(r.countPrefix("sfx play tap.mp3", *opened), 1u) << "one touch answered more than once";
     EXPECT_EQ(r.countPrefix("sfx play object_tap_sparkle.mp3", *opened), 1u);
 }
 
