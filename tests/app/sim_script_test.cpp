@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"# comment\n\ntap 10\n", "line 3"}, BadLine{"wait -1\n", "line 1"},
                       BadLine{"drag 1 2 3 4 0\n", "line 1"}, BadLine{"path 1 2\n", "line 1"},
                       BadLine{"shot ../escape.png\n", "line 1"}, BadLine{"wait 1\nkey\n", "line 2"},
-                      BadLine{"move 1 two\n", "line 1"}, BadLine{"background now\n", "line 1"}));
+                      BadLine{"move 1 two\n", "line 1"}, BadLine{"background now\n", "line 1"},
+                      BadLine{"down 1 2\ncancel 1 2\n", "line 2"}));
 
 TEST(SimScript, CommentsAndBlankLinesAreSkippedAndWaitCountsWholeFrames) {
     const SimResult r = runSim("# idle a little\n\n  wait 0.5   # half a second\nbackground\n");

@@ -36,6 +36,10 @@ TEST(ScriptRecorder, WaitsCountTheFramesThatNoLineRuns) {
         rec.lifecycle("foreground");
         rec.touch("up", {10.125f, 20});  // frame 38
         rec.frameDone();
+        rec.touch("down", {1, 2});  // frame 39
+        rec.frameDone();
+        rec.cancel();  // frame 40: the system took the touch
+        rec.frameDone();
     }
     EXPECT_EQ(slurp(file),
               "# recorded: --seed 7 --size 600x800\n"
@@ -45,7 +49,9 @@ TEST(ScriptRecorder, WaitsCountTheFramesThatNoLineRuns) {
               "wait 0.100000\n"
               "background\n"
               "foreground\n"
-              "up 10.125 20.000\n");
+              "up 10.125 20.000\n"
+              "down 1.000 2.000\n"
+              "cancel\n");
     fs::remove(file);
 }
 
