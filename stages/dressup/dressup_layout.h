@@ -157,7 +157,6 @@ inline constexpr BrideLayer kEarringLayer{{402.97f, 858.93f}, 4};
 inline constexpr BrideLayer kNoseRingLayer{{422.44f, 872.9f}, 3};
 inline constexpr BrideLayer kTikkaLayer{{401.97f, 937.3f}, 6};
 
-
 // Picture patterns of the face layers the makeup stage decides.
 inline constexpr const char* kBackHairPattern = "dressup_hair_back%d.png";
 inline constexpr const char* kHiddenBackHair = "Mackup_Use_Hair_Back6.png";

@@ -87,9 +87,9 @@ void Mackup::Photo_Inti() {
             blush->setTexture(shade(kBlush, colour));
             blush->setVisible(true);
             blushCopy->setTexture(shade(kBlush, colour));
-            // The eyeshadow layer above the canvas shows the brushed shadow; its copy stays hidden, as
-            // shown over it too it would double the shadow's strength.
             store(kCategories[kBlush].key, colour);
+            // The eyeshadow layer, now above the canvas, shows the brushed shadow; its copy stays
+            // hidden, as shown over the layer too it would double the shadow's strength.
             break;
         }
         case kEyeshadowDrag: {

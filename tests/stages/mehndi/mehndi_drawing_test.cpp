@@ -222,10 +222,7 @@ TEST_P(MehndiConeAtRest, ATapOnADesignThenADragFromTheConeDraws) {
     // Over the palm's mandala; over the one on the top of the foot, design 3 one page on.
     const std::vector<eng::Vec2> tips = leg ? line({530, 770}, {380, 770}) : line({290, 430}, {470, 430});
     std::string script = leg ? toLeg() + tap(kNext) + kArrowSettles : toHand();
-    script += "shot before.png\n" + tap(kLeftSlot) + "wait 0.5\n";
-    script += "down" + point(look.coneRest) + "\n";
-    for (eng::Vec2 t : tips) script += "move" + point(t - look.brushOffset) + "\n";
-    script += "shot after.png\nup" + point(tips.back() - look.brushOffset) + "\n";
+    script += "shot before.png\n" + tap(kLeftSlot) + "wait 0.5\n" + holdAndShoot(look.coneRest, look, tips, "after.png");
     const SimResult r = runSim(script, {"--shots", dir.string()});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const auto before = shotPixels::load(dir / "before.png");
