@@ -14,6 +14,7 @@
 #include "app/sim/script_player.h"
 #include "app/sim/sim_host.h"
 #include "app/sim/sim_options.h"
+#include "app/sim/stop_signal.h"
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/backends/headless/scene_names.h"
 #include "engine/core/scene.h"
@@ -52,12 +53,18 @@ bool readScript(const std::string& source, std::string& text) {
     return true;
 }
 
-// A new empty folder under the system's temporary folder; removed again when the run ends.
+// A new empty folder under the system's temporary folder, made on request; removed again when the
+// run ends. Empty when the temporary folder cannot be found or written.
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "bride-sim-XXXXXX").string();
+    TemporaryFolder() = default;
+    const std::string& make() {
+        std::error_code ec;
+        const fs::path base = fs::temp_directory_path(ec);
+        if (ec) return path_;
+        std::string pattern = (base / "bride-sim-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
+        return path_;
     }
     ~TemporaryFolder() {
         std::error_code ec;
@@ -65,7 +72,6 @@ public:
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::string& path() const { return path_; }
 
 private:
     std::string path_;
@@ -129,9 +135,12 @@ int main(int argc, char** argv) {
 
     std::error_code ec;
     fs::create_directories(opt.shots, ec);
+    // A run told to stop (SIGINT, SIGTERM) ends as a finished one does, its temporary folder removed.
+    catchStopSignals();
     TemporaryFolder temporary;
-    const std::string dataFolder = opt.data ? *opt.data : temporary.path();
-    if (dataFolder.empty()) return usageError("cannot make a temporary data folder; choose one with --data DIR");
+    const std::string dataFolder = opt.data ? *opt.data : temporary.make();
+    if (dataFolder.empty())
+        return usageError("cannot make a temporary data folder (is TMPDIR a writable folder?); choose one with --data DIR");
     if (auto problem = dataFolderProblem(dataFolder))
         return usageError("cannot use the data folder " + dataFolder + ": " + *problem + "; choose another with --data DIR");
 
@@ -156,12 +165,16 @@ int main(int argc, char** argv) {
     app.applicationDidFinishLaunching();
 
     ScriptPlayer player(runner, app, opt.shots);
-    player.play(commands);
+    player.play(commands, [] { return stopSignal() != 0; });
 
     logOut.flush();
     eng::Director::reset();
     platform::setAdHost(nullptr);
     platform::analytics::initialise(nullptr);
     log.setSink(nullptr);
+    if (const int signal = stopSignal()) {
+        std::fprintf(stderr, "bride-sim: stopped by signal %d\n", signal);
+        return 128 + signal;
+    }
     return 0;
 }

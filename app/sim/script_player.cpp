@@ -8,9 +8,9 @@
 #include "engine/backends/headless/frame_capture.h"
 #include "engine/backends/headless/headless_runner.h"
 
-void ScriptPlayer::play(const std::vector<ScriptCommand>& commands) {
+void ScriptPlayer::play(const std::vector<ScriptCommand>& commands, const std::function<bool()>& stop) {
     ScriptFeed feed(commands);
-    for (;;) {
+    while (!stop || !stop()) {
         switch (feed.step(runner_, app_)) {
             case ScriptFeed::Result::Ran: break;
             case ScriptFeed::Result::Shot: shot(feed.shotName()); break;

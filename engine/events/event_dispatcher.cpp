@@ -1,6 +1,7 @@
 #include "engine/events/event_dispatcher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/core/node.h"
@@ -143,6 +144,13 @@ std::vector<Ptr<EventListener>> EventDispatcher::ordered(bool touch) const {
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, Touch* touch) {
     if (!touch) return;
+    // A point that is not a number reaches no handler: a press or move there is dropped, and a
+    // release there ends the touch as a cancel does.
+    const Vec2 at = touch->locationInView;
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) {
+        if (phase == TouchPhase::Began || phase == TouchPhase::Moved) return;
+        phase = TouchPhase::Cancelled;
+    }
     if (phase == TouchPhase::Began) {
         // A touch that begins again without having ended was lost on the way: its claimants let go.
         const auto stale = std::find_if(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.touchId == touch->id; });

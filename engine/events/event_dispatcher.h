@@ -28,7 +28,8 @@ public:
     // system takes away (the app leaves the foreground) or a screen that an overlay covers.
     void cancelClaimedTouches(const Node* root = nullptr);
 
-    // Delivers one phase of a touch (the Touch is kept by the caller across its phases).
+    // Delivers one phase of a touch (the Touch is kept by the caller across its phases). A touch at
+    // a point that is not a finite number is not delivered; released there, it is cancelled.
     void dispatchTouch(TouchPhase phase, Touch* touch);
     void dispatchKey(bool pressed, KeyCode code, int platformCode);
 

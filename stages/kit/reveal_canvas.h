@@ -65,7 +65,12 @@ public:
     //
     // Without `dab`, each stroke draws a fresh "brush.png" at scale 1 with the erasing blend (zero,
     // one minus source alpha); a stage with its own brush passes it (its scale and blend are used).
+    //
+    // Only the part of the segment whose dabs can reach the canvas is stamped, and at most
+    // kMostDabsAMove dabs, so a wild move (a point far off the window) costs no more than a move
+    // across it; `step` still sees the walk's last point, where the tool ends.
     eng::Vec2 dabStroke(Segment segment, eng::Vec2 lift = {}, const DabStep& step = {}, eng::Sprite* dab = nullptr);
+    static constexpr int kMostDabsAMove = 4096;
 
 private:
     eng::RenderTexture* canvas_ = nullptr;  // owned by the stage's scene graph

@@ -2,6 +2,8 @@
 // scene, and nodes removed from inside their own handlers.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine_test_support.h"
 
 using namespace eng;
@@ -222,6 +224,26 @@ TEST_F(TouchTest, ADisabledOrPausedClaimantStillHearsTheCancel) {
     Director::instance().eventDispatcher().pauseEventListenersForTarget(p);
     Director::instance().eventDispatcher().cancelClaimedTouches();
     EXPECT_EQ(joined(log), "p:b,n:b,p:c,n:c");
+}
+
+// A point that is not a number reaches no handler: a press or a move there is dropped, and a
+// release there ends the touch as a cancel.
+TEST_F(TouchTest, PointsThatAreNotNumbersReachNoHandler) {
+    listening(scene, "n");
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    Touch t;
+    auto send = [&](TouchPhase phase, Vec2 view) {
+        t.locationInView = view;
+        Director::instance().eventDispatcher().dispatchTouch(phase, &t);
+    };
+    send(TouchPhase::Began, {nan, 10});
+    send(TouchPhase::Ended, {10, 10});
+    send(TouchPhase::Began, {10, 10});
+    send(TouchPhase::Moved, {inf, 10});
+    send(TouchPhase::Moved, {12, 12});
+    send(TouchPhase::Ended, {12, -inf});
+    send(TouchPhase::Moved, {14, 14});
+    EXPECT_EQ(joined(log), "n:b,n:m,n:c");
 }
 
 class RemoveInHandlerTest : public TouchTest, public ::testing::WithParamInterface<TouchPhase> {};

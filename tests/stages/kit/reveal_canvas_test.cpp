@@ -74,6 +74,53 @@ INSTANTIATE_TEST_SUITE_P(
                       StrokeCase{"PartUnitsUp", {{100, 200}, {100, 202.5f}}, {{100, 200}, {100, 201}, {100, 202}}}),
     [](const auto& c) { return std::string(c.param.name); });
 
+// A move from the window to a point far beyond it (a wild script, a recording gone wrong) stamps
+// only the dabs that can reach the canvas, never more than the cap, and ends quickly; the tool
+// still ends where the whole walk would have left it.
+struct FarCase {
+    const char* name;
+    Segment segment;
+    eng::Vec2 erased;  // a point of the canvas the lifted dabs pass over
+};
+
+void PrintTo(const FarCase& c, std::ostream* os) { *os << c.name; }
+
+class FarStroke : public Reveal, public ::testing::WithParamInterface<FarCase> {};
+
+TEST_P(FarStroke, StampsOnlyWhatCanReachTheCanvas) {
+    const FarCase& c = GetParam();
+    paintOpaque();
+    std::vector<eng::Vec2> seen;
+    eng::Vec2 last;
+    canvas_.paint([&] { last = canvas_.dabStroke(c.segment, {0, 60}, [&](eng::Vec2 p) { seen.push_back(p); }); });
+    ASSERT_FALSE(seen.empty());
+    EXPECT_LE(seen.size(), size_t(RevealCanvas::kMostDabsAMove) + 1);
+    EXPECT_EQ(last, seen.back());
+    // The walk ends within a unit of the previous point, or where it could be told apart from it.
+    const eng::Vec2 p = c.segment.previous;
+    EXPECT_LE(std::abs(last.x - p.x), std::max(1.0f, std::abs(p.x) * 1e-6f));
+    EXPECT_LE(std::abs(last.y - p.y), std::max(1.0f, std::abs(p.y) * 1e-6f));
+    // The part of the move over the window was erased.
+    EXPECT_EQ(alphaAt(canvas_.node(), int(c.erased.x), int(c.erased.y)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Segments, FarStroke,
+    ::testing::Values(FarCase{"UpToTheFloatLimit", {{281.86f, 180.5f}, {768, 3.4e38f}}, {281, 240}},
+                      FarCase{"FarLeftAndDown", {{300, 400}, {-1e9f, -2e9f}}, {300, 460}},
+                      FarCase{"PastTheIntRange", {{384, 512}, {384, 3e9f}}, {384, 700}},
+                      FarCase{"BothFarOff", {{-5e8f, 500}, {5e8f, 500}}, {384, 560}}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+// A move between points far off the window on both sides erases the whole line across it, one dab
+// a unit as any move does.
+TEST_F(Reveal, AMoveAcrossTheWindowFromFarOffErasesTheLineAcrossIt) {
+    paintOpaque();
+    canvas_.paint([&] { canvas_.dabStroke({{-5e8f, 500}, {5e8f, 500}}); });
+    for (int x : {5, 200, 384, 700, 763}) EXPECT_EQ(alphaAt(canvas_.node(), x, 500), 0) << x;
+    EXPECT_EQ(alphaAt(canvas_.node(), 384, 700), 255);
+}
+
 TEST_F(Reveal, DabsEraseTheSnapshotAlongTheLiftedStrokeOnly) {
     paintOpaque();
     ASSERT_EQ(alphaAt(canvas_.node(), 200, 600), 255);
