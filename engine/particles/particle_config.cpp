@@ -15,6 +15,55 @@ struct BadValue : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The sane range of each kind of number a file holds. A value past it is no look anyone drew (a
+// particle a hundred windows wide, a million births a second), only a damaged file, and would cost
+// every frame that draws it.
+struct Limit {
+    const char* key;
+    double bound;  // the value lies within [-bound, bound]
+};
+constexpr double kDay = 86400;
+constexpr Limit kLimits[] = {
+    {"duration", kDay},
+    {"emissionRate", 100000},
+    {"particleLifespan", kDay},
+    {"particleLifespanVariance", kDay},
+    {"startParticleSize", 10000},
+    {"startParticleSizeVariance", 10000},
+    {"finishParticleSize", 10000},
+    {"finishParticleSizeVariance", 10000},
+    {"speed", 1e6},
+    {"speedVariance", 1e6},
+    {"gravityx", 1e6},
+    {"gravityy", 1e6},
+    {"radialAcceleration", 1e6},
+    {"radialAccelVariance", 1e6},
+    {"radialAccelerationVariance", 1e6},
+    {"tangentialAcceleration", 1e6},
+    {"tangentialAccelVariance", 1e6},
+    {"tangentialAccelerationVariance", 1e6},
+    {"sourcePositionVariancex", 1e6},
+    {"sourcePositionVariancey", 1e6},
+    {"maxRadius", 1e6},
+    {"maxRadiusVariance", 1e6},
+    {"minRadius", 1e6},
+    {"minRadiusVariance", 1e6},
+    {"rotatePerSecond", 1e6},
+    {"rotatePerSecondVariance", 1e6},
+    {"angle", 1e6},
+    {"angleVariance", 1e6},
+    {"rotationStart", 1e6},
+    {"rotationStartVariance", 1e6},
+    {"rotationEnd", 1e6},
+    {"rotationEndVariance", 1e6},
+};
+
+const Limit* limitOf(const std::string& key) {
+    for (const Limit& l : kLimits)
+        if (key == l.key) return &l;
+    return nullptr;
+}
+
 class Reader {
 public:
     explicit Reader(const PlistDict& d) : dict_(d) {}
@@ -26,6 +75,11 @@ public:
         if (it == dict_.end()) return fallback;
         if (const double* v = std::get_if<double>(&it->second)) {
             if (std::fabs(*v) > FLT_MAX) throw BadValue("key " + key + " is out of range");
+            if (const Limit* l = limitOf(key); l && std::fabs(*v) > l->bound) {
+                char text[96];
+                std::snprintf(text, sizeof text, " is out of range: %g is beyond %g", *v, l->bound);
+                throw BadValue("key " + key + text);
+            }
             return static_cast<float>(*v);
         }
         throw BadValue("key " + key + " must be a number");
@@ -101,7 +155,9 @@ std::optional<ParticleConfig> particleConfigFromPlist(const PlistDict& dict, std
         if (type != 0 && type != 1) throw BadValue("emitterType must be 0 (gravity) or 1 (radius)");
         c.mode = type == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
 
+        // -1 is the files' word for endless.
         c.duration = r.number("duration", ParticleConfig::kEndless);
+        if (c.duration < -1) throw BadValue("duration must be -1 (endless) or 0 and more");
         if (c.duration < 0) c.duration = ParticleConfig::kEndless;
         const float maxParticles = r.number("maxParticles");
         if (maxParticles < 1 || maxParticles > 100000) throw BadValue("maxParticles must be 1 to 100000");

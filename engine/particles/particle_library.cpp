@@ -29,6 +29,8 @@ const ParticleConfig* ParticleLibrary::configFor(const std::string& fileName) {
     std::optional<PlistDict> dict = text ? readPlistDict(*text, error) : std::nullopt;
     if (dict) slot = particleConfigFromPlist(*dict, error);
     if (!slot) {
+        // A damaged file is as good as none: the log says so as it does for a missing one.
+        EventLog::instance().write("missing", fileName);
         std::fprintf(stderr, "particles: %s: %s; the system stays empty\n", fileName.c_str(), error.c_str());
         return nullptr;
     }

@@ -360,7 +360,7 @@ struct DamageCase {
 
 class ParticleDamageTest : public ParticlesTest, public ::testing::WithParamInterface<DamageCase> {};
 
-TEST_P(ParticleDamageTest, DamagedFileGivesAnEmptySystemAndOneLine) {
+TEST_P(ParticleDamageTest, DamagedFileGivesAnEmptySystemOneLineAndAMissingEntry) {
     writeFile("bad.plist", GetParam().text);
     ::testing::internal::CaptureStderr();
     ParticleSystem* ps = ParticleSystem::create("bad.plist");
@@ -377,6 +377,9 @@ TEST_P(ParticleDamageTest, DamagedFileGivesAnEmptySystemAndOneLine) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find("bad.plist"), std::string::npos) << err;
     EXPECT_NE(err.find(GetParam().reason), std::string::npos) << err;
+    // The event log names it once, as it names a missing file.
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find(" missing bad.plist"), std::string::npos) << log_[0];
 }
 
 const std::string kGood = plistText(steadyEmitter());
@@ -444,6 +447,31 @@ INSTANTIATE_TEST_SUITE_P(
                        return k;
                    }()),
                    "emissionRate is out of range"},
+        // Numbers within a float but past any look: refused with the key and the bound.
+        DamageCase{"rate_past_its_range", plistText([] {
+                       Keys k = steadyEmitter();
+                       k["emissionRate"] = "<real>1e30</real>";
+                       return k;
+                   }()),
+                   "emissionRate is out of range: 1e+30 is beyond 100000"},
+        DamageCase{"duration_far_below_endless", plistText([] {
+                       Keys k = steadyEmitter();
+                       k["duration"] = "<real>-1e30</real>";
+                       return k;
+                   }()),
+                   "duration is out of range"},
+        DamageCase{"duration_below_endless", plistText([] {
+                       Keys k = steadyEmitter();
+                       k["duration"] = real(-5);
+                       return k;
+                   }()),
+                   "duration must be -1 (endless)"},
+        DamageCase{"size_a_hundred_windows", plistText([] {
+                       Keys k = steadyEmitter();
+                       k["startParticleSize"] = "<real>76800</real>";
+                       return k;
+                   }()),
+                   "startParticleSize is out of range"},
         DamageCase{"key_without_value", "<plist><dict><key>duration</key></dict></plist>", "has no value"},
         DamageCase{"not_a_plist", "<html><body/></html>", "no <plist> root"}),
     [](const auto& param) { return std::string(param.param.name); });
@@ -464,17 +492,18 @@ TEST_F(ParticlesTest, MissingFileIsLoggedOnceAndGivesAnEmptySystem) {
 
 TEST_F(ParticlesTest, HugeRateWithParticlesBornDeadStillEndsEachFrame) {
     // Lifespans of -0.999 +- 1 s: one birth in two thousand lives, for less than a frame, so the
-    // system never fills; each frame still makes only as many attempts as the system holds.
+    // system never fills; each frame still makes only as many attempts as the system holds. A file
+    // cannot ask for such a rate, but an emitter made in code can.
     Keys keys = steadyEmitter();
     keys["maxParticles"] = "<integer>100000</integer>";
     keys["particleLifespan"] = "<real>-0.999</real>";
     keys["particleLifespanVariance"] = real(1);
-    keys["emissionRate"] = "<real>1e30</real>";
-    ParticleSystem* ps = addSystem("flood.plist", keys);
-    ASSERT_TRUE(ps->isLoaded());
-    frames(10);
-    EXPECT_GT(ps->getParticleCount(), 0);
-    EXPECT_LT(ps->getParticleCount(), 1000);
+    ParticleConfig config = parse(keys);
+    config.emissionRate = 1e30f;
+    ParticleEmitter emitter(config);
+    for (int i = 0; i < 10; ++i) emitter.step(ParticleSystem::kStep, Affine{});
+    EXPECT_GT(emitter.particles().size(), 0u);
+    EXPECT_LT(emitter.particles().size(), 1000u);
 }
 
 TEST_F(ParticlesTest, MessagesQuoteControlBytesOfTheFileEscaped) {

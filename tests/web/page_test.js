@@ -224,6 +224,19 @@ async function main() {
       fail(`a shown tab did not resume the game: ${liveLog.slice(-5).join(" | ")}`);
     await live.close();
 
+    // A script from another site is not fetched or played: the page says so and the game does not
+    // start. "localhost" is another origin than 127.0.0.1, though the same server answers it.
+    const foreign = await browser.newPage();
+    const asked = [];
+    foreign.on("request", (r) => asked.push(r.url()));
+    await foreign.goto(`http://127.0.0.1:${port}/?script=${encodeURIComponent(`http://localhost:${port}/scripts/x.txt`)}`);
+    const refused = await foreign.evaluate(() => document.getElementById("notice").textContent);
+    await new Promise((r) => setTimeout(r, 500));
+    if (!/not on this site/.test(refused)) fail(`a script from another site was not refused: "${refused}"`);
+    const fetched = asked.filter((u) => new URL(u).hostname === "localhost" || new URL(u).pathname.endsWith("/bride.js"));
+    if (fetched.length) fail(`the page fetched ${fetched.join(", ")} for a script from another site`);
+    await foreign.close();
+
     if (errors.length) fail(errors.join("\n"));
 
     // Measurements.
