@@ -85,14 +85,15 @@ for target in "${targets[@]}"; do
     ;;
   replay)
     echo "fuzz: $target FAILED on a kept input of fuzz/regressions/$target/; see $build/$target.replay.log" >&2
-    grep -a -m 1 -B 2 -A 20 -E 'ERROR|runtime error|fuzz_[a-z]*: ' "$build/$target.replay.log" >&2 ||
-      tail -n 30 "$build/$target.replay.log" >&2
+    # The input it ran last, the report and the top of its stack, each line cut short.
+    { grep -a '^Running: ' "$build/$target.replay.log" | tail -n 1
+      grep -a -m 1 -A 12 -E 'ERROR|runtime error|^fuzz_[a-z]*: ' "$build/$target.replay.log"; } | cut -c 1-200 >&2
     status=1
     ;;
   *)
     echo "fuzz: $target FAILED; see $log; the input is in $build/artifacts/$target/ (keep it in" \
          "fuzz/regressions/$target/ with the fix)" >&2
-    tail -n 30 "$log" >&2
+    tail -n 30 "$log" | cut -c 1-200 >&2
     status=1
     ;;
   esac
