@@ -26,6 +26,7 @@
 namespace {
 
 constexpr eng::Size kWindow{48, 64};
+// Moves an input may make; bytes past them are ignored, so that a run's work stays bounded.
 constexpr int kMaxMoves = 64;
 // Far more than a move across this canvas needs (its diagonal is 80 units), far fewer than a
 // finger flung to the ends of the float range would stamp unclipped.
