@@ -1,9 +1,27 @@
 // Pictures: any bytes either decode into a texture of the declared size or fail with a message.
+//
+// Mutations are repaired before they run: the signature restored and every chunk's CRC recomputed,
+// since libpng drops a chunk with a wrong CRC before reading it and most mutations would end there.
+// One mutation in kUnrepairedOneIn is left as it came out, so that bad signatures and CRCs still
+// reach the decoder.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "engine/render/png_reader.h"
+#include "fuzz/png_chunks.h"
+
+namespace {
+constexpr unsigned kUnrepairedOneIn = 32;
+}
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+    size = LLVMFuzzerMutate(data, size, maxSize);
+    if (seed % kUnrepairedOneIn == 0) return size;
+    return fuzzing::repairPngChunks(data, size, maxSize);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

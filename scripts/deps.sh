@@ -41,6 +41,7 @@ TEST_PACKAGES=(
   libsox-fmt-mp3
   clang
   libclang-rt-dev
+  zlib1g-dev
 )
 
 # What the web build and its tests add: Emscripten, Chromium, the tools that unpack Debian's source

@@ -240,6 +240,8 @@ void SoftwareRenderer::drawOn(const Surface& dst, const DrawQuad& q, Clip clip, 
                        nearInteger(src.x) && nearInteger(src.y) && nearInteger(src.w) && nearInteger(src.h);
     if (whole) {
         src.x = std::round(src.x), src.y = std::round(src.y), src.w = std::round(src.w), src.h = std::round(src.h);
+        // Wholly off the target it draws nothing; its position may then be past what an int holds.
+        if (left >= dst.width || top >= dst.height || left + src.w <= 0 || top + src.h <= 0) return;
         drawExact(dst, src, static_cast<int>(std::round(left)), static_cast<int>(std::round(top)), clip, scratch);
     } else {
         drawTransformed(dst, src, q, clip, scratch);

@@ -173,6 +173,27 @@ TEST_F(SpriteDrawing, QuadsBeyondTheFrameAreClipped) {
     EXPECT_EQ(pixelAt(f, 15, 15).a, 0);
 }
 
+// A picture at unit scale on whole pixels is copied texel for texel; however far off the frame it
+// lies, even past the range of an int, it draws nothing and the frame draws on.
+TEST_F(SpriteDrawing, ExactCopiesFarBeyondTheFrameDrawNothing) {
+    const Vec2 far[] = {{3e38f, 8}, {-3e38f, 8}, {8, 3e38f}, {8, -3e38f}, {2147483520, 8}, {8, -2147483520}, {1e10f, -1e10f}};
+    Ptr<Texture> t = solidTexture(4, 4, kGreen);
+    for (const Vec2 p : far) {
+        DrawQuad q;
+        q.texture = t.get();
+        q.transform = Affine::translation(p.x, p.y);
+        q.size = t->size();
+        Renderer::instance().draw(target_, q);
+        EXPECT_EQ(paintedBox(*target_.texture()), PixelBox{}) << p.x << "," << p.y;
+    }
+    DrawQuad q;
+    q.texture = t.get();
+    q.transform = Affine::translation(8, 8);
+    q.size = t->size();
+    Renderer::instance().draw(target_, q);
+    EXPECT_EQ(paintedBox(*target_.texture()), (PixelBox{8, 8, 12, 12}));
+}
+
 TEST_F(SpriteDrawing, SolidQuadFillsWithItsColour) {
     DrawQuad q;
     q.transform = Affine::translation(2.5f, 3);
