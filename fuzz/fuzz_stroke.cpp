@@ -28,9 +28,11 @@ namespace {
 constexpr eng::Size kWindow{48, 64};
 // Moves an input may make; bytes past them are ignored, so that a run's work stays bounded.
 constexpr int kMaxMoves = 64;
-// Far more than a move across this canvas needs (its diagonal is 80 units), far fewer than a
-// finger flung to the ends of the float range would stamp unclipped.
-constexpr int kMaxDabsPerMove = 4096;
+// Points a move may visit: the stroke's cap on dabs, and the walk's last point, which the tool is
+// moved to without a dab when the walk leaves the canvas. Far more than a move across this canvas
+// needs (its diagonal is 80 units), far fewer than a finger flung to the ends of the float range
+// would stamp unclipped.
+constexpr int kMaxDabsPerMove = stageKit::RevealCanvas::kMostDabsAMove + 1;
 
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "fuzz_stroke: %s\n", what);
