@@ -52,6 +52,9 @@ private:
     };
     // Each claimant of `claim` that is still registered hears the touch's cancel.
     static void cancel(const Claim& claim, Touch* touch);
+    // A removed listener hears no more of the touches it claimed, and its node may be gone: the
+    // claims let go of it, and a claim left without claimants ends.
+    void dropRemovedClaimants();
     std::vector<Claim> claims_;
 };
 
