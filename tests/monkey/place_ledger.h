@@ -5,9 +5,9 @@
 // run the game ended early goes on in a new run with the events left. The game time those events
 // took is the place's budget. Runs that leave the place early (a random tap leads elsewhere) give
 // it less of that time in its own screen, so once its share is played, shorter runs follow, one at
-// a time, until its screen has had half its budget, or until they have cost three times the
-// budget in game time (a place the game leaves on its own, such as a loading screen, may never
-// reach half).
+// a time, until its screen has had half its budget, or until they have cost four times the budget
+// in game time, each at least a second (a place the game leaves on its own, such as a loading
+// screen, may never reach half).
 //
 // Every decision depends on this place's own finished runs alone, never on the order in which
 // runs of different places finish, so a seed gives the same runs whatever the count of jobs.
@@ -29,8 +29,8 @@ struct PlannedRun {
 class PlaceLedger {
 public:
     static constexpr long kMinTopUpEvents = 10;
-    static constexpr long kTopUpCostTimes = 3;
-    static constexpr int kMaxTopUpRuns = 200;
+    static constexpr long kTopUpCostTimes = 4;
+    static constexpr long kMinRunCostFrames = 60;
 
     PlaceLedger(long shareEvents, long eventsPerRun) : perRun_(std::max(1L, eventsPerRun)) {
         for (long left = shareEvents; left > 0; left -= perRun_) chunks_.push_back({std::min(left, perRun_)});
@@ -69,7 +69,7 @@ public:
             topUpInFlight_ = false;
             ++topUpRuns_;
             topUpEvents_ += outcome.playedEvents;
-            topUpCost_ += std::max(1L, scriptFrames);
+            topUpCost_ += std::max(kMinRunCostFrames, scriptFrames);
         }
     }
 
@@ -95,8 +95,7 @@ private:
         int attempts = 0;
     };
     bool wantsMoreTime() const {
-        return 2 * placeFrames_ < budgetFrames_ && topUpCost_ < kTopUpCostTimes * budgetFrames_ &&
-               topUpRuns_ < kMaxTopUpRuns;
+        return 2 * placeFrames_ < budgetFrames_ && topUpCost_ < kTopUpCostTimes * budgetFrames_;
     }
 
     long perRun_;

@@ -76,7 +76,7 @@ TEST(PlaceLedger, TopsUpTheTimeInItsScreenToHalfItsBudget) {
     EXPECT_EQ(ledger.budgetFrames(), 10000);
 }
 
-// A place the game always leaves at once: top-ups stop once they have cost three times the budget.
+// A place the game always leaves at once: top-ups stop once they have cost four times the budget.
 TEST(PlaceLedger, StopsToppingUpAtItsBound) {
     PlaceLedger ledger(100, 100);
     ledger.finished(*ledger.next(), outcome(100, 1000, 10, 1), 1500);
@@ -85,9 +85,22 @@ TEST(PlaceLedger, StopsToppingUpAtItsBound) {
         ledger.finished(*r, outcome(12, 150, 10, 1), 700);
         ++topUps;
     }
-    // 700 frames a top-up against a bound of 3000: the fifth reaches it.
-    EXPECT_EQ(topUps, 5);
+    // 700 frames a top-up against a bound of 4000: the sixth reaches it.
+    EXPECT_EQ(topUps, 6);
     EXPECT_TRUE(ledger.done());
+    EXPECT_TRUE(ledger.stoppedShort());
+}
+
+// Runs the game ends at once still cost a second each: the top-ups end.
+TEST(PlaceLedger, CountsEveryTopUpAtLeastASecond) {
+    PlaceLedger ledger(10, 10);
+    ledger.finished(*ledger.next(), outcome(10, 600, 0, 0), 600);
+    int topUps = 0;
+    while (const auto r = ledger.next()) {
+        ledger.finished(*r, outcome(1, 0, 0, 0), 0);
+        ++topUps;
+    }
+    EXPECT_EQ(topUps, 4 * 600 / PlaceLedger::kMinRunCostFrames);
     EXPECT_TRUE(ledger.stoppedShort());
 }
 
