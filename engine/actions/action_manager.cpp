@@ -57,6 +57,10 @@ int ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     }));
 }
 
+size_t ActionManager::actionCount() const {
+    return size_t(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; }));
+}
+
 void ActionManager::pauseTarget(Node* target) { pausedTargets_[target] = true; }
 void ActionManager::resumeTarget(Node* target) { pausedTargets_.erase(target); }
 

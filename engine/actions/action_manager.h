@@ -1,5 +1,7 @@
 #pragma once
 // Steps every running action once per frame, target by target, and removes finished ones.
+#include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +27,9 @@ public:
     // One frame: steps each action added before this call once, in order of addition.
     void update(float dt);
     void removeAll();
+    // Actions still to run, and targets held paused: what a leak check counts.
+    size_t actionCount() const;
+    size_t pausedTargetCount() const { return pausedTargets_.size(); }
 
 private:
     struct Entry {

@@ -7,8 +7,13 @@
 namespace eng {
 
 EngineCounters engineCounters() {
-    return {LiveCount<Node>::alive(), LiveCount<Texture>::alive(),
-            long(Director::instance().scheduler().callbackCount())};
+    Director& director = Director::instance();
+    return {LiveCount<Node>::alive(),
+            LiveCount<Texture>::alive(),
+            long(director.scheduler().callbackCount()),
+            long(director.actionManager().actionCount()),
+            long(director.actionManager().pausedTargetCount()),
+            long(director.eventDispatcher().listenerCount())};
 }
 
 }  // namespace eng

@@ -54,6 +54,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener) return;
     listener->registered_ = false;
     std::erase_if(listeners_, [&](const Ptr<EventListener>& l) { return l.get() == listener; });
+    dropRemovedClaimants();
 }
 
 void EventDispatcher::removeEventListenersForTarget(const Node* node, bool recursive) {
@@ -62,6 +63,13 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node, bool recur
         if (hit) l->registered_ = false;
         return hit;
     });
+    dropRemovedClaimants();
+}
+
+void EventDispatcher::dropRemovedClaimants() {
+    for (Claim& claim : claims_)
+        std::erase_if(claim.claimants, [](const Claimant& c) { return !c.listener->registered_; });
+    std::erase_if(claims_, [](const Claim& claim) { return claim.claimants.empty(); });
 }
 
 void EventDispatcher::pauseEventListenersForTarget(const Node* node, bool recursive) {
@@ -171,6 +179,8 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Touch* touch) {
                 if (t->isSwallowTouches()) break;
             }
         }
+        // A handler may have removed a listener that claimed the touch before it.
+        std::erase_if(claim.claimants, [](const Claimant& c) { return !c.listener->registered_; });
         if (!claim.claimants.empty()) claims_.push_back(std::move(claim));
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 // Delivers touches and keys to listeners.
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -18,6 +19,8 @@ public:
     void pauseEventListenersForTarget(const Node* node, bool recursive = false);
     void resumeEventListenersForTarget(const Node* node, bool recursive = false);
     void removeAll();
+    // Listeners registered: what a leak check counts.
+    size_t listenerCount() const { return listeners_.size(); }
     // Touches already claimed by listeners of nodes under `root` go on reaching those listeners
     // (moves, end, cancel) while they are paused, until the touch is over or they are removed. For a
     // scene that leaves for a transition: the press that started it is heard to its end.
@@ -50,6 +53,9 @@ private:
     };
     // Each claimant of `claim` that is still registered hears the touch's cancel.
     static void cancel(const Claim& claim, Touch* touch);
+    // A removed listener hears no more of the touches it claimed, and its node may be gone: the
+    // claims let go of it, and a claim left without claimants ends.
+    void dropRemovedClaimants();
     std::vector<Claim> claims_;
 };
 

@@ -168,6 +168,43 @@ TEST_F(TouchTest, TouchClaimedBeforeItsNodeLeftHearsNothingMore) {
     EXPECT_EQ(joined(log), "n:b");
 }
 
+// A node that died while its touch was held leaves the claim: whatever visits the claims later
+// (a cancel or a keep for a screen, a new press of the finger) reaches nothing of it.
+struct DeadClaimantCase {
+    const char* name;
+    std::function<void(Finger&)> visit;
+};
+
+class DeadClaimantTest : public TouchTest, public ::testing::WithParamInterface<DeadClaimantCase> {};
+
+TEST_P(DeadClaimantTest, IsForgottenByTheClaims) {
+    Node* n = listening(scene, "n");
+    finger.down({1, 1});
+    n->removeFromParent();
+    // The frame's end lets the last hold on the node go: it dies.
+    Director::instance().mainLoop(1.0f / 60);
+    GetParam().visit(finger);
+    finger.up();
+    EXPECT_EQ(joined(log), "n:b");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeadClaimantTest,
+    ::testing::Values(
+        DeadClaimantCase{"cancel_for_the_screen",
+                         [](Finger&) {
+                             Director::instance().eventDispatcher().cancelClaimedTouches(
+                                 Director::instance().getRunningScene());
+                         }},
+        DeadClaimantCase{"cancel_for_everything", [](Finger&) { Director::instance().eventDispatcher().cancelClaimedTouches(); }},
+        DeadClaimantCase{"keep_for_the_screen",
+                         [](Finger&) {
+                             Director::instance().eventDispatcher().keepClaimedTouches(
+                                 Director::instance().getRunningScene());
+                         }},
+        DeadClaimantCase{"a_new_press_of_the_same_finger", [](Finger& f) { f.down({5, 5}); }}),
+    [](const ::testing::TestParamInfo<DeadClaimantCase>& p) { return std::string(p.param.name); });
+
 // A cancel is how a claimant lets go of what its touch held, so it reaches every claimant still
 // registered, whether enabled or paused, and the touch's later phases reach nobody.
 struct CancelCase {

@@ -1,10 +1,11 @@
 // bride-monkey: plays the simulator with random input, seeded, from every place of the stage
-// table, at odd window sizes, and fails on a crash, a sanitizer report, a hang or a bad exit.
-// A failure prints its seed and keeps its script, so `bride-sim --script FILE --size WxH` replays it.
-// The events are shared out evenly over the places, and each place plays its own share, so every
-// place is covered whatever the count. Events are counted as played: a run that the game ends itself
-// (a key on the first screen, the back key on the title) stops there, and more runs follow from the
-// same place until its share is reached.
+// table, at odd window sizes, with and without a banner and an icon ad, and fails on a crash, a
+// sanitizer report, a hang, a bad exit, or an entry that did not reach its place.
+// A failure prints its seed and keeps its script, whose first line carries the run's flags, so
+// `bride-sim --script FILE` replays it.
+// The events are shared out evenly over the places, and each place plays its own share; then each
+// place tops up the game time spent in its own screen (place_ledger.h). The closing line gives each
+// place's time in its screen against the game time of its share.
 //
 //   bride-monkey --sim PATH (--events N | --events-per-place N) [--seed S] [--out DIR] [--run-events K]
 //                [--jobs J]
@@ -14,9 +15,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -25,90 +26,31 @@
 #include <thread>
 #include <vector>
 
-#include "app/sim/script.h"
-#include "engine/services/pcg32.h"
 #include "tests/monkey/monkey_stages.h"
+#include "tests/monkey/place_ledger.h"
+#include "tests/monkey/random_input.h"
+#include "tests/monkey/run_log.h"
+#include "tests/monkey/script_frames.h"
 
 namespace fs = std::filesystem;
+using namespace monkey;
 
 namespace {
 
 struct WindowSize {
     int width, height;
 };
-// From the smallest window the simulator takes (240 x 320, either way up) to a large tablet: both
-// orientations, square, very thin and odd ones.
-constexpr WindowSize kSizes[] = {{240, 320}, {768, 1024},  {1080, 1920}, {1024, 768}, {2048, 1536},
-                                 {333, 777}, {1000, 1000}, {240, 2400},  {320, 240},  {1536, 2048}};
+// From the smallest window the simulator takes (240 x 320, either way up) to a large tablet: the
+// portrait ones, very thin and odd ones among them, then landscape and square ones.
+constexpr WindowSize kSizes[] = {{240, 320}, {768, 1024}, {1080, 1920}, {333, 777}, {240, 2400}, {1536, 2048},
+                                 {1024, 768}, {2048, 1536}, {1000, 1000}, {320, 240}};
+constexpr int kPortraitSizes = 6;
+// Banner heights in pixels the ad host reports: none, either side of the icon ad's threshold of
+// more than 20, a phone's and a tall one.
+constexpr int kBanners[] = {0, 20, 21, 50, 90};
 // Seconds a run may take per event before it counts as hung (sanitizer builds are slow).
 constexpr double kSecondsPerEvent = 0.05;
 constexpr double kMinRunSeconds = 120;
-
-class Dice {
-public:
-    explicit Dice(uint64_t seed) : rng_(seed, 54) {}
-    int below(int n) { return int(rng_.next() % uint32_t(n)); }
-    float between(float lo, float hi) { return lo + (hi - lo) * float(rng_.next() >> 8) / float(1 << 24); }
-    bool chance(int percent) { return below(100) < percent; }
-
-private:
-    eng::Pcg32 rng_;
-};
-
-// A point in design units: mostly on screen, now and then outside it.
-std::string point(Dice& d) {
-    const bool outside = d.chance(8);
-    const float x = outside ? d.between(-300, 1068) : d.between(0, 768);
-    const float y = outside ? d.between(-300, 1324) : d.between(0, 1024);
-    char text[48];
-    std::snprintf(text, sizeof text, " %.2f %.2f", x, y);
-    return text;
-}
-
-// The tool panel along the bottom, where most dragging starts.
-std::string panelPoint(Dice& d) {
-    char text[48];
-    std::snprintf(text, sizeof text, " %.2f %.2f", d.between(0, 768), d.between(120, 240));
-    return text;
-}
-
-// One random line of script; `touchDown` tracks a touch left down by a lone "down".
-std::string randomEvent(Dice& d, bool& touchDown) {
-    const int roll = d.below(100);
-    if (roll < 30) return "tap" + point(d) + "\n";
-    if (roll < 45) {
-        // One draw after another, so that a seed gives the same script whatever the compiler.
-        const std::string from = d.chance(50) ? panelPoint(d) : point(d);
-        const std::string to = point(d);
-        return "drag" + from + to + " " + std::to_string(1 + d.below(30)) + "\n";
-    }
-    if (roll < 55) {
-        std::string s = "path" + (d.chance(50) ? panelPoint(d) : point(d));
-        for (int i = 1 + d.below(8); i > 0; --i) s += point(d);
-        return s + "\n";
-    }
-    if (roll < 65) {
-        // A held touch is sometimes taken away by the system instead of lifted.
-        if (touchDown && d.chance(15)) {
-            touchDown = false;
-            return "cancel\n";
-        }
-        const char* phase = touchDown ? (d.chance(70) ? "move" : "up") : (d.chance(80) ? "down" : "move");
-        touchDown = std::string(phase) == "down" || (touchDown && std::string(phase) == "move");
-        return std::string(phase) + point(d) + "\n";
-    }
-    // Keys are rare: on the first screen any key, on the title the back key, ends the game.
-    if (roll < 67) return "key back\n";
-    if (roll < 68) {
-        const char* keys[] = {"menu", "space", "enter", "a", "F5"};
-        return std::string("key ") + keys[d.below(5)] + "\n";
-    }
-    if (roll < 71) return d.chance(85) ? "background\nwait 0.3\nforeground\n" : (d.chance(50) ? "background\n" : "foreground\n");
-    if (roll < 72) return "shot monkey.png\n";
-    char wait[32];
-    std::snprintf(wait, sizeof wait, "wait %.2f\n", d.chance(80) ? d.between(0.02f, 0.6f) : d.between(0.6f, 4));
-    return wait;
-}
 
 std::string slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -117,78 +59,69 @@ std::string slurp(const fs::path& p) {
     return ss.str();
 }
 
-// Frames of game time a command takes in the simulator; none while the game is in the background.
-long framesOf(const ScriptCommand& c, bool& background) {
-    using K = ScriptCommand::Kind;
-    if (c.kind == K::Background || c.kind == K::Foreground) {
-        background = c.kind == K::Background;
-        return 0;
-    }
-    if (background) return 0;
-    switch (c.kind) {
-        case K::Wait: return c.frames;
-        case K::Down:
-        case K::Move:
-        case K::Up:
-        case K::Cancel:
-        case K::Key: return 1;
-        case K::Tap: return 2;
-        case K::Drag: return c.moves + 2;
-        case K::Path: return long(c.points.size()) + 1;
-        default: return 0;
-    }
+uint64_t mix(uint64_t x) {
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
 }
 
-// Frames that a piece of script takes, as the simulator plays it.
-long framesOf(const std::string& lines, bool& background) {
-    long frames = 0;
-    for (const ScriptCommand& c : parseScript(lines).commands) frames += framesOf(c, background);
-    return frames;
-}
+// The flags that shape the game for one run, as the simulator's command line spells them.
+struct GameFlags {
+    uint64_t seed = 0;
+    WindowSize size{};
+    int banner = 0;
+    bool iconAd = false;
 
-// Events of a run that were played: all of them, or those begun before the game ended itself.
-long playedEvents(const fs::path& log, const std::vector<long>& eventStarts) {
-    std::istringstream in(slurp(log));
-    for (std::string line; std::getline(in, line);) {
-        if (line.find(" app end") == std::string::npos) continue;
-        const long endFrame = std::lround(std::strtod(line.c_str(), nullptr) * 60);
-        return long(std::lower_bound(eventStarts.begin(), eventStarts.end(), endFrame) - eventStarts.begin());
+    std::vector<std::string> words() const {
+        std::vector<std::string> w = {"--seed", std::to_string(seed), "--size",
+                                      std::to_string(size.width) + "x" + std::to_string(size.height), "--banner",
+                                      std::to_string(banner)};
+        if (iconAd) w.push_back("--icon-ad");
+        return w;
     }
-    return long(eventStarts.size());
-}
+    std::string text() const {
+        std::string s;
+        for (const std::string& w : words()) s += (s.empty() ? "" : " ") + w;
+        return s;
+    }
+    // The vertical scale of the screens that make room for the banner.
+    float squeeze() const { return 1.0f - float(banner) / float(size.height); }
+};
 
 // One simulator run of one script, in its own folder.
 struct Run {
     uint64_t index = 0;
-    uint64_t seed = 0;  // of the script and of the game
+    uint64_t seed = 0;  // of the script and its flags
     size_t placeIndex = 0;
-    const char* place = "";
-    WindowSize size{};
+    PlannedRun planned;
+    GameFlags flags;
     fs::path dir;
     pid_t pid = -1;
     std::chrono::steady_clock::time_point deadline;
     std::vector<long> eventStarts;  // frame at which each random event begins
+    long scriptFrames = 0;
 };
 
-bool start(const std::string& sim, Run& run, long events) {
-    const std::string sizeArg = std::to_string(run.size.width) + "x" + std::to_string(run.size.height);
-    const std::string seedArg = std::to_string(run.seed % 1000000);
+bool start(const std::string& sim, Run& run) {
     const fs::path& dir = run.dir;
-    const std::string script = (dir / "script.txt").string(), log = (dir / "events.log").string(),
-                      data = (dir / "data").string(), shots = (dir / "shots").string(),
-                      errors = (dir / "errors.txt").string();
+    std::vector<std::string> args = {sim,    "--script", (dir / "script.txt").string(), "--log", (dir / "events.log").string(),
+                                     "--data", (dir / "data").string(), "--shots", (dir / "shots").string()};
+    for (const std::string& w : run.flags.words()) args.push_back(w);
+    const std::string errors = (dir / "errors.txt").string();
     run.pid = fork();
     if (run.pid < 0) return false;
     if (run.pid == 0) {
         if (!std::freopen(errors.c_str(), "w", stderr)) _exit(127);
-        execl(sim.c_str(), sim.c_str(), "--script", script.c_str(), "--log", log.c_str(), "--data", data.c_str(),
-              "--shots", shots.c_str(), "--size", sizeArg.c_str(), "--seed", seedArg.c_str(),
-              static_cast<char*>(nullptr));
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(sim.c_str(), argv.data());
         _exit(127);
     }
+    const double seconds = std::max(kMinRunSeconds, double(run.eventStarts.size()) * kSecondsPerEvent);
     run.deadline = std::chrono::steady_clock::now() +
-                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                       std::chrono::duration<double>(std::max(kMinRunSeconds, double(events) * kSecondsPerEvent)));
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     return true;
 }
 
@@ -214,12 +147,19 @@ std::string argText(int argc, char** argv, const char* name, const std::string& 
     return fallback;
 }
 
+std::string percent(long part, long whole) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.0f %%", whole > 0 ? 100.0 * double(part) / double(whole) : 0.0);
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string sim = argText(argc, argv, "--sim", "");
-    const std::vector<monkey::StageRow> rows = monkey::stageRows();
-    const long events = argValue(argc, argv, "--events", argValue(argc, argv, "--events-per-place", 0) * long(rows.size()));
+    const std::vector<StageRow> rows = stageRows();
+    const long places = long(rows.size());
+    const long events = argValue(argc, argv, "--events", argValue(argc, argv, "--events-per-place", 0) * places);
     const auto seed = uint64_t(argValue(argc, argv, "--seed", long(std::time(nullptr))));
     const long perRun = std::max(1L, argValue(argc, argv, "--run-events", 2000));
     const long jobs = std::max(1L, argValue(argc, argv, "--jobs", 1));
@@ -229,26 +169,20 @@ int main(int argc, char** argv) {
                              "[--run-events K] [--jobs J]\n");
         return 2;
     }
-    std::printf("monkey: seed %llu, %ld events over %zu places, %ld a run, %ld at once\n",
-                static_cast<unsigned long long>(seed), events, rows.size(), perRun, jobs);
+    std::printf("monkey: seed %llu, %ld events over %ld places, %ld a run, %ld at once\n",
+                static_cast<unsigned long long>(seed), events, places, perRun, jobs);
     std::fflush(stdout);
 
-    // Each place's share of the events: what is still to play there, and how much of it is under way.
-    struct Share {
-        long owed = 0, inFlight = 0;
-        long open() const { return owed - inFlight; }
-    };
-    std::vector<Share> shares(rows.size());
-    for (size_t p = 0; p < rows.size(); ++p)
-        shares[p].owed = events / long(rows.size()) + (long(p) < events % long(rows.size()) ? 1 : 0);
-    // The next place with events left to start, taking the places in turn.
+    std::vector<PlaceLedger> ledgers;
+    for (long p = 0; p < places; ++p) ledgers.emplace_back(events / places + (p < events % places ? 1 : 0), perRun);
+    // The next place with a run to start, taking the places in turn.
     size_t turn = 0;
-    auto nextPlace = [&]() -> std::optional<size_t> {
+    auto nextRun = [&]() -> std::optional<std::pair<size_t, PlannedRun>> {
         for (size_t k = 0; k < rows.size(); ++k) {
             const size_t p = (turn + k) % rows.size();
-            if (shares[p].open() > 0) {
+            if (std::optional<PlannedRun> planned = ledgers[p].next()) {
                 turn = p + 1;
-                return p;
+                return std::pair{p, *planned};
             }
         }
         return std::nullopt;
@@ -258,42 +192,42 @@ int main(int argc, char** argv) {
     std::vector<Run> running;
     std::string failure;
     std::optional<Run> failed;
-    long played = 0, generated = 0;
     uint64_t next = 0;
     while (true) {
         while (failure.empty() && long(running.size()) < jobs) {
-            const std::optional<size_t> placeIndex = nextPlace();
-            if (!placeIndex) break;
-            Share& share = shares[*placeIndex];
-            const monkey::StageRow& row = rows[*placeIndex];
+            const auto planned = nextRun();
+            if (!planned) break;
+            const StageRow& row = rows[planned->first];
             Run run;
             run.index = next++;
-            run.seed = seed * 1000003 + run.index;
-            run.placeIndex = *placeIndex;
-            run.place = row.name;
+            run.placeIndex = planned->first;
+            run.planned = planned->second;
+            run.seed = mix(seed ^ mix(uint64_t(run.placeIndex) * 0x100000001ULL + run.planned.stream));
             Dice dice(run.seed);
-            run.size = kSizes[dice.below(int(std::size(kSizes)))];
-            const long count = std::min(perRun, share.open());
-            std::string script = "# monkey seed " + std::to_string(seed) + " run " + std::to_string(run.index) + " (" +
-                                 row.name + ")\n" + row.entry;
+            run.flags.seed = run.seed % 1000000;
+            run.flags.size = kSizes[dice.below(row.portraitOnly ? kPortraitSizes : int(std::size(kSizes)))];
+            run.flags.banner = kBanners[dice.below(int(std::size(kBanners)))];
+            run.flags.iconAd = dice.chance(50);
+            const std::string entry = row.entry.script(run.flags.squeeze());
+            std::string script = "# recorded: " + run.flags.text() + "\n# monkey seed " + std::to_string(seed) + ", " +
+                                 row.name + (run.planned.chunk < 0 ? ", topping up its time" : "") + "\n" + entry;
             bool touchDown = false, background = false;
-            long frame = framesOf(row.entry, background);
-            for (long i = 0; i < count; ++i) {
+            long frame = framesOf(entry, background);
+            for (long i = 0; i < run.planned.events; ++i) {
                 const std::string event = randomEvent(dice, touchDown);
                 run.eventStarts.push_back(frame);
                 frame += framesOf(event, background);
                 script += event;
             }
+            run.scriptFrames = frame;
             run.dir = out / ("run-" + std::to_string(run.index));
             fs::remove_all(run.dir);
             fs::create_directories(run.dir);
             std::ofstream(run.dir / "script.txt", std::ios::binary) << script;
-            if (!start(sim, run, count)) {
+            if (!start(sim, run)) {
                 std::fprintf(stderr, "monkey: cannot start %s\n", sim.c_str());
                 return 2;
             }
-            share.inFlight += count;
-            generated += count;
             running.push_back(run);
         }
         if (running.empty()) break;
@@ -312,16 +246,21 @@ int main(int argc, char** argv) {
                 ++i;
                 continue;
             }
+            const StageRow& row = rows[run.placeIndex];
+            RunOutcome outcome;
+            if (why.empty()) {
+                outcome = outcomeOf(readLogMarks(slurp(run.dir / "events.log")), run.eventStarts, run.scriptFrames);
+                if (outcome.startScene != row.scene)
+                    why = "the entry did not reach its place: the random events began on " +
+                          (outcome.startScene.empty() ? std::string("no screen") : outcome.startScene) + ", not " +
+                          row.scene;
+            }
             if (!why.empty() && failure.empty()) {
                 failure = why;
                 failed = run;
             }
-            Share& share = shares[run.placeIndex];
-            share.inFlight -= long(run.eventStarts.size());
             if (why.empty()) {
-                const long playedHere = playedEvents(run.dir / "events.log", run.eventStarts);
-                share.owed -= playedHere;
-                played += playedHere;
+                ledgers[run.placeIndex].finished(run.planned, outcome, run.scriptFrames);
                 fs::remove_all(run.dir);
             }
             running.erase(running.begin() + long(i));
@@ -331,16 +270,34 @@ int main(int argc, char** argv) {
         const fs::path kept = out / ("failed-seed-" + std::to_string(seed) + "-run-" + std::to_string(failed->index) + ".txt");
         fs::copy_file(failed->dir / "script.txt", kept, fs::copy_options::overwrite_existing);
         std::fprintf(stderr,
-                     "monkey: FAILED in %s at %dx%d: %s\nmonkey: seed %llu run %llu; script kept as %s\n"
-                     "monkey: replay: %s --script %s --size %dx%d --seed %llu\n",
-                     failed->place, failed->size.width, failed->size.height, failure.c_str(),
+                     "monkey: FAILED in %s (%s): %s\nmonkey: seed %llu run %llu; script kept as %s\n"
+                     "monkey: replay: %s --script %s   (its first line carries the flags)\n",
+                     rows[failed->placeIndex].name.c_str(), failed->flags.text().c_str(), failure.c_str(),
                      static_cast<unsigned long long>(seed), static_cast<unsigned long long>(failed->index), kept.c_str(),
-                     sim.c_str(), kept.c_str(), failed->size.width, failed->size.height,
-                     static_cast<unsigned long long>(failed->seed % 1000000));
+                     sim.c_str(), kept.c_str());
         return 1;
     }
-    std::printf("monkey: %ld events played clean, each place its share, in %llu runs (%ld generated; runs the game "
-                "ended itself stop early)\n",
-                played, static_cast<unsigned long long>(next), generated);
+
+    long played = 0, toppingUp = 0;
+    int runs = 0, topUpRuns = 0;
+    std::string shares, shortOfHalf;
+    for (size_t p = 0; p < rows.size(); ++p) {
+        const PlaceLedger& l = ledgers[p];
+        played += l.playedEvents();
+        toppingUp += l.topUpEvents();
+        runs += l.runs();
+        topUpRuns += l.topUpRuns();
+        std::printf("monkey:   %-28s %6.0f s in its screen of its share's %6.0f s: %5s (its share's runs alone %5s), "
+                    "%d runs, %d topping up\n",
+                    rows[p].name.c_str(), double(l.placeFrames()) / 60, double(l.budgetFrames()) / 60,
+                    percent(l.placeFrames(), l.budgetFrames()).c_str(), percent(l.shareFrames(), l.budgetFrames()).c_str(),
+                    l.runs(), l.topUpRuns());
+        shares += (p ? ", " : "") + rows[p].name + " " + percent(l.placeFrames(), l.budgetFrames());
+        if (l.stoppedShort()) shortOfHalf += (shortOfHalf.empty() ? "" : ", ") + rows[p].name;
+    }
+    std::printf("monkey: %ld events played clean in %d runs (%ld of them in %d runs topping up the time in a place's "
+                "screen); time in each place's screen against its share's game time: %s%s\n",
+                played, runs, toppingUp, topUpRuns, shares.c_str(),
+                shortOfHalf.empty() ? "; every place had at least half" : ("; short of half at the top-ups' bound: " + shortOfHalf).c_str());
     return 0;
 }

@@ -1,11 +1,20 @@
-// Scene changes through every stage and overlay, a thousand of them: what the engine holds after
-// the last loop must be exactly what it held after the first few.
+// Rounds through every stage and overlay: each stage played a little and left through its done
+// button and the between-stage loading screen, both halves of the mehndi, every settings panel and
+// exit pop-up. What the engine holds after the last round must be exactly what it held after the
+// first two, and the process's resident memory must stay within 2 % of what it was at round ten
+// (halfway, in a short soak). BRIDE_SOAK_ROUNDS=N plays N rounds: a long soak.
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/app_delegate.h"
 #include "app/sim/script.h"
@@ -25,25 +34,43 @@
 #include "platform/desktop_ad_host.h"
 #include "tests/monkey/stage_table.h"
 #include "tests/screens/support/screen_scripts.h"
+#include "tests/soak/soak_rounds.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// One round, from inside the first stage back into it: each stage's settings panel, its
-// stage-select button and the exit pop-up's No, its back key and the pop-up's Yes to the level
-// screen, the next stage picked there; after the last, home to the title, play, the first stage.
-std::string oneRound() {
-    using namespace screenScripts;
-    const auto& stages = stageTable::stages();
-    std::string s;
-    for (size_t i = 0; i < stages.size(); ++i) {
-        if (i > 0) s += stageTable::pickFromLevelScreen(stages[i], stages[i - 1].picture);
-        s += std::string(kGear) + kPanelSettles + kStageSelect + "wait 0.6\n" + kNo + "wait 0.6\n";
-        s += std::string("key back\nwait 0.6\n") + kYes + "wait 1.5\n";
-    }
-    return s + kHome + "wait 1.5\ntap 147.89 587.88\nwait 1.7\n" + stageTable::pickFromLevelScreen(stages.front());
+constexpr int kWarmUpRounds = 2;
+// A round costs about a tenth of a second of processor time here, most of a second under the
+// sanitizers: the test plays four, two of them after the counters are first read.
+constexpr int kRoundsInTest = 4;
+
+// Rounds to play: BRIDE_SOAK_ROUNDS, or the test's own.
+int roundsToPlay() {
+    const char* asked = std::getenv("BRIDE_SOAK_ROUNDS");
+    return asked ? std::atoi(asked) : kRoundsInTest;
 }
+
+// The round after which resident memory is first read: the tenth, or halfway through a short soak.
+int memoryRound(int rounds) { return rounds >= 20 ? 10 : std::max(kWarmUpRounds, rounds / 2); }
+
+// The process's resident memory in bytes, once the allocator has handed back to the system what it
+// holds free: what is left is what the game keeps.
+long residentBytes() {
+    malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// The sanitizers' allocator holds freed memory back in quarantine and its own books, so resident
+// memory there says nothing about the game's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentMemoryIsTheGames = false;
+#else
+constexpr bool kResidentMemoryIsTheGames = true;
+#endif
 
 class Soak : public ::testing::Test {
 protected:
@@ -53,7 +80,8 @@ protected:
         fs::create_directories(folder_);
         eng::Director::instance().setSceneListener([this](eng::Scene* scene) {
             ++sceneChanges_;
-            screensShown_.insert(eng::sceneScreenName(scene));
+            scenes_.push_back(eng::sceneScreenName(scene));
+            screensShown_.insert(scenes_.back());
         });
         eng::FileLookup::instance().setWritablePath(folder_.string());
         eng::SettingsStore::instance().setFolder(folder_.string());
@@ -76,6 +104,7 @@ protected:
 
     fs::path folder_;
     int sceneChanges_ = 0;
+    std::vector<std::string> scenes_;  // as they came in
     std::set<std::string> screensShown_;
     eng::HeadlessRunner runner_{{768, 1024}};
     platform::DesktopAdHost adHost_{{}};
@@ -87,7 +116,7 @@ protected:
 TEST_F(Soak, AThousandSceneChangesLeaveTheEngineHoldingWhatItHeldAfterTen) {
     app_.applicationDidFinishLaunching();
     play(screenScripts::toLevelScreen() + stageTable::pickFromLevelScreen(stageTable::stages().front()));
-    const std::string round = oneRound();
+    const std::string round = soakRounds::overlaysOnlyRound();
     const int changesPerRound = [&] {
         const int before = sceneChanges_;
         play(round);
@@ -112,6 +141,58 @@ TEST_F(Soak, AThousandSceneChangesLeaveTheEngineHoldingWhatItHeldAfterTen) {
     EXPECT_EQ(afterThousand.liveNodes, afterTen.liveNodes);
     EXPECT_EQ(afterThousand.liveTextures, afterTen.liveTextures);
     EXPECT_EQ(afterThousand.scheduledCallbacks, afterTen.scheduledCallbacks);
+    EXPECT_EQ(afterThousand.runningActions, afterTen.runningActions);
+    EXPECT_EQ(afterThousand.pausedActionTargets, afterTen.pausedActionTargets);
+    EXPECT_EQ(afterThousand.eventListeners, afterTen.eventListeners);
+}
+
+TEST_F(Soak, RoundsThroughEveryStageLeaveTheEngineHoldingWhatItHeldAfterTwo) {
+    app_.applicationDidFinishLaunching();
+    play(screenScripts::toLevelScreen() + stageTable::pickFromLevelScreen(stageTable::stages().front()));
+    const std::string round = soakRounds::oneRound();
+    scenes_.clear();
+    play(round);
+    ASSERT_EQ(scenes_, soakRounds::roundScenes());
+    const int rounds = roundsToPlay();
+    ASSERT_GT(rounds, kWarmUpRounds);
+    const int firstMemoryRound = memoryRound(rounds);
+
+    int played = 1;
+    for (; played < kWarmUpRounds; ++played) play(round);
+    const eng::EngineCounters warm = eng::engineCounters();
+    EXPECT_GT(warm.liveNodes, 0);
+    EXPECT_GT(warm.liveTextures, 0);
+    EXPECT_GT(warm.scheduledCallbacks, 0);
+    EXPECT_GT(warm.runningActions, 0);
+    EXPECT_GT(warm.eventListeners, 0);
+    long residentAtMemoryRound = 0;
+    int firstDrift = 0;  // the first round after which the counters differed from the warm ones
+    for (; played < rounds; ++played) {
+        if (played == firstMemoryRound) residentAtMemoryRound = residentBytes();
+        play(round);
+        if (!firstDrift && eng::engineCounters() != warm) firstDrift = played + 1;
+    }
+    EXPECT_EQ(firstDrift, 0) << "the engine's counters changed after round " << firstDrift;
+    const eng::EngineCounters last = eng::engineCounters();
+    const long residentAtEnd = residentBytes();
+    std::printf("soak: %d rounds, %d scene changes in %.0f s of game time; after round %d, then %d: nodes %ld, %ld; "
+                "textures %ld, %ld; scheduled callbacks %ld, %ld; actions %ld, %ld; paused action targets %ld, %ld; "
+                "listeners %ld, %ld; resident memory at round %d %.1f MB, at round %d %.1f MB\n",
+                rounds, sceneChanges_, runner_.gameTime(), kWarmUpRounds, rounds, warm.liveNodes, last.liveNodes,
+                warm.liveTextures, last.liveTextures, warm.scheduledCallbacks, last.scheduledCallbacks,
+                warm.runningActions, last.runningActions, warm.pausedActionTargets, last.pausedActionTargets,
+                warm.eventListeners, last.eventListeners, firstMemoryRound, double(residentAtMemoryRound) / 1e6, rounds,
+                double(residentAtEnd) / 1e6);
+    EXPECT_EQ(last.liveNodes, warm.liveNodes);
+    EXPECT_EQ(last.liveTextures, warm.liveTextures);
+    EXPECT_EQ(last.scheduledCallbacks, warm.scheduledCallbacks);
+    EXPECT_EQ(last.runningActions, warm.runningActions);
+    EXPECT_EQ(last.pausedActionTargets, warm.pausedActionTargets);
+    EXPECT_EQ(last.eventListeners, warm.eventListeners);
+    if (kResidentMemoryIsTheGames) {
+        EXPECT_LE(residentAtEnd, residentAtMemoryRound + residentAtMemoryRound / 50);
+        EXPECT_GE(residentAtEnd, residentAtMemoryRound - residentAtMemoryRound / 50);
+    }
 }
 
 }  // namespace

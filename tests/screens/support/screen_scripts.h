@@ -28,8 +28,11 @@ inline constexpr const char* kMusic = "tap 328 977\n";
 // The buttons' hops end within 1.0 s of a gear tap.
 inline constexpr const char* kPanelSettles = "wait 1.1\n";
 
+// The title's play button, and time for the level screen to come in with its first picture settled.
+inline constexpr const char* kTitlePlay = "tap 147.89 587.88\nwait 1.7\n";
+
 // From launch to the level screen, its first picture settled in the middle.
-inline std::string toLevelScreen() { return scriptToTitle() + "tap 147.89 587.88\nwait 1.7\n"; }
+inline std::string toLevelScreen() { return scriptToTitle() + kTitlePlay; }
 
 // From launch into the stage of picture `stage` (1 to 4), picked on the level screen.
 inline std::string toStage(int stage) {

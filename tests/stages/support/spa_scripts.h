@@ -68,6 +68,14 @@ inline std::vector<eng::Vec2> zigzag(float lift, int times = 1, float step = 12)
     return points;
 }
 
+// The upper half of one zigzag: the rows from the forehead down to the nose, the cheeks and chin
+// left untouched.
+inline std::vector<eng::Vec2> upperHalfZigzag(float lift) {
+    std::vector<eng::Vec2> points = zigzag(lift);
+    points.resize(points.size() / 2);
+    return points;
+}
+
 // The towel rubbed round and round over the wet face until every drop is dry.
 inline std::vector<eng::Vec2> towelRub(int times = 20) {
     std::vector<eng::Vec2> points;
