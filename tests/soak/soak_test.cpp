@@ -113,6 +113,16 @@ protected:
     ScriptPlayer player_{runner_, app_, fs::temp_directory_path().string()};
 };
 
+// Every counter of `now` as it was in `then`; each one that moved is named.
+void expectSameCounters(const eng::EngineCounters& now, const eng::EngineCounters& then) {
+    EXPECT_EQ(now.liveNodes, then.liveNodes) << "nodes";
+    EXPECT_EQ(now.liveTextures, then.liveTextures) << "textures";
+    EXPECT_EQ(now.scheduledCallbacks, then.scheduledCallbacks) << "scheduled callbacks";
+    EXPECT_EQ(now.runningActions, then.runningActions) << "running actions";
+    EXPECT_EQ(now.pausedActionTargets, then.pausedActionTargets) << "paused action targets";
+    EXPECT_EQ(now.eventListeners, then.eventListeners) << "event listeners";
+}
+
 TEST_F(Soak, AThousandSceneChangesLeaveTheEngineHoldingWhatItHeldAfterTen) {
     app_.applicationDidFinishLaunching();
     play(screenScripts::toLevelScreen() + stageTable::pickFromLevelScreen(stageTable::stages().front()));
@@ -138,12 +148,7 @@ TEST_F(Soak, AThousandSceneChangesLeaveTheEngineHoldingWhatItHeldAfterTen) {
                 "scheduled callbacks %ld then %ld\n",
                 sceneChanges_, runner_.gameTime(), afterTen.liveNodes, afterThousand.liveNodes, afterTen.liveTextures,
                 afterThousand.liveTextures, afterTen.scheduledCallbacks, afterThousand.scheduledCallbacks);
-    EXPECT_EQ(afterThousand.liveNodes, afterTen.liveNodes);
-    EXPECT_EQ(afterThousand.liveTextures, afterTen.liveTextures);
-    EXPECT_EQ(afterThousand.scheduledCallbacks, afterTen.scheduledCallbacks);
-    EXPECT_EQ(afterThousand.runningActions, afterTen.runningActions);
-    EXPECT_EQ(afterThousand.pausedActionTargets, afterTen.pausedActionTargets);
-    EXPECT_EQ(afterThousand.eventListeners, afterTen.eventListeners);
+    expectSameCounters(afterThousand, afterTen);
 }
 
 TEST_F(Soak, RoundsThroughEveryStageLeaveTheEngineHoldingWhatItHeldAfterTwo) {
@@ -183,12 +188,7 @@ TEST_F(Soak, RoundsThroughEveryStageLeaveTheEngineHoldingWhatItHeldAfterTwo) {
                 warm.runningActions, last.runningActions, warm.pausedActionTargets, last.pausedActionTargets,
                 warm.eventListeners, last.eventListeners, firstMemoryRound, double(residentAtMemoryRound) / 1e6, rounds,
                 double(residentAtEnd) / 1e6);
-    EXPECT_EQ(last.liveNodes, warm.liveNodes);
-    EXPECT_EQ(last.liveTextures, warm.liveTextures);
-    EXPECT_EQ(last.scheduledCallbacks, warm.scheduledCallbacks);
-    EXPECT_EQ(last.runningActions, warm.runningActions);
-    EXPECT_EQ(last.pausedActionTargets, warm.pausedActionTargets);
-    EXPECT_EQ(last.eventListeners, warm.eventListeners);
+    expectSameCounters(last, warm);
     if (kResidentMemoryIsTheGames) {
         EXPECT_LE(residentAtEnd, residentAtMemoryRound + residentAtMemoryRound / 50);
         EXPECT_GE(residentAtEnd, residentAtMemoryRound - residentAtMemoryRound / 50);
