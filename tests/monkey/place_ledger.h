@@ -5,7 +5,7 @@
 // run the game ended early goes on in a new run with the events left. The game time those events
 // took is the place's budget. Runs that leave the place early (a random tap leads elsewhere) give
 // it less of that time in its own screen, so once its share is played, shorter runs follow, one at
-// a time, until its screen has had half its budget, or until they have cost four times the budget
+// a time, until its screen has had half its budget, or until they have cost eight times the budget
 // in game time, each at least a second (a place the game leaves on its own, such as a loading
 // screen, may never reach half).
 //
@@ -29,7 +29,7 @@ struct PlannedRun {
 class PlaceLedger {
 public:
     static constexpr long kMinTopUpEvents = 10;
-    static constexpr long kTopUpCostTimes = 4;
+    static constexpr long kTopUpCostTimes = 8;
     static constexpr long kMinRunCostFrames = 60;
 
     PlaceLedger(long shareEvents, long eventsPerRun) : perRun_(std::max(1L, eventsPerRun)) {

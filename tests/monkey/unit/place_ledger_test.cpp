@@ -76,7 +76,7 @@ TEST(PlaceLedger, TopsUpTheTimeInItsScreenToHalfItsBudget) {
     EXPECT_EQ(ledger.budgetFrames(), 10000);
 }
 
-// A place the game always leaves at once: top-ups stop once they have cost four times the budget.
+// A place the game always leaves at once: top-ups stop once they have cost eight times the budget.
 TEST(PlaceLedger, StopsToppingUpAtItsBound) {
     PlaceLedger ledger(100, 100);
     ledger.finished(*ledger.next(), outcome(100, 1000, 10, 1), 1500);
@@ -85,8 +85,8 @@ TEST(PlaceLedger, StopsToppingUpAtItsBound) {
         ledger.finished(*r, outcome(12, 150, 10, 1), 700);
         ++topUps;
     }
-    // 700 frames a top-up against a bound of 4000: the sixth reaches it.
-    EXPECT_EQ(topUps, 6);
+    // 700 frames a top-up against a bound of 8000: the twelfth reaches it.
+    EXPECT_EQ(topUps, 12);
     EXPECT_TRUE(ledger.done());
     EXPECT_TRUE(ledger.stoppedShort());
 }
@@ -100,7 +100,7 @@ TEST(PlaceLedger, CountsEveryTopUpAtLeastASecond) {
         ledger.finished(*r, outcome(1, 0, 0, 0), 0);
         ++topUps;
     }
-    EXPECT_EQ(topUps, 4 * 600 / PlaceLedger::kMinRunCostFrames);
+    EXPECT_EQ(topUps, PlaceLedger::kTopUpCostTimes * 600 / PlaceLedger::kMinRunCostFrames);
     EXPECT_TRUE(ledger.stoppedShort());
 }
 
