@@ -107,6 +107,12 @@ void EventDispatcher::cancelClaimedTouches(const Node* root) {
     for (Claim& claim : ending) cancel(claim, &claim.last);
 }
 
+void EventDispatcher::endWithCancel(std::vector<Claim>::iterator claim, Touch* touch) {
+    const Claim lost = *claim;
+    claims_.erase(claim);
+    cancel(lost, touch);
+}
+
 void EventDispatcher::cancel(const Claim& claim, Touch* touch) {
     for (const Claimant& c : claim.claimants) {
         auto* t = static_cast<EventListenerTouchOneByOne*>(c.listener.get());
@@ -162,11 +168,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Touch* touch) {
     if (phase == TouchPhase::Began) {
         // A touch that begins again without having ended was lost on the way: its claimants let go.
         const auto stale = std::find_if(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.touchId == touch->id; });
-        if (stale != claims_.end()) {
-            const Claim lost = *stale;
-            claims_.erase(stale);
-            cancel(lost, touch);
-        }
+        if (stale != claims_.end()) endWithCancel(stale, touch);
         Claim claim{touch->id, {}, *touch};
         for (auto& l : ordered(true)) {
             auto* t = static_cast<EventListenerTouchOneByOne*>(l.get());
@@ -187,9 +189,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Touch* touch) {
     auto it = std::find_if(claims_.begin(), claims_.end(), [&](const Claim& c) { return c.touchId == touch->id; });
     if (it == claims_.end()) return;
     if (phase == TouchPhase::Cancelled) {
-        const Claim lost = *it;
-        claims_.erase(it);
-        cancel(lost, touch);
+        endWithCancel(it, touch);
         return;
     }
     std::vector<Claimant> claimed = it->claimants;  // handlers may start a new touch

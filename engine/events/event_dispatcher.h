@@ -53,6 +53,8 @@ private:
     };
     // Each claimant of `claim` that is still registered hears the touch's cancel.
     static void cancel(const Claim& claim, Touch* touch);
+    // The claim ends before its claimants hear the cancel, as a handler may start a touch itself.
+    void endWithCancel(std::vector<Claim>::iterator claim, Touch* touch);
     // A removed listener hears no more of the touches it claimed, and its node may be gone: the
     // claims let go of it, and a claim left without claimants ends.
     void dropRemovedClaimants();

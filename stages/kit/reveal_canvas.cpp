@@ -118,15 +118,17 @@ eng::Vec2 RevealCanvas::dabStroke(Segment segment, eng::Vec2 lift, const DabStep
     const double endK = over.empty() ? lastK : std::min(lastK, std::floor(over.to * double(d)));
 
     eng::Vec2 last = c;
-    double k = firstK;
-    for (int n = 0; k <= endK && n < kMostDabsAMove; ++n, k = firstK + n) {
+    bool stampedLast = false;
+    for (int n = 0; firstK + n <= endK && n < kMostDabsAMove; ++n) {
+        const double k = firstK + n;
         last = pointAt(k);
         if (step) step(last);
         dab->setPosition(last + lift);
         canvas_->visitNode(dab);
+        stampedLast = k == lastK;
     }
     // The tool and its probe still end where the whole walk would have left them.
-    if (firstK > lastK || k - 1 != lastK) {
+    if (!stampedLast) {
         last = pointAt(lastK);
         if (step) step(last);
     }
