@@ -3,6 +3,7 @@
 # make test    installs what the tests need, builds everything and runs every test pass
 # make help    lists every target
 # make web     builds the game for browsers into build-web/ (installing Emscripten and Chromium)
+# SKIP_DEPS=1  skips the check of the packages the build needs (scripts/deps.sh)
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan

@@ -12,8 +12,25 @@ if(TARGET engine_web AND web_app_srcs)
   target_link_libraries(bride-web PRIVATE game sim_script engine_web engine_headless)
   bride_warnings(bride-web)
   set_target_properties(bride-web PROPERTIES OUTPUT_NAME bride RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  # The assets are packaged apart from linking, so that the same files make the same bride.data and
+  # loader (cmake/web_data_package.py); the loader goes in front of bride.js, where --preload-file
+  # would put it.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${BRIDE_ASSET_DIR}/*)
+  set(web_loader ${CMAKE_CURRENT_BINARY_DIR}/bride_data_loader.js)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/bride.data ${web_loader}
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/web_data_package.py
+            ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py bride.data --from-emcc --export-name=Module --no-node
+            --preload ${BRIDE_ASSET_DIR}@/assets --js-output=${web_loader}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    DEPENDS ${web_assets} ${CMAKE_SOURCE_DIR}/cmake/web_data_package.py
+    COMMENT "Packaging the assets for the web page"
+    VERBATIM)
+  add_custom_target(bride-web-data DEPENDS ${CMAKE_BINARY_DIR}/bride.data ${web_loader})
+  add_dependencies(bride-web bride-web-data)
+  set_property(TARGET bride-web APPEND PROPERTY LINK_DEPENDS ${web_loader})
   target_link_options(bride-web PRIVATE -sENVIRONMENT=web -lidbfs.js -sFORCE_FILESYSTEM=1
-                      "SHELL:--preload-file ${BRIDE_ASSET_DIR}@/assets"
+                      "SHELL:--pre-js ${web_loader}"
                       "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString','allocateUTF8']")
   configure_file(${CMAKE_SOURCE_DIR}/app/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 endif()

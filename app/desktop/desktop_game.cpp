@@ -85,6 +85,7 @@ void DesktopGame::runFrame() {
     if (!queue_.empty()) deliver(queue_.pop());
     auto& director = eng::Director::instance();
     director.mainLoop(static_cast<float>(kFrameSeconds));
+    notice_.advance();
     drawn_ = false;
     if (recorder_) recorder_->frameDone();
     if (director.hasEnded()) {
@@ -105,18 +106,23 @@ void DesktopGame::resize() {
 
 void DesktopGame::draw() {
     eng::renderFrame(*frame_);
+    noticeOnFrame_ = notice_.visible();
+    if (noticeOnFrame_) notice_.drawOver(*frame_);
     window_.present(*frame_->texture());
     drawn_ = true;
 }
 
 void DesktopGame::savePicture() {
-    if (!drawn_) eng::renderFrame(*frame_);
+    // The picture is the game alone, without a notice of an earlier picture.
+    if (!drawn_ || noticeOnFrame_) eng::renderFrame(*frame_);
+    noticeOnFrame_ = false;
     const std::filesystem::path folder = pictureFolder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::filesystem::path path = newPicturePath(folder);
     if (eng::writePng(*frame_->texture(), path.string())) {
         std::printf("bride: saved a picture of the game to %s\n", path.string().c_str());
+        notice_.show();
     } else {
         std::fprintf(stderr, "bride: cannot save a picture in %s\n", folder.string().c_str());
     }

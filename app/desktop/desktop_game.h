@@ -7,6 +7,7 @@
 
 #include "app/desktop/desktop_host.h"
 #include "app/desktop/input_queue.h"
+#include "app/desktop/saved_notice.h"
 #include "engine/backends/desktop/script_recorder.h"
 #include "engine/backends/desktop/sdl_input.h"
 #include "engine/backends/desktop/sdl_window.h"
@@ -41,5 +42,7 @@ private:
     bool touching_ = false;
     bool quit_ = false;
     bool drawn_ = false;  // the frame on show is the latest one
+    SavedNotice notice_;
+    bool noticeOnFrame_ = false;  // the frame holds the notice over the game
     std::unique_ptr<eng::RenderTarget> frame_;
 };

@@ -17,6 +17,10 @@ DesktopOptionsResult parseDesktopOptions(int argc, const char* const* argv) {
             o.fullscreen = true;
             continue;
         }
+        if (flag == "--version") {
+            o.version = true;
+            continue;
+        }
         if (flag == "--icon-ad") {
             o.iconAd = true;
             continue;

@@ -17,6 +17,7 @@ struct DesktopOptions {
     int banner = 0;                      // banner height the ad host reports
     bool iconAd = false;
     bool help = false;
+    bool version = false;
     int threads = 0;                     // drawing threads, 1..4; 0: chosen from the machine
 };
 
@@ -31,7 +32,7 @@ std::string defaultDataFolder();
 
 inline constexpr const char* kDesktopUsage =
     "usage: bride [--fullscreen] [--size WxH] [--data DIR] [--record FILE] [--seed N] [--log FILE] "
-    "[--banner PX] [--icon-ad] [--threads N] [--help]";
+    "[--banner PX] [--icon-ad] [--threads N] [--version] [--help]";
 
 inline constexpr const char* kDesktopHelp =
     "Indian Bride Makeover in a window: the mouse or a finger is the finger, Escape or Backspace the\n"
@@ -48,4 +49,5 @@ inline constexpr const char* kDesktopHelp =
     "  --banner PX      banner height in pixels that the ad host reports (default 0)\n"
     "  --icon-ad        the ad host reports the icon ad as loaded\n"
     "  --threads N      drawing threads, 1 to 4 (default: the machine's cores, at most 4)\n"
+    "  --version        print the version and exit\n"
     "  --help           print this and exit\n";

@@ -13,6 +13,7 @@
 #include "app/desktop/desktop_game.h"
 #include "app/desktop/desktop_host.h"
 #include "app/desktop/desktop_options.h"
+#include "app/version.h"
 #include "engine/backends/desktop/script_recorder.h"
 #include "engine/backends/desktop/sdl_audio.h"
 #include "engine/backends/desktop/sdl_window.h"
@@ -67,12 +68,16 @@ int main(int argc, char** argv) {
         std::printf("%s\n\n%s", kDesktopUsage, kDesktopHelp);
         return 0;
     }
+    if (opt.version) {
+        std::printf("bride %s\n", gameVersion());
+        return 0;
+    }
     if (!opt.seedGiven)
         opt.seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) % 1000000007ULL;
 
     // Everything the game needs is checked before a window opens.
     const std::string assets = eng::FileLookup::instance().getBundledFolder();
-    if (auto problem = eng::assetFolderProblem(assets))
+    if (auto problem = eng::bundledAssetsProblem(assets))
         return fail(2, "cannot find the game's pictures and sounds: " + *problem);
     const std::string dataFolder = opt.data ? *opt.data : defaultDataFolder();
     if (auto problem = dataFolderProblem(dataFolder))
@@ -82,9 +87,11 @@ int main(int argc, char** argv) {
     if (opt.record)
         if (auto problem = outputFileProblem(*opt.record))
             return fail(2, "cannot write the recording " + *opt.record + ": " + *problem);
+    constexpr const char* kNoDisplay = "no display to open a window on; play headless with bride-sim";
+    if (!eng::hasDisplay()) return fail(1, kNoDisplay);
     if (opt.window) {
         const auto screen = eng::screenSize();
-        if (!screen) return fail(1, "no display to open a window on; play headless with bride-sim");
+        if (!screen) return fail(1, kNoDisplay);
         if (auto problem = windowSizeProblem(*opt.window, *screen, false)) return fail(2, *problem);
     }
 
@@ -102,7 +109,7 @@ int main(int argc, char** argv) {
     windowOptions.fullscreen = opt.fullscreen;
     windowOptions.size = opt.window;
     auto window = eng::SdlWindow::open(windowOptions);
-    if (!window) return fail(1, "no display to open a window on; play headless with bride-sim");
+    if (!window) return fail(1, kNoDisplay);
     showIcon(*window);
     const eng::Size surface = window->letterbox().surfaceSize();
     eng::Director::instance().setFrameSize(surface);

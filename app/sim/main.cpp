@@ -15,6 +15,7 @@
 #include "app/sim/sim_host.h"
 #include "app/sim/sim_options.h"
 #include "app/sim/stop_signal.h"
+#include "app/version.h"
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/backends/headless/scene_names.h"
 #include "engine/core/scene.h"
@@ -99,6 +100,10 @@ int main(int argc, char** argv) {
         std::printf("%s\n\n%s", kSimUsage, kSimHelp);
         return 0;
     }
+    if (parsed.options->version) {
+        std::printf("bride-sim %s\n", gameVersion());
+        return 0;
+    }
 
     std::string scriptText;
     if (const std::optional<std::string> script = parsed.options->script) {
@@ -111,7 +116,7 @@ int main(int argc, char** argv) {
     }
     const SimOptions& opt = *parsed.options;
     const std::string assets = eng::FileLookup::instance().getBundledFolder();
-    if (auto problem = eng::assetFolderProblem(assets))
+    if (auto problem = eng::bundledAssetsProblem(assets))
         return usageError("cannot find the game's pictures and sounds: " + *problem);
     if (auto problem = windowSizeProblem(opt.window, {kLargestSide, kLargestSide}, true)) return usageError(*problem);
 

@@ -12,6 +12,10 @@ SimOptionsResult parseSimOptions(int argc, const char* const* argv) {
             o.help = true;
             continue;
         }
+        if (flag == "--version") {
+            o.version = true;
+            continue;
+        }
         if (flag == "--icon-ad") {
             o.iconAd = true;
             continue;

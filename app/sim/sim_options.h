@@ -16,6 +16,7 @@ struct SimOptions {
     bool iconAd = false;
     std::optional<std::string> data;  // none: a new empty temporary folder
     bool help = false;
+    bool version = false;
 };
 
 // The options, or a one-line message saying what is wrong.
@@ -27,7 +28,7 @@ SimOptionsResult parseSimOptions(int argc, const char* const* argv);
 
 inline constexpr const char* kSimUsage =
     "usage: bride-sim [--script FILE|-] [--log FILE] [--shots DIR] [--seed N] [--size WxH] "
-    "[--banner PX] [--icon-ad] [--data DIR] [--help]";
+    "[--banner PX] [--icon-ad] [--data DIR] [--version] [--help]";
 
 inline constexpr const char* kSimHelp =
     "Indian Bride Makeover headless, on a fixed clock of 1/60 s a frame, played from a script; writes\n"
@@ -41,6 +42,7 @@ inline constexpr const char* kSimHelp =
     "  --banner PX      banner height in pixels that the ad host reports (default 0)\n"
     "  --icon-ad        the ad host reports the icon ad as loaded\n"
     "  --data DIR       folder of the settings store and analytics file (default: a new temporary one)\n"
+    "  --version        print the version and exit\n"
     "  --help           print this and exit\n"
     "\n"
     "Script lines: wait S | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 [N] |\n"

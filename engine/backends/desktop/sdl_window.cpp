@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -32,7 +33,29 @@ bool drawsThroughSoftwareGl(SDL_Renderer* renderer) {
            text.find("swrast") != std::string::npos || text.find("Software") != std::string::npos;
 }
 
+// Starts SDL's video on a driver that shows something. SDL falls back to its offscreen (or a
+// dummy) driver where there is no display, on which the game would run unseen until killed: those
+// count as no display unless BRIDE_ALLOW_OFFSCREEN=1 asks for them.
+bool startVisibleVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool unseen = !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    const char* allow = std::getenv("BRIDE_ALLOW_OFFSCREEN");
+    if (unseen && !(allow && std::strcmp(allow, "1") == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("no display (SDL chose the %s video driver)", driver ? driver : "no");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool hasDisplay() {
+    if (!startVisibleVideo()) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
 
 Size defaultPortraitWindowSize(int usableWidth, int usableHeight) {
     float h = std::max(400.0f, static_cast<float>(usableHeight) * 0.9f);
@@ -45,7 +68,7 @@ Size defaultPortraitWindowSize(int usableWidth, int usableHeight) {
 }
 
 std::optional<Size> screenSize() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::nullopt;
+    if (!startVisibleVideo()) return std::nullopt;
     SDL_Rect screen{};
     const bool known = SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -54,7 +77,7 @@ std::optional<Size> screenSize() {
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!startVisibleVideo()) {
         std::fprintf(stderr, "bride: cannot open a window: %s\n", SDL_GetError());
         return nullptr;
     }

@@ -55,6 +55,8 @@ private:
 
 // The default window: portrait 3:4, as tall as fits in 90 % of the usable screen height.
 Size defaultPortraitWindowSize(int usableWidth, int usableHeight);
+// True when there is a display to show a window on (see BRIDE_ALLOW_OFFSCREEN in sdl_window.cpp).
+bool hasDisplay();
 // The main screen in pixels, when a display is there to ask.
 std::optional<Size> screenSize();
 

@@ -1,0 +1,38 @@
+#!/usr/bin/env python3
+"""Runs Emscripten's file packager so that the same files make the same package, byte for byte.
+
+Left to itself the packager lists each folder in the file system's own order and stamps the package
+with a random id (which the page's loader only compares with itself). Here folders are walked in
+name order and the id is made from the package's bytes, so two builds of one commit write the same
+bride.data and bride.js.
+
+Usage: web_data_package.py FILE_PACKAGER_PY DATA_TARGET [file packager arguments...]
+"""
+import hashlib
+import os
+import runpy
+import sys
+import uuid
+
+packager, data_target = sys.argv[1], sys.argv[2]
+
+walk = os.walk
+
+
+def walk_in_name_order(top, *args, **kwargs):
+    for folder, subfolders, files in walk(top, *args, **kwargs):
+        subfolders.sort()
+        files.sort()
+        yield folder, subfolders, files
+
+
+def id_of_the_data():
+    # Called once the package's data file is written.
+    with open(data_target, 'rb') as data:
+        return uuid.UUID(bytes=hashlib.sha256(data.read()).digest()[:16], version=4)
+
+
+os.walk = walk_in_name_order
+uuid.uuid4 = id_of_the_data
+sys.argv = [packager] + sys.argv[2:]
+runpy.run_path(packager, run_name='__main__')

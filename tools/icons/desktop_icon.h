@@ -1,0 +1,11 @@
+#pragma once
+// The game's icon for the desktop: the window's icon among the assets, and the menu entry's icons
+// in every size a desktop asks for.
+#include "tools/kit/output.h"
+
+namespace art {
+
+void desktopIcon(kit::AssetWriter& out);   // icon.png, 256 px, among the assets
+void hicolorIcons(kit::AssetWriter& out);  // NxN/apps/indian-bride.png for the hicolor icon theme
+
+}  // namespace art
