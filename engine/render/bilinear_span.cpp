@@ -46,10 +46,10 @@ struct Walk {
     }
 };
 
-// 24.8 positions held to the window's edge texels [lo, hi]. SSE2 has no 32-bit min and max, so it
-// clamps through floats: lanes inside the window are exact there (below 2^24), lanes far outside
-// round but land on the bound anyway, which is what the integer clamp of SIMD128 gives (where the
-// float conversion back to integers would be a scalar loop).
+// 24.8 positions held to the window's edge texels. SSE2 has no 32-bit min and max, so it clamps
+// through floats: lanes inside the window are exact there (below 2^24), lanes far outside round but
+// land on the bound anyway, so the result is the integer clamp, which SIMD128 does directly (its
+// build of the float conversion back to integers is a scalar loop).
 #if defined(__wasm_simd128__)
 struct Bounds {
     __m128i lo, hi;
@@ -524,10 +524,12 @@ void blendUnitStep(BlendFunc blend, const TexelWindow& w, Fixed32 s, Fixed32 t, 
     if (count <= 0) return;
     if (wideSpanFits(w, s, t, kFixedOne, 0, count)) {
         using F = BlendFactor;
-        const auto k = width;
-        if (blend == BlendFunc::normal()) return unitStep<true, F::One, F::OneMinusSrcAlpha>(k, w, s, t, dst, count);
-        if (blend == BlendFunc::erase()) return unitStep<true, F::Zero, F::OneMinusSrcAlpha>(k, w, s, t, dst, count);
-        if (blend == BlendFunc::fillBehind()) return unitStep<true, F::OneMinusDstAlpha, F::One>(k, w, s, t, dst, count);
+        if (blend == BlendFunc::normal())
+            return unitStep<true, F::One, F::OneMinusSrcAlpha>(width, w, s, t, dst, count);
+        if (blend == BlendFunc::erase())
+            return unitStep<true, F::Zero, F::OneMinusSrcAlpha>(width, w, s, t, dst, count);
+        if (blend == BlendFunc::fillBehind())
+            return unitStep<true, F::OneMinusDstAlpha, F::One>(width, w, s, t, dst, count);
     }
     thread_local std::vector<uint32_t> samples;
     if (samples.size() < size_t(count)) samples.resize(size_t(count));
