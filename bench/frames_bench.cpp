@@ -8,7 +8,8 @@
 //   stroke spa WxH threads=N move=X
 // and the same move in the reveal canvas alone, the foam drawn whole and redrawn where it can change:
 //   canvas soap 768x1024 threads=N whole=X redrawn=Y
-// Pin it for steady numbers: `taskset -c 3-6 build/bin/bench_frames`.
+// Pin it for steady numbers: `taskset -c 3-6 build/bin/bench_frames`. BRIDE_KERNEL_WIDTH=4 measures the
+// four-wide kernels (those of machines without AVX2, and of the web build) on an AVX2 machine.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -56,6 +57,7 @@ void usage() {
     std::fprintf(stderr,
                  "usage: bench_frames [--reps N] [--case NAME]... [--size WxH]... [--threads N[,N...]]\n"
                  "                    [--part frames|stroke|scene]...\n"
+                 "BRIDE_KERNEL_WIDTH=4 in the environment runs the four-wide kernels on an AVX2 machine.\n"
                  "cases:");
     for (const auto& c : bench::frameCases()) std::fprintf(stderr, " %s", c.name.c_str());
     std::fprintf(stderr, "\n");

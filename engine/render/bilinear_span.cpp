@@ -1,6 +1,7 @@
 #include "engine/render/bilinear_span.h"
 
 #include "engine/render/blend_eight.h"
+#include "engine/render/blend_four.h"
 #include "engine/render/blend_row.h"
 #include "engine/render/cpu_features.h"
 
@@ -15,6 +16,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
 
 namespace eng::raster {
 
@@ -41,15 +46,31 @@ struct Walk {
     }
 };
 
-// The left (or top) texel of each lane's neighbour pair and the weight (0..256) of the other one.
-// Clamping goes through floats: lanes inside the window are exact there (below 2^24), lanes far
-// outside round but land on the bound anyway. A position on the last texel keeps the pair before it
-// with weight 256, like the per-pixel sampler.
+// 24.8 positions held to the window's edge texels. SSE2 has no 32-bit min and max, so it clamps
+// through floats: lanes inside the window are exact there (below 2^24), lanes far outside round but
+// land on the bound anyway, so the result is the integer clamp, which SIMD128 does directly (its
+// build of the float conversion back to integers is a scalar loop).
+#if defined(__wasm_simd128__)
+struct Bounds {
+    __m128i lo, hi;
+    Bounds(int first, int last) : lo(wasm_i32x4_splat(first * 256)), hi(wasm_i32x4_splat(last * 256)) {}
+    __m128i clamp(__m128i q) const { return wasm_i32x4_min(wasm_i32x4_max(q, lo), hi); }
+};
+#else
+struct Bounds {
+    __m128 lo, hi;
+    Bounds(int first, int last) : lo(_mm_set1_ps(float(first * 256))), hi(_mm_set1_ps(float(last * 256))) {}
+    __m128i clamp(__m128i q) const { return _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(_mm_cvtepi32_ps(q), lo), hi)); }
+};
+#endif
+
+// The left (or top) texel of each lane's neighbour pair and the weight (0..256) of the other one. A
+// position on the last texel keeps the pair before it with weight 256, like the per-pixel sampler.
 struct Pairs {
     __m128i first, weight;
 };
-inline Pairs pairsOf(__m128i q, __m128 lo, __m128 hi, __m128i last) {
-    const __m128i c = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(_mm_cvtepi32_ps(q), lo), hi));
+inline Pairs pairsOf(__m128i q, const Bounds& bounds, __m128i last) {
+    const __m128i c = bounds.clamp(q);
     __m128i i = _mm_srai_epi32(c, 8);
     __m128i w = _mm_sub_epi32(c, _mm_slli_epi32(i, 8));
     const __m128i onLast = _mm_cmpeq_epi32(i, last);
@@ -110,18 +131,21 @@ inline __m128i sampleFourOfRow(const uint32_t* row, const int* firsts, __m128i w
                        _mm_unpackhi_epi8(p23, zero), _mm_unpacklo_epi16(w16, w16));
 }
 
+inline __m128i load4(const uint32_t* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); }
+
+// Four texels of one row lerped with those below them by wy, back in bytes (a lerp stays within 0..255).
+inline __m128i lerpFour(const uint32_t* top, const uint32_t* bottom, __m128i wy) {
+    const __m128i a = load4(top), b = load4(bottom), zero = _mm_setzero_si128();
+    return _mm_packus_epi16(lerp16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wy),
+                            lerp16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), wy));
+}
+
 // Texels [0, n) of two rows lerped with bottom weight wy into `out`, 8 bits a channel as the sampler
 // keeps them between its two lerps.
 void lerpRows(const uint32_t* row0, const uint32_t* row1, int n, uint32_t wy, uint32_t* out) {
     const __m128i zero = _mm_setzero_si128(), w = _mm_set1_epi16(static_cast<short>(wy));
     int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row0 + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row1 + i));
-        const __m128i lo = lerp16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), w);
-        const __m128i hi = lerp16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), w);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
-    }
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), lerpFour(row0 + i, row1 + i, w));
     for (; i < n; ++i) {
         const __m128i a = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row0[i])), zero);
         const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row1[i])), zero);
@@ -146,7 +170,7 @@ void sampleLerpedAvx2(const TexelWindow& w, const uint32_t* lerped, Fixed32 s, F
 // A span along one texel line (no vertical step) whose samples are about a texel apart or closer:
 // the pair of rows is lerped once into `lerped`, then each sample reads two neighbours of it.
 void fetchAlongLine(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, uint32_t* out, int count,
-                    std::vector<uint32_t>& lerped) {
+                    std::vector<uint32_t>& lerped, px::KernelWidth width) {
     const Fixed32 tt = std::clamp(t - kHalf, Fixed32(w.top) << 32, Fixed32(w.bottom) << 32);
     const int y = std::min(static_cast<int>(tt >> 32), w.bottom - 1);
     const auto wy = static_cast<uint32_t>((tt - (Fixed32(y) << 32)) >> 24);
@@ -162,19 +186,21 @@ void fetchAlongLine(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, uint
     const int k0 = std::min(pairStart(s), pairStart(end)), k1 = std::max(pairStart(s), pairStart(end)) + 1;
     lerpRows(row0 + k0, row0 + w.stride + k0, k1 - k0 + 1, wy, lerped.data() + (k0 - first));
 #if ENG_AVX2_KERNELS
-    if (px::hasAvx2()) {
+    if (px::runsEightWide(width)) {
         sampleLerpedAvx2(w, lerped.data(), s, ds, out, count);
         return;
     }
+#else
+    (void)width;
 #endif
     const __m128i firstLanes = _mm_set1_epi32(first);
 
     Walk sx(s - kHalf, ds);
-    const __m128 sLo = _mm_set1_ps(float(w.left * 256)), sHi = _mm_set1_ps(float(w.right * 256));
+    const Bounds sBounds(w.left, w.right);
     const __m128i lastX = _mm_set1_epi32(w.right);
     alignas(16) int firsts[4];
     for (int i = 0; i < count; i += 4) {
-        const Pairs x = pairsOf(sx.fixed8(), sLo, sHi, lastX);
+        const Pairs x = pairsOf(sx.fixed8(), sBounds, lastX);
         sx.advance();
         _mm_store_si128(reinterpret_cast<__m128i*>(firsts), _mm_sub_epi32(x.first, firstLanes));
         storeUpTo(out + i, count - i, sampleFourOfRow(lerped.data(), firsts, x.weight));
@@ -308,17 +334,87 @@ thread_local std::vector<uint32_t> lerpedRow;
 
 // Samples [from, to) of a unit-step span the general way: stored into out, or blended onto it with S, D.
 template <bool Blend, BlendFactor S = BlendFactor::One, BlendFactor D = BlendFactor::OneMinusSrcAlpha>
-void unitStepRest(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* out, int from, int to) {
+void unitStepRest(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* out, int from, int to, px::KernelWidth width) {
     if (from >= to) return;
     const Fixed32 sFrom = s + Fixed32(from) * kFixedOne;
     if constexpr (!Blend) {
-        fetchAlongLine(w, sFrom, t, kFixedOne, out + from, to - from, lerpedRow);
+        fetchAlongLine(w, sFrom, t, kFixedOne, out + from, to - from, lerpedRow, width);
     } else {
         thread_local std::vector<uint32_t> samples;
         if (samples.size() < size_t(to - from)) samples.resize(size_t(to - from));
-        fetchAlongLine(w, sFrom, t, kFixedOne, samples.data(), to - from, lerpedRow);
-        blendRow(BlendFunc{S, D}, samples.data(), out + from, to - from);
+        fetchAlongLine(w, sFrom, t, kFixedOne, samples.data(), to - from, lerpedRow, width);
+        blendRow(BlendFunc{S, D}, samples.data(), out + from, to - from, width);
     }
+}
+
+// A span one texel apart along a texel row, the layers at scale 1 placed at fractional positions:
+// every sample has the same pair of weights and reads the pair of texels after its neighbour's, so
+// each group comes from unaligned loads rather than gathered pairs. Samples that the window's edges
+// clamp go the general way.
+struct UnitStepRow {
+    const uint32_t *row0, *row1;  // the two texel rows, from the first sample's left texel (unclamped)
+    short wx, wy;                 // the weights every sample has
+    int kLo, kHi;                 // samples [kLo, kHi) read a pair inside the window
+};
+inline UnitStepRow unitStepRow(const TexelWindow& w, Fixed32 s, Fixed32 t, int count) {
+    const Fixed32 tt = std::clamp(t - kHalf, Fixed32(w.top) << 32, Fixed32(w.bottom) << 32);
+    const int y = std::min(static_cast<int>(tt >> 32), w.bottom - 1);
+    const Fixed32 p = s - kHalf;
+    const Fixed32 i0 = p >> 32;  // the first sample's left texel, unclamped
+    UnitStepRow u;
+    u.wy = static_cast<short>((tt - (Fixed32(y) << 32)) >> 24);
+    u.wx = static_cast<short>((p >> 24) & 0xFF);
+    // Samples whose pair lies inside the window: left <= i0 + k <= right - 1.
+    u.kLo = static_cast<int>(std::clamp<Fixed32>(w.left - i0, 0, count));
+    u.kHi = static_cast<int>(std::clamp<Fixed32>(w.right - i0, u.kLo, count));
+    u.row0 = w.pixels + static_cast<std::ptrdiff_t>(y) * w.stride + i0;
+    u.row1 = u.row0 + w.stride;
+    return u;
+}
+
+// Texels 1 to 4 of the eight in a then b.
+inline __m128i afterFirst(__m128i a, __m128i b) {
+#if defined(__wasm_simd128__)
+    return wasm_i32x4_shuffle(a, b, 1, 2, 3, 4);
+#else
+    return _mm_or_si128(_mm_srli_si128(a, 4), _mm_slli_si128(b, 12));
+#endif
+}
+
+inline bool allZero(__m128i v) { return _mm_movemask_epi8(_mm_cmpeq_epi32(v, _mm_setzero_si128())) == 0xFFFF; }
+
+// The unit-step span four samples at a time: stores the samples into out, or with Blend blends them
+// onto it with the factors S, D.
+template <bool Blend, BlendFactor S = BlendFactor::One, BlendFactor D = BlendFactor::OneMinusSrcAlpha>
+void unitStepSse2(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* out, int count) {
+    const UnitStepRow u = unitStepRow(w, s, t, count);
+    const int kEnd = u.kLo + ((u.kHi - u.kLo) & ~3);
+    unitStepRest<Blend, S, D>(w, s, t, out, 0, u.kLo, px::KernelWidth::Four);
+    const __m128i zero = _mm_setzero_si128(), wyv = _mm_set1_epi16(u.wy), wxv = _mm_set1_epi16(u.wx);
+    // Each sample's right texel is its neighbour's left one, so the lerped texels k + 1 .. k + 4 come
+    // from those of this group and the next; the last group, whose next texels may lie past the window,
+    // lerps its own.
+    __m128i left = u.kLo < kEnd ? lerpFour(u.row0 + u.kLo, u.row1 + u.kLo, wyv) : zero;
+    for (int k = u.kLo; k < kEnd; k += 4) {
+        __m128i next = zero, right;
+        if (k + 4 < kEnd) {
+            next = lerpFour(u.row0 + k + 4, u.row1 + k + 4, wyv);
+            right = afterFirst(left, next);
+        } else {
+            right = lerpFour(u.row0 + k + 1, u.row1 + k + 1, wyv);
+        }
+        // Clear texels make clear samples, which these blends leave alone.
+        constexpr bool skipClear = Blend && blend4::transparentSourceKeepsDst<S, D>;
+        if (!skipClear || !allZero(_mm_or_si128(left, right))) {
+            const __m128i samples =
+                _mm_packus_epi16(lerp16(_mm_unpacklo_epi8(left, zero), _mm_unpacklo_epi8(right, zero), wxv),
+                                 lerp16(_mm_unpackhi_epi8(left, zero), _mm_unpackhi_epi8(right, zero), wxv));
+            if constexpr (Blend) blend4::blendFour<S, D>(samples, out + k);
+            else _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), samples);
+        }
+        left = next;
+    }
+    unitStepRest<Blend, S, D>(w, s, t, out, kEnd, count, px::KernelWidth::Four);
 }
 
 #if ENG_AVX2_KERNELS
@@ -331,27 +427,14 @@ WIDE_AVX2 inline __m256i lerpRows(const uint32_t* top, const uint32_t* bottom, _
                                lerp16x2(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), wy));
 }
 
-// Samples one texel apart along a texel row, the layers at scale 1 placed at fractional positions:
-// every sample has the same pair of weights and reads the pair of texels after its neighbour's, so
-// each group of eight comes from four unaligned loads rather than gathered pairs. Stores the samples
-// into out, or with Blend blends them onto it with the factors S, D. Samples that the window's edges
-// clamp, and the last few, go the general way.
+// The unit-step span eight samples at a time, as unitStepSse2 does four.
 template <bool Blend, BlendFactor S = BlendFactor::One, BlendFactor D = BlendFactor::OneMinusSrcAlpha>
 WIDE_AVX2 void unitStepAvx2(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* out, int count) {
-    const Fixed32 tt = std::clamp(t - kHalf, Fixed32(w.top) << 32, Fixed32(w.bottom) << 32);
-    const int y = std::min(static_cast<int>(tt >> 32), w.bottom - 1);
-    const auto wy = static_cast<short>((tt - (Fixed32(y) << 32)) >> 24);
-    const Fixed32 p = s - kHalf;
-    const Fixed32 i0 = p >> 32;  // the first sample's left texel, unclamped
-    const auto wx = static_cast<short>((p >> 24) & 0xFF);
-    // Samples whose pair lies inside the window: left <= i0 + k <= right - 1.
-    const int kLo = static_cast<int>(std::clamp<Fixed32>(w.left - i0, 0, count));
-    const int kHi = static_cast<int>(std::clamp<Fixed32>(w.right - i0, kLo, count));
-    const int kEnd = kLo + ((kHi - kLo) & ~7);
-    unitStepRest<Blend, S, D>(w, s, t, out, 0, kLo);
-    const uint32_t* row0 = w.pixels + static_cast<std::ptrdiff_t>(y) * w.stride + i0;
-    const uint32_t* row1 = row0 + w.stride;
-    const __m256i zero = _mm256_setzero_si256(), wyv = _mm256_set1_epi16(wy), wxv = _mm256_set1_epi16(wx);
+    const UnitStepRow u = unitStepRow(w, s, t, count);
+    const int kLo = u.kLo, kEnd = u.kLo + ((u.kHi - u.kLo) & ~7);
+    unitStepRest<Blend, S, D>(w, s, t, out, 0, kLo, px::KernelWidth::Eight);
+    const uint32_t *row0 = u.row0, *row1 = u.row1;
+    const __m256i zero = _mm256_setzero_si256(), wyv = _mm256_set1_epi16(u.wy), wxv = _mm256_set1_epi16(u.wx);
     // Each sample's right texel is its neighbour's left one, so the lerped texels k + 1 .. k + 8 come
     // from those of this group and the next; the last group, whose next texels may lie past the window,
     // lerps its own.
@@ -375,9 +458,19 @@ WIDE_AVX2 void unitStepAvx2(const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t
         }
         left = next;
     }
-    unitStepRest<Blend, S, D>(w, s, t, out, kEnd, count);
+    unitStepRest<Blend, S, D>(w, s, t, out, kEnd, count, px::KernelWidth::Eight);
 }
 #endif
+
+template <bool Blend, BlendFactor S = BlendFactor::One, BlendFactor D = BlendFactor::OneMinusSrcAlpha>
+void unitStep(px::KernelWidth width, const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* out, int count) {
+#if ENG_AVX2_KERNELS
+    if (px::runsEightWide(width)) return unitStepAvx2<Blend, S, D>(w, s, t, out, count);
+#else
+    (void)width;
+#endif
+    unitStepSse2<Blend, S, D>(w, s, t, out, count);
+}
 
 }  // namespace
 
@@ -389,33 +482,31 @@ bool wideSpanFits(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed3
            std::abs(double(t)) + steps * std::abs(double(dt)) < kWideLimit;
 }
 
-void fetchBilinearWide(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* out, int count) {
-#if ENG_AVX2_KERNELS
-    if (dt == 0 && ds == kFixedOne && px::hasAvx2()) {
-        unitStepAvx2<false>(w, s, t, out, count);
+void fetchBilinearWide(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* out, int count,
+                       px::KernelWidth width) {
+    if (dt == 0 && ds == kFixedOne) {
+        unitStep<false>(width, w, s, t, out, count);
         return;
     }
-#endif
     // Lerping the rows first pays when samples are no further apart than about a texel.
     if (dt == 0 && std::abs(ds) <= 2 * kFixedOne) {
-        fetchAlongLine(w, s, t, ds, out, count, lerpedRow);
+        fetchAlongLine(w, s, t, ds, out, count, lerpedRow, width);
         return;
     }
 #if ENG_AVX2_KERNELS
-    if (px::hasAvx2()) {
+    if (px::runsEightWide(width)) {
         fetchTurnedAvx2(w, s, t, ds, dt, out, count);
         return;
     }
 #endif
     Walk sx(s - kHalf, ds), ty(t - kHalf, dt);
-    const __m128 sLo = _mm_set1_ps(float(w.left * 256)), sHi = _mm_set1_ps(float(w.right * 256));
-    const __m128 tLo = _mm_set1_ps(float(w.top * 256)), tHi = _mm_set1_ps(float(w.bottom * 256));
+    const Bounds sBounds(w.left, w.right), tBounds(w.top, w.bottom);
     const __m128i lastX = _mm_set1_epi32(w.right), lastY = _mm_set1_epi32(w.bottom);
     // Row index times stride by one multiply-add: the index in the low 16 bits of each lane, 0 above.
     const __m128i strideLanes = _mm_set1_epi32(w.stride);
     alignas(16) int offsets[4];
     for (int i = 0; i < count; i += 4) {
-        const Pairs x = pairsOf(sx.fixed8(), sLo, sHi, lastX), y = pairsOf(ty.fixed8(), tLo, tHi, lastY);
+        const Pairs x = pairsOf(sx.fixed8(), sBounds, lastX), y = pairsOf(ty.fixed8(), tBounds, lastY);
         sx.advance();
         ty.advance();
         _mm_store_si128(reinterpret_cast<__m128i*>(offsets),
@@ -428,20 +519,22 @@ bool blendsUnitStepInOnePass(BlendFunc blend) {
     return blend == BlendFunc::normal() || blend == BlendFunc::erase() || blend == BlendFunc::fillBehind();
 }
 
-void blendUnitStep(BlendFunc blend, const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* dst, int count) {
+void blendUnitStep(BlendFunc blend, const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* dst, int count,
+                   px::KernelWidth width) {
     if (count <= 0) return;
-#if ENG_AVX2_KERNELS
-    if (px::hasAvx2() && wideSpanFits(w, s, t, kFixedOne, 0, count)) {
+    if (wideSpanFits(w, s, t, kFixedOne, 0, count)) {
         using F = BlendFactor;
-        if (blend == BlendFunc::normal()) return unitStepAvx2<true, F::One, F::OneMinusSrcAlpha>(w, s, t, dst, count);
-        if (blend == BlendFunc::erase()) return unitStepAvx2<true, F::Zero, F::OneMinusSrcAlpha>(w, s, t, dst, count);
-        if (blend == BlendFunc::fillBehind()) return unitStepAvx2<true, F::OneMinusDstAlpha, F::One>(w, s, t, dst, count);
+        if (blend == BlendFunc::normal())
+            return unitStep<true, F::One, F::OneMinusSrcAlpha>(width, w, s, t, dst, count);
+        if (blend == BlendFunc::erase())
+            return unitStep<true, F::Zero, F::OneMinusSrcAlpha>(width, w, s, t, dst, count);
+        if (blend == BlendFunc::fillBehind())
+            return unitStep<true, F::OneMinusDstAlpha, F::One>(width, w, s, t, dst, count);
     }
-#endif
     thread_local std::vector<uint32_t> samples;
     if (samples.size() < size_t(count)) samples.resize(size_t(count));
     fetchBilinear(w, s, t, kFixedOne, 0, samples.data(), count);
-    blendRow(blend, samples.data(), dst, count);
+    blendRow(blend, samples.data(), dst, count, width);
 }
 
 }  // namespace eng::raster
@@ -451,11 +544,12 @@ void blendUnitStep(BlendFunc blend, const TexelWindow& w, Fixed32 s, Fixed32 t, 
 namespace eng::raster {
 
 bool wideSpanFits(const TexelWindow&, Fixed32, Fixed32, Fixed32, Fixed32, int) { return false; }
-void fetchBilinearWide(const TexelWindow&, Fixed32, Fixed32, Fixed32, Fixed32, uint32_t*, int) {}
+void fetchBilinearWide(const TexelWindow&, Fixed32, Fixed32, Fixed32, Fixed32, uint32_t*, int, px::KernelWidth) {}
 
 bool blendsUnitStepInOnePass(BlendFunc) { return false; }
 
-void blendUnitStep(BlendFunc blend, const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* dst, int count) {
+void blendUnitStep(BlendFunc blend, const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* dst, int count,
+                   px::KernelWidth) {
     std::vector<uint32_t> samples(size_t(std::max(count, 0)));
     fetchBilinear(w, s, t, kFixedOne, 0, samples.data(), count);
     blendRow(blend, samples.data(), dst, count);

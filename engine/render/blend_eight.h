@@ -1,9 +1,10 @@
 #pragma once
 // The row blend's eight-wide step on AVX2 machines, shared with the kernels that sample and blend in
-// one pass. Every step stays within a 128-bit half, so the bits are those of the four-wide loop and
+// one pass. Every step stays within a 128-bit half, so the bits are those of the four-wide step and
 // of blendPixel.
 #include <cstdint>
 
+#include "engine/render/blend_four.h"
 #include "engine/render/cpu_features.h"
 #include "engine/render/draw_command.h"
 
@@ -16,11 +17,8 @@ namespace eng::raster::blend8 {
 
 using F = BlendFactor;
 
-// Combinations where a whole group of pixels can be settled without arithmetic.
-template <F S, F D>
-constexpr bool transparentSourceKeepsDst = D == F::One || D == F::OneMinusSrcAlpha;
-template <F S, F D>
-constexpr bool opaqueDstKeepsDst = S == F::OneMinusDstAlpha && D == F::One;
+using blend4::opaqueDstKeepsDst;
+using blend4::transparentSourceKeepsDst;
 
 #if ENG_AVX2_KERNELS
 

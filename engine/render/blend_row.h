@@ -5,11 +5,14 @@
 // transparent one leaves the destination untouched).
 #include <cstdint>
 
+#include "engine/render/cpu_features.h"
 #include "engine/render/draw_command.h"
 
 namespace eng::raster {
 
-void blendRow(BlendFunc blend, const uint32_t* src, uint32_t* dst, int count);
+// `width` picks the kernels: by default the widest the processor runs.
+void blendRow(BlendFunc blend, const uint32_t* src, uint32_t* dst, int count,
+              px::KernelWidth width = px::widestKernels());
 
 // One pixel, the reference for the row version (which must give the same bits).
 uint32_t blendPixel(BlendFunc blend, uint32_t src, uint32_t dst);

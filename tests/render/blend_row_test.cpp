@@ -56,25 +56,28 @@ std::vector<uint32_t> row(uint32_t seed, int n) {
 
 }  // namespace
 
+// At each kernel width (a machine without AVX2 runs the four-wide kernels for both).
 TEST(BlendRow, EveryFunctionMatchesItsDefinitionOnRowsOfAnyLength) {
-    for (F sf : kFactors)
-        for (F df : kFactors) {
-            const BlendFunc b{sf, df};
-            for (int n : {1, 3, 4, 7, 16, 29, 45, 64}) {
-                const auto src = row(uint32_t(n) * 7 + 1, n), dst = row(uint32_t(n) * 13 + 5, n);
-                auto out = dst;
-                raster::blendRow(b, src.data(), out.data(), n);
-                for (int i = 0; i < n; ++i) {
-                    const size_t k = size_t(i);
-                    ASSERT_EQ(out[k], raster::blendPixel(b, src[k], dst[k]))
-                        << "factors " << int(sf) << "," << int(df) << " pixel " << i << " of " << n;
-                    const uint32_t ref = referenceBlend(b, src[k], dst[k]);
-                    for (int sh = 0; sh < 32; sh += 8)
-                        ASSERT_LE(std::abs(int((out[k] >> sh) & 0xFF) - int((ref >> sh) & 0xFF)), 1)
-                            << "factors " << int(sf) << "," << int(df) << " pixel " << i;
+    for (px::KernelWidth width : {px::KernelWidth::Four, px::KernelWidth::Eight})
+        for (F sf : kFactors)
+            for (F df : kFactors) {
+                const BlendFunc b{sf, df};
+                for (int n : {1, 3, 4, 7, 16, 29, 45, 64}) {
+                    const auto src = row(uint32_t(n) * 7 + 1, n), dst = row(uint32_t(n) * 13 + 5, n);
+                    auto out = dst;
+                    raster::blendRow(b, src.data(), out.data(), n, width);
+                    for (int i = 0; i < n; ++i) {
+                        const size_t k = size_t(i);
+                        ASSERT_EQ(out[k], raster::blendPixel(b, src[k], dst[k]))
+                            << "factors " << int(sf) << "," << int(df) << " pixel " << i << " of " << n << ", "
+                            << (width == px::KernelWidth::Four ? "four" : "eight") << "-wide";
+                        const uint32_t ref = referenceBlend(b, src[k], dst[k]);
+                        for (int sh = 0; sh < 32; sh += 8)
+                            ASSERT_LE(std::abs(int((out[k] >> sh) & 0xFF) - int((ref >> sh) & 0xFF)), 1)
+                                << "factors " << int(sf) << "," << int(df) << " pixel " << i;
+                    }
                 }
             }
-        }
 }
 
 TEST(BlendRow, GameBlendsAreExactAtTheExtremes) {

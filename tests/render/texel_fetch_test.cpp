@@ -18,6 +18,11 @@ using namespace eng::raster;
 namespace {
 
 using eng::test::referenceSample;
+using eng::px::KernelWidth;
+
+// The wide kernels at each width (a machine without AVX2 runs the four-wide ones for both).
+constexpr KernelWidth kWidths[] = {KernelWidth::Four, KernelWidth::Eight};
+const char* nameOf(KernelWidth k) { return k == KernelWidth::Four ? "four-wide" : "eight-wide"; }
 
 Fixed32 fixed(double v) { return Fixed32(v * double(kFixedOne)); }
 
@@ -64,17 +69,31 @@ TEST(TexelFetch, SpansMatchTheSamplingRule) {
         {"one texel apart, short", 20.55, 3.3, 1.0, 0, 5},
         {"one texel apart, on texel centres", 2.5, 8.5, 1.0, 0, 30},
         {"one texel apart, on the last row", 3.9, 29.8, 1.0, 0, 29},
+        {"one texel apart, three", 7.27, 6.1, 1.0, 0, 3},
+        {"one texel apart, six from the left edge", 5.5, 10.7, 1.0, 0, 6},
+        {"one texel apart, to the right edge", 9.81, 5.2, 1.0, 0, 11},
+        {"one texel apart, all clamped", -30.4, 6.6, 1.0, 0, 13},
     };
+    // The sampler as the renderer calls it, then the wide kernels at each width.
+    const int kinds = 1 + int(std::size(kWidths));
     for (const TexelWindow& w : {whole, part})
-        for (const Span& sp : spans) {
-            std::vector<uint32_t> got(size_t(sp.count) + 4, 0xDEADBEEF);
-            fetchBilinear(w, fixed(sp.s), fixed(sp.t), fixed(sp.ds), fixed(sp.dt), got.data(), sp.count);
-            Fixed32 s = fixed(sp.s), t = fixed(sp.t);
-            for (int i = 0; i < sp.count; ++i, s += fixed(sp.ds), t += fixed(sp.dt))
-                ASSERT_EQ(got[size_t(i)], referenceSample(w, s, t)) << sp.what << ", sample " << i << " of window "
-                                                                    << w.left << ".." << w.right;
-            EXPECT_EQ(got[size_t(sp.count)], 0xDEADBEEF) << sp.what << ": wrote past the row";
-        }
+        for (const Span& sp : spans)
+            for (int kind = 0; kind < kinds; ++kind) {
+                const Fixed32 s0 = fixed(sp.s), t0 = fixed(sp.t), ds = fixed(sp.ds), dt = fixed(sp.dt);
+                std::vector<uint32_t> got(size_t(sp.count) + 4, 0xDEADBEEF);
+                if (kind == 0) {
+                    fetchBilinear(w, s0, t0, ds, dt, got.data(), sp.count);
+                } else {
+                    ASSERT_TRUE(wideSpanFits(w, s0, t0, ds, dt, sp.count)) << sp.what;
+                    fetchBilinearWide(w, s0, t0, ds, dt, got.data(), sp.count, kWidths[kind - 1]);
+                }
+                const char* by = kind == 0 ? "fetchBilinear" : nameOf(kWidths[kind - 1]);
+                Fixed32 s = s0, t = t0;
+                for (int i = 0; i < sp.count; ++i, s += ds, t += dt)
+                    ASSERT_EQ(got[size_t(i)], referenceSample(w, s, t))
+                        << sp.what << ", sample " << i << " of window " << w.left << ".." << w.right << ", " << by;
+                EXPECT_EQ(got[size_t(sp.count)], 0xDEADBEEF) << sp.what << ": wrote past the row, " << by;
+            }
 }
 
 TEST(TexelFetch, ClearEndsStopAtTheFirstSampleThatTouchesAnyTexel) {
@@ -184,40 +203,52 @@ TEST(TexelFetch, RowsOfOpaqueTexelsGiveOpaqueSamples) {
 }
 
 // The one-pass sample-and-blend of layers at scale 1 gives the bits of sampling by the rule and
-// blending pixel by pixel, for each blend, whatever the span's length and however far it runs past
-// the window.
+// blending pixel by pixel, for each blend and kernel width, whatever the span's length and however
+// far it runs past the window.
 TEST(TexelFetch, UnitStepSpansBlendLikeSampleThenBlend) {
     Picture pic(40, 30);
-    // A clear hole, long enough for whole groups of clear samples.
+    // A clear hole, long enough for whole groups of clear samples, and an opaque patch for whole
+    // groups of opaque ones.
     for (int y = 9; y < 13; ++y) std::fill_n(&pic.texels[size_t(y) * 40 + 8], 22, 0u);
+    for (int y = 19; y < 23; ++y)
+        for (int x = 4; x < 34; ++x) pic.texels[size_t(y) * 40 + x] |= 0xFF000000u;
     const TexelWindow whole = pic.window(0, 0, 39, 29), part = pic.window(5, 4, 20, 17);
     struct UnitSpan {
         double s, t;
         int count;
     };
-    // Weights odd and even, across and up, and zero.
-    const UnitSpan spans[] = {{0.31, 7.6, 45}, {-4.73, 12.23, 52}, {20.557, 3.3, 5}, {2.5, 8.5, 30},
-                              {6.013, 15.99, 16}, {5.9, 29.8, 9}, {-60.21, 10.5, 17}, {3.4, 11.1, 1},
-                              {1.6, 11.4, 38}, {6.7, 11.4, 30}};
+    // Weights odd and even, across and up, and zero; spans shorter than a group of four and of eight;
+    // in the hole and the opaque patch.
+    const UnitSpan spans[] = {{0.31, 7.6, 45},    {-4.73, 12.23, 52}, {20.557, 3.3, 5}, {2.5, 8.5, 30},
+                              {6.013, 15.99, 16}, {5.9, 29.8, 9},     {-60.21, 10.5, 17}, {3.4, 11.1, 1},
+                              {1.6, 11.4, 38},    {6.7, 11.4, 30},    {9.2, 6.4, 3},    {4.1, 16.6, 7},
+                              {2.3, 20.7, 36},    {5.0, 20.5, 28},    {17.8, 5.9, 6}};
+    // Destinations in runs of clear, opaque and translucent pixels, long enough for whole groups of each.
+    auto destination = [](uint32_t seed, int n) {
+        std::vector<uint32_t> d(size_t(n) + 1);
+        for (int i = 0; i <= n; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            const int kind = (i / 16 + int(seed >> 31)) % 3;
+            d[size_t(i)] = kind == 0 ? 0 : eng::px::premultiply(seed & 0xFF, (seed >> 8) & 0xFF, (seed >> 16) & 0xFF,
+                                                                kind == 1 ? 255 : (seed >> 20) & 0xFF);
+        }
+        return d;
+    };
     uint32_t seed = 99;
     for (const eng::BlendFunc blend : {eng::BlendFunc::normal(), eng::BlendFunc::erase(), eng::BlendFunc::fillBehind(),
                                        eng::BlendFunc::additive()})
-    for (const TexelWindow& w : {whole, part})
-        for (const UnitSpan& sp : spans) {
-            std::vector<uint32_t> dst(size_t(sp.count) + 1), expected;
-            for (uint32_t& d : dst) {
-                seed = seed * 1664525u + 1013904223u;
-                d = (seed >> 28) < 3 ? 0 : eng::px::premultiply(seed & 0xFF, (seed >> 8) & 0xFF, (seed >> 16) & 0xFF,
-                                                               (seed >> 28) < 9 ? 255 : (seed >> 20) & 0xFF);
-            }
-            expected = dst;
-            Fixed32 s = fixed(sp.s);
-            for (int i = 0; i < sp.count; ++i, s += kFixedOne)
-                expected[size_t(i)] = blendPixel(blend, referenceSample(w, s, fixed(sp.t)), expected[size_t(i)]);
-            blendUnitStep(blend, w, fixed(sp.s), fixed(sp.t), dst.data(), sp.count);
-            for (int i = 0; i <= sp.count; ++i)
-                ASSERT_EQ(dst[size_t(i)], expected[size_t(i)])
-                    << "span from " << sp.s << "," << sp.t << " of " << sp.count << ", pixel " << i << " of window "
-                    << w.left << ".." << w.right << ", blend " << int(blend.src) << "," << int(blend.dst);
-        }
+        for (const KernelWidth width : kWidths)
+            for (const TexelWindow& w : {whole, part})
+                for (const UnitSpan& sp : spans) {
+                    std::vector<uint32_t> dst = destination(seed++, sp.count), expected = dst;
+                    Fixed32 s = fixed(sp.s);
+                    for (int i = 0; i < sp.count; ++i, s += kFixedOne)
+                        expected[size_t(i)] = blendPixel(blend, referenceSample(w, s, fixed(sp.t)), expected[size_t(i)]);
+                    blendUnitStep(blend, w, fixed(sp.s), fixed(sp.t), dst.data(), sp.count, width);
+                    for (int i = 0; i <= sp.count; ++i)
+                        ASSERT_EQ(dst[size_t(i)], expected[size_t(i)])
+                            << "span from " << sp.s << "," << sp.t << " of " << sp.count << ", pixel " << i
+                            << " of window " << w.left << ".." << w.right << ", blend " << int(blend.src) << ","
+                            << int(blend.dst) << ", " << nameOf(width);
+                }
 }
