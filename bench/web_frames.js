@@ -20,7 +20,7 @@ const kReplayMs = 180000;   // one script at one CPU rate, the slowed one includ
 // The screens in the order a child meets them, by the names the page reports, with what to call them.
 const kScreens = new Map([
   ["Loding_Screen_zeltrix", "loading"], ["MainScreen", "title"], ["LevelScreen", "level"], ["Spa", "spa"],
-  ["Mackup", "makeup"], ["DressUp", "dress-up"], ["HandMahendi", "hand mehndi"], ["Lag_Mahendi", "leg mehndi"],
+  ["Mackup", "makeup"], ["Dressup", "dress-up"], ["HandMahendi", "hand mehndi"], ["Lag_Mahendi", "leg mehndi"],
 ]);
 
 const args = process.argv.slice(2);
@@ -38,18 +38,36 @@ if (!webBuild || scripts.length === 0) {
 // What has to go however the run ends: the server, the browser and the scratch folder.
 let server = null, browser = null;
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "bride-web-bench-"));
-function cleanUp() {
+function stopChildren() {
   if (server) server.kill("SIGKILL");
   const chromium = browser && browser.process();
-  if (chromium && chromium.exitCode === null) chromium.kill("SIGKILL");
   server = browser = null;
-  fs.rmSync(work, { recursive: true, force: true });
+  if (!chromium || chromium.exitCode !== null || chromium.signalCode !== null) return null;
+  chromium.kill("SIGKILL");
+  return chromium;
 }
-process.on("exit", cleanUp);
+function removeWork() {
+  // Chromium's helpers may still be writing its profile for a moment after it was killed.
+  try {
+    fs.rmSync(work, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+  } catch (e) {
+    console.error(`web_frames: ${work} could not be removed: ${e.message}`);
+  }
+}
+process.on("exit", () => {
+  stopChildren();
+  removeWork();
+});
 for (const [signal, number] of [["SIGINT", 2], ["SIGTERM", 15]])
   process.on(signal, () => {
-    cleanUp();
-    process.exit(128 + number);
+    const chromium = stopChildren();
+    const finish = () => {
+      removeWork();
+      process.exit(128 + number);
+    };
+    if (!chromium) return finish();
+    chromium.once("exit", finish);
+    setTimeout(finish, 3000);
   });
 
 function withTimeout(promise, ms, message) {
@@ -187,4 +205,8 @@ main()
     console.error(`web_frames: ${e.message}`);
     process.exitCode = 1;
   })
-  .finally(cleanUp);
+  .finally(() => {
+    const chromium = stopChildren();
+    if (chromium) chromium.once("exit", removeWork);
+    else removeWork();
+  });
