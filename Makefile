@@ -18,7 +18,7 @@ TEST_PASSES ?= test-fast test-asan fuzz-smoke
 CONFIGURE = cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIDE_BENCH=ON $(CMAKE_FLAGS) >/dev/null
 
 .DEFAULT_GOAL := game
-.PHONY: game deps deps-play configure build test test-fast test-asan play install sim bench bench-desktop gallery \
+.PHONY: game deps deps-play configure build test test-fast test-asan play install sim bench bench-desktop bench-web gallery \
         readme-picture help clean fuzz fuzz-smoke monkey web web-deps web-serve test-deps
 
 game: deps-play ## build the game: bride, bride-sim and the assets
@@ -77,6 +77,13 @@ bench: build ## frame times of the real frames: ours against pixman and cairo; l
 
 bench-desktop: game ## the desktop game's share of a processor core on the title screen, under Xvfb
 	@bash bench/desktop_cpu.sh $(BUILD)/bin/bride
+
+# The page plays every web test script in real time in headless Chromium, at full speed and with the
+# CPU slowed four times; one line a screen.
+bench-web: web ## the web page's frames a second and longest scene-change frame per screen, at 1x and 4x CPU
+	@bash scripts/web-puppeteer.sh $(WEB_BUILD)
+	@NODE_PATH=$(abspath $(WEB_BUILD))/npm/node_modules node bench/web_frames.js $(WEB_BUILD) \
+	  $(sort $(wildcard tests/web/scripts/*.txt))
 
 readme-picture: build ## docs/screens.png, the README's row of screens, from the simulator
 	@bash scripts/readme_picture.sh $(BUILD) docs/screens.png

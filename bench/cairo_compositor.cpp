@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+
+#include "frame_bands.h"
 #include "quad_geometry.h"
 
 namespace bench {
@@ -29,20 +32,24 @@ struct Placed {
     QuadGeometry g;
 };
 
-}  // namespace
-
-struct CairoCompositor::Impl {
+// One drawing thread's context: the target, the pictures and their patterns.
+struct Layer {
     cairo_surface_t* dst = nullptr;
     cairo_t* cr = nullptr;
     std::vector<cairo_surface_t*> surfaces;
     std::vector<Placed> placed;
+
+    Layer(Texture& target, const std::vector<DrawQuad>& quads);
+    ~Layer();
+    Layer(const Layer&) = delete;
+    Layer& operator=(const Layer&) = delete;
+    // Rows [y0, y1) of the frame: cleared, then every quad that reaches them, clipped to them.
+    void draw(int y0, int y1);
 };
 
-CairoCompositor::CairoCompositor(Texture& target, const std::vector<DrawQuad>& quads)
-    : impl_(std::make_unique<Impl>()) {
-    Impl& m = *impl_;
-    m.dst = wrap(target);
-    m.cr = cairo_create(m.dst);
+Layer::Layer(Texture& target, const std::vector<DrawQuad>& quads) {
+    dst = wrap(target);
+    cr = cairo_create(dst);
     for (const DrawQuad& q : quads) {
         const QuadGeometry g = geometryOf(q, target.width(), target.height());
         if (!g.valid || q.color.a == 0) continue;
@@ -53,7 +60,7 @@ CairoCompositor::CairoCompositor(Texture& target, const std::vector<DrawQuad>& q
             alpha = 1;
         } else {
             cairo_surface_t* s = wrap(const_cast<Texture&>(*q.texture));
-            m.surfaces.push_back(s);
+            surfaces.push_back(s);
             pattern = cairo_pattern_create_for_surface(s);
             // The pattern matrix maps user space (target pixels) to pattern space (texels).
             cairo_matrix_t toTexels;
@@ -62,23 +69,29 @@ CairoCompositor::CairoCompositor(Texture& target, const std::vector<DrawQuad>& q
             cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
             cairo_pattern_set_extend(pattern, CAIRO_EXTEND_NONE);
         }
-        m.placed.push_back({pattern, opFor(q.blend), alpha, g});
+        placed.push_back({pattern, opFor(q.blend), alpha, g});
     }
 }
 
-CairoCompositor::~CairoCompositor() {
-    for (Placed& p : impl_->placed) cairo_pattern_destroy(p.pattern);
-    cairo_destroy(impl_->cr);
-    for (cairo_surface_t* s : impl_->surfaces) cairo_surface_destroy(s);
-    cairo_surface_destroy(impl_->dst);
+Layer::~Layer() {
+    for (Placed& p : placed) cairo_pattern_destroy(p.pattern);
+    cairo_destroy(cr);
+    for (cairo_surface_t* s : surfaces) cairo_surface_destroy(s);
+    cairo_surface_destroy(dst);
 }
 
-void CairoCompositor::frame() {
-    cairo_t* cr = impl_->cr;
+void Layer::draw(int y0, int y1) {
+    const bool whole = y0 == 0 && y1 == cairo_image_surface_get_height(dst);
+    if (!whole) {
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, y0, cairo_image_surface_get_width(dst), y1 - y0);
+        cairo_clip(cr);
+    }
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
     cairo_paint(cr);
-    for (const Placed& p : impl_->placed) {
+    for (const Placed& p : placed) {
+        if (p.g.y1 <= y0 || p.g.y0 >= y1) continue;
         const auto& c = p.g.corners;
         cairo_move_to(cr, c[0], c[1]);
         for (size_t i = 2; i < 8; i += 2) cairo_line_to(cr, c[i], c[i + 1]);
@@ -94,7 +107,28 @@ void CairoCompositor::frame() {
             cairo_restore(cr);
         }
     }
-    cairo_surface_flush(impl_->dst);
+    if (!whole) cairo_restore(cr);
+    cairo_surface_flush(dst);
+}
+
+}  // namespace
+
+struct CairoCompositor::Impl {
+    int height;
+    std::vector<std::unique_ptr<Layer>> layers;  // one a drawing thread
+};
+
+CairoCompositor::CairoCompositor(Texture& target, const std::vector<DrawQuad>& quads, int threads)
+    : impl_(std::make_unique<Impl>()) {
+    impl_->height = target.height();
+    for (int i = 0; i < std::max(threads, 1); ++i) impl_->layers.push_back(std::make_unique<Layer>(target, quads));
+}
+
+CairoCompositor::~CairoCompositor() = default;
+
+void CairoCompositor::frame(BandWorkers* workers) {
+    Impl& m = *impl_;
+    forEachBand(workers, m.height, [&](int y0, int y1, int thread) { m.layers.at(size_t(thread))->draw(y0, y1); });
 }
 
 }  // namespace bench

@@ -1,7 +1,11 @@
 // Frame times of the software renderer, pixman and cairo drawing the same quads of the same frames,
 // measured side by side in one process. Each frame and size prints one summary line a thread count:
 //   frame NAME WxH threads=N ours=X pixman=Y cairo=Z ratio=R
-// (milliseconds a frame, the quickest of the repetitions; ratio = ours / pixman in this run).
+// (milliseconds a frame, the quickest of the repetitions; ratio = ours / pixman in this run). With N > 1
+// all three share each frame out in bands of rows over N threads, and a line says how each banded frame
+// compares with the one drawn on one thread: same, close (cairo, a level or two; see Match) or differs,
+// which fails the run:
+//   banded NAME WxH threads=N ours=same pixman=same cairo=close(channels=C,largest=L)
 // Then the frame that builds the spa, with its pictures still to decode and with them preloaded:
 //   scene spa WxH cold=X preloaded=Y
 // and one move of a soap stroke (the dabs and the foam drawn into the reveal canvas, the update):
@@ -17,11 +21,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "cairo_compositor.h"
+#include "engine/render/band_workers.h"
 #include "engine/director/director.h"
 #include "engine/render/render_frame.h"
 #include "engine/render/texture_cache.h"
@@ -135,33 +141,85 @@ void printDifference(const char* name, FrameSize s, const Texture& a, const Text
     std::printf("difference %s %dx%d %s mean=%.3f largest=%d\n", name, s.w, s.h, other, sum / double(n), worst);
 }
 
-void run(const bench::FrameCase& c, FrameSize size, const Options& o) {
+// How a frame drawn in bands over threads compares with the same frame drawn on one thread: how many
+// channels differ, by how much at most, and by how much they may. Ours and pixman must come out the
+// same. Cairo hands pixman each pattern's transform in fixed point relative to the area it draws, so a
+// quad clipped to a band can sample a texel position one fixed-point step away: a level or two, in a
+// few rows.
+struct Match {
+    size_t channels = 0;
+    int largest = 0, allowed = 0;
+    bool ok() const { return largest <= allowed; }
+    std::string text() const {
+        if (!channels) return "same";
+        return std::string(ok() ? "close" : "differs") + "(channels=" + std::to_string(channels) +
+               ",largest=" + std::to_string(largest) + ")";
+    }
+};
+constexpr int kCairoBandLevels = 2;
+
+Match compare(const std::vector<uint8_t>& single, const Texture& banded, int allowed) {
+    Match m;
+    m.allowed = allowed;
+    for (size_t i = 0; i < single.size(); ++i) {
+        const int d = std::abs(int(single[i]) - int(banded.pixels()[i]));
+        if (d) ++m.channels, m.largest = std::max(m.largest, d);
+    }
+    return m;
+}
+
+// Returns false when a frame drawn over several threads differs from the same frame drawn on one
+// by more than it may.
+bool run(const bench::FrameCase& c, FrameSize size, const Options& o) {
     c.build(size.w, size.h);
     const std::vector<DrawQuad> quads = bench::sceneQuads();
     auto texture = [&] { return Ptr<Texture>::adopt(new Texture(size.w, size.h)); };
     Ptr<Texture> oursPixels = texture(), pixmanPixels = texture(), cairoPixels = texture();
     RenderTarget target(oursPixels.get());
     SoftwareRenderer renderer;
-    bench::PixmanCompositor pixman(*pixmanPixels, quads);
-    bench::CairoCompositor cairo(*cairoPixels, quads);
+    const int most = *std::max_element(o.threads.begin(), o.threads.end());
+    bench::PixmanCompositor pixman(*pixmanPixels, quads, most);
+    bench::CairoCompositor cairo(*cairoPixels, quads, most);
+    auto oursFrame = [&] {
+        renderer.clear(target, {0, 0, 0, 1});
+        renderer.drawAll(target, quads);
+    };
 
+    // Each frame drawn once on one thread, for the banded frames to be held against.
+    const auto pixelsOf = [&](const Texture& t) {
+        return std::vector<uint8_t>(t.pixels(), t.pixels() + size_t(size.w) * size_t(size.h) * 4);
+    };
+    renderer.setThreads(1);
+    oursFrame();
+    pixman.frame();
+    cairo.frame();
+    const std::vector<uint8_t> oursSingle = pixelsOf(*oursPixels), pixmanSingle = pixelsOf(*pixmanPixels),
+                               cairoSingle = pixelsOf(*cairoPixels);
+
+    bool same = true;
     for (int threads : o.threads) {
+        // Ours shares its bands over its own workers; pixman and cairo over these, as many of them.
         renderer.setThreads(threads);
-        Timer ours{[&] {
-            renderer.clear(target, {0, 0, 0, 1});
-            renderer.drawAll(target, quads);
-        }};
-        Timer pix{[&] { pixman.frame(); }}, cai{[&] { cairo.frame(); }};
+        std::unique_ptr<BandWorkers> workers = threads > 1 ? std::make_unique<BandWorkers>(threads) : nullptr;
+        Timer ours{oursFrame}, pix{[&] { pixman.frame(workers.get()); }}, cai{[&] { cairo.frame(workers.get()); }};
         for (Timer* t : {&ours, &pix, &cai}) t->calibrate();
         // Interleaved, so a burst of load on the machine touches all three alike.
         for (int r = 0; r < o.reps; ++r)
             for (Timer* t : {&ours, &pix, &cai}) t->rep();
         std::printf("frame %s %dx%d threads=%d ours=%.3f pixman=%.3f cairo=%.3f ratio=%.3f\n", c.name.c_str(), size.w,
                     size.h, threads, ours.best, pix.best, cai.best, ours.best / pix.best);
+        if (threads > 1) {
+            const Match m[] = {compare(oursSingle, *oursPixels, 0), compare(pixmanSingle, *pixmanPixels, 0),
+                               compare(cairoSingle, *cairoPixels, kCairoBandLevels)};
+            std::printf("banded %s %dx%d threads=%d ours=%s pixman=%s cairo=%s\n", c.name.c_str(), size.w, size.h,
+                        threads, m[0].text().c_str(), m[1].text().c_str(), m[2].text().c_str());
+            for (const Match& one : m) same = same && one.ok();
+        }
         std::fflush(stdout);
     }
     printDifference(c.name.c_str(), size, *oursPixels, *pixmanPixels, "pixman");
     Director::reset();
+    return same;
 }
 
 // The frame in which the spa replaces the running scene: the scene built, one step and one draw.
@@ -211,10 +269,11 @@ int main(int argc, char** argv) {
             usage();
             return 2;
         }
+    bool bandsMatch = true;
     for (const bench::FrameCase& c : bench::frameCases()) {
         if (!o.runs("frames")) break;
         if (!o.cases.empty() && std::find(o.cases.begin(), o.cases.end(), c.name) == o.cases.end()) continue;
-        for (FrameSize s : o.sizes) run(c, s, o);
+        for (FrameSize s : o.sizes) bandsMatch = run(c, s, o) && bandsMatch;
     }
     if (o.runs("stroke"))
         for (int threads : o.threads) {
@@ -227,5 +286,10 @@ int main(int argc, char** argv) {
                         canvas.redrawn);
         }
     if (o.runs("scene")) runSceneChange(o.sizes.front(), o);
+    if (!bandsMatch) {
+        std::fprintf(stderr, "bench_frames: a frame drawn in bands differs from the same frame on one thread "
+                             "(see the banded lines)\n");
+        return 1;
+    }
     return 0;
 }

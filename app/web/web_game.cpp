@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/app_delegate.h"
@@ -107,13 +108,15 @@ bool WebGame::tick(double nowMs) {
     if (runner_.hasEnded()) return false;
     if (!script_) fitToPage();
     if (lastMs_ < 0) lastMs_ = nowMs - kFrameSeconds * 1000;
-    owed_ += (nowMs - lastMs_) / 1000;
+    const double sinceLastMs = nowMs - lastMs_;
+    owed_ += sinceLastMs / 1000;
     lastMs_ = nowMs;
     if (!runner_.isAnimating()) {  // in the background: nothing runs, nothing is drawn
         owed_ = 0;
         return true;
     }
     const double start = emscripten_get_now();
+    const bool waitingAtShot = script_ && paused_;  // a replay held at a screenshot: not play time
     int frames = 0;
     if (script_ && fast_) {
         while (script_ && emscripten_get_now() - start < kFastReplayMs && !runner_.hasEnded() && runOneFrame()) ++frames;
@@ -126,6 +129,7 @@ bool WebGame::tick(double nowMs) {
     }
     if (frames == kMaxCatchUpFrames || owed_ > kFrameSeconds) owed_ = 0;
     if (frames > 0) draw((emscripten_get_now() - start) / frames);
+    countTick(waitingAtShot ? 0 : sinceLastMs, emscripten_get_now() - start, frames > 0);
     if (runner_.hasEnded()) {
         pageEnded();
         return false;
@@ -159,17 +163,39 @@ void WebGame::draw(double updateMs) {
     if (updateMs + drawMs > t.worstMs) t.worstMs = updateMs + drawMs;
 }
 
+void WebGame::countTick(double sinceLastMs, double workMs, bool presented) {
+    const std::string screen = eng::sceneScreenName(eng::Director::instance().getRunningScene());
+    timings_[screen].wallMs += sinceLastMs;
+    if (presented && screen != shownScreen_) {
+        // A new screen's first frame: its change takes in the animation frames just before it, which
+        // built it, and the few after.
+        shownScreen_ = screen;
+        changingScreen_ = screen;
+        changeTicksLeft_ = kChangeTicks + 1;
+        for (double before : recentWork_) timings_[screen].changeMs = std::max(timings_[screen].changeMs, before);
+    }
+    if (changeTicksLeft_ > 0) {
+        --changeTicksLeft_;
+        Timing& changing = timings_[changingScreen_];
+        changing.changeMs = std::max(changing.changeMs, workMs);
+    }
+    recentWork_[nextRecent_] = workMs;
+    nextRecent_ = (nextRecent_ + 1) % recentWork_.size();
+}
+
 std::string WebGame::statsJson() const {
     const eng::Size size = runner_.windowSize();
-    char buf[200];
+    char buf[320];
     std::snprintf(buf, sizeof buf, "{\"width\":%d,\"height\":%d,\"screens\":{", int(size.width), int(size.height));
     std::string out = buf;
     bool first = true;
     for (const auto& [name, t] : timings_) {
         if (t.frames == 0) continue;
-        std::snprintf(buf, sizeof buf, "%s\"%s\":{\"frames\":%ld,\"updateMs\":%.2f,\"drawMs\":%.2f,\"worstMs\":%.1f}",
+        std::snprintf(buf, sizeof buf,
+                      "%s\"%s\":{\"frames\":%ld,\"updateMs\":%.2f,\"drawMs\":%.2f,\"worstMs\":%.1f,"
+                      "\"wallMs\":%.1f,\"changeMs\":%.1f}",
                       first ? "" : ",", name.c_str(), t.frames, t.updateMs / double(t.frames),
-                      t.drawMs / double(t.frames), t.worstMs);
+                      t.drawMs / double(t.frames), t.worstMs, t.wallMs, t.changeMs);
         out += buf;
         first = false;
     }
