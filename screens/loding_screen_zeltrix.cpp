@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/outbound_buttons.h"
 #include "app/routing.h"
 #include "app/view_scale.h"
 #include "engine/actions/composite_actions.h"
@@ -91,6 +92,7 @@ void Loding_Screen_zeltrix::buildItems() {
     moreButton_->setPosition(1000 * sx, 118 * sy);
     moreButton_->setScale(m);
     addChild(moreButton_);
+    chrome::outboundButton(moreButton_);
 }
 
 void Loding_Screen_zeltrix::startBar() { schedule([this](float dt) { fillBar(dt); }, kFillKey, kFillInterval); }

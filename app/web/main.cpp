@@ -80,7 +80,7 @@ void launch() {
     if (!s.script) eng::SettingsStore::instance().setFlushListener(&eng::saveBrowserStorage);
 
     installGameRoutes();
-    s.host = std::make_unique<SimHost>(*s.runner, s.dataFolder);
+    s.host = std::make_unique<SimHost>(*s.runner, s.dataFolder, /*outboundButtons=*/false);
     AppDelegate& app = applicationEntryPoint(*s.host);
     const bool fast = fromPage("brideFast").has_value();
     s.game = std::make_unique<WebGame>(*s.runner, app, *s.presenter, std::move(s.script), fast);

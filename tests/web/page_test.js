@@ -80,7 +80,7 @@ async function main() {
     const dir = path.join(work, name);
     fs.mkdirSync(path.join(dir, "native"), { recursive: true });
     fs.mkdirSync(path.join(dir, "web"));
-    execFileSync(nativeSim, ["--script", scriptFile, "--log", path.join(dir, "native.log"), "--shots", path.join(dir, "native")]);
+    execFileSync(nativeSim, ["--hide-outbound-buttons", "--script", scriptFile, "--log", path.join(dir, "native.log"), "--shots", path.join(dir, "native")]);
     const nativeLog = fs.readFileSync(path.join(dir, "native.log"), "utf8").trimEnd().split("\n");
 
     const page = await browser.newPage();
