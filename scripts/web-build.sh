@@ -11,7 +11,8 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 for tool in emcc emcmake node ninja; do
   command -v "$tool" >/dev/null || { echo "web build skipped: $tool is not installed (make web installs it)"; exit 77; }
 done
-[ -d "$native/assets" ] || { echo "web build: no assets in $native (build natively first)" >&2; exit 1; }
+[ -d "$native/assets" ] && [ -d "$native/icons/web" ] ||
+  { echo "web build: no assets or web icons in $native (build natively first)" >&2; exit 1; }
 
 # The third-party libraries depend only on their recipe and the toolchain, not on this checkout, so
 # they are built once and kept in the user's cache under a name made of both (BRIDE_WASM_LIBS names
@@ -23,7 +24,7 @@ libs=${BRIDE_WASM_LIBS:-$cache/wasm-libs-$key}
 mkdir -p "$(dirname "$libs")" 2>/dev/null && [ -w "$(dirname "$libs")" ] || libs=$web/wasm-libs
 JOBS=$jobs bash "$src/scripts/wasm-libs.sh" "$libs"
 emcmake cmake -S "$src" -B "$web" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIDE_TESTS=OFF -DBRIDE_BENCH=OFF \
-  -DBRIDE_PREBUILT_ASSETS="$native/assets" -DBRIDE_WASM_LIBS="$libs" >/dev/null
+  -DBRIDE_PREBUILT_ASSETS="$native/assets" -DBRIDE_WEB_ICONS="$native/icons/web" -DBRIDE_WASM_LIBS="$libs" >/dev/null
 if ! ninja -C "$web" -j "$jobs" >"$web/ninja.log" 2>&1; then
   grep -v '^\[' "$web/ninja.log" | tail -40
   echo "web build failed (the whole output is in $web/ninja.log)"
