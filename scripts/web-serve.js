@@ -5,7 +5,8 @@
 // A file asked for under its version (?v= the first 16 hex digits of its SHA-256, as the page names
 // them) never changes, so it may be kept a year; anything else is checked again on each use. What
 // compresses is sent with brotli or gzip, whichever the browser takes.
-// Usage: web-serve.js WEB_BUILD [PORT] [SCRIPTS_FOLDER]   (port 0 picks a free one)
+// Usage: web-serve.js WEB_BUILD [PORT] [SCRIPTS_FOLDER]   (port 0 picks a free one; with
+// BRIDE_SERVE_LOG=1 a line for each answer on standard output: "served STATUS BYTES PATH")
 "use strict";
 const crypto = require("crypto");
 const http = require("http");
@@ -58,7 +59,13 @@ function encoded(e, accepts) {
   return [null, e.body];
 }
 
-function notFound(res) {
+const logAnswers = process.env.BRIDE_SERVE_LOG === "1";
+function answered(req, status, bytes) {
+  if (logAnswers) console.log(`served ${status} ${bytes} ${req.url}`);
+}
+
+function notFound(req, res) {
+  answered(req, 404, 0);
   res.writeHead(404, { "Content-Type": "text/plain", "Cache-Control": "no-store" });
   res.end("not found\n");
 }
@@ -75,7 +82,7 @@ const server = http.createServer((req, res) => {
   } catch (e) {
     stat = null;
   }
-  if (!stat || !stat.isFile()) return notFound(res);
+  if (!stat || !stat.isFile()) return notFound(req, res);
   const e = entry(file, stat);
   const version = url.searchParams.get("v");
   const headers = {
@@ -91,12 +98,14 @@ const server = http.createServer((req, res) => {
                           : since && Date.parse(since) >= Math.floor(stat.mtimeMs / 1000) * 1000;
   if (unchanged) {
     res.writeHead(304, headers);
+    answered(req, 304, 0);
     return res.end();
   }
   const [encoding, body] = encoded(e, req.headers["accept-encoding"] || "");
   if (encoding) headers["Content-Encoding"] = encoding;
   headers["Content-Length"] = body.length;
   res.writeHead(200, headers);
+  answered(req, 200, req.method === "HEAD" ? 0 : body.length);
   res.end(req.method === "HEAD" ? undefined : body);
 });
 server.listen(Number(portText), "127.0.0.1", () => {
