@@ -2,13 +2,13 @@
 """Writes the installable web app's shell into the web build folder: the page, the manifest and its
 icons, and the service worker, each naming the build's files under their versions.
 
-A file's version is the first 16 hex digits of the SHA-256 of its bytes. The page asks for the
-programs and the data as NAME?v=VERSION, which a host may keep for a year since the bytes under that
-name never change; the service worker's cache is named after all the versions, so a build that
-changes any file gets a new cache and the old one is dropped.
+A file's version is the first 16 hex digits of the SHA-256 of its bytes. The page asks for its files
+as NAME?v=VERSION, which a host may keep for a year since the bytes under that name never change; the
+service worker's cache is named after all the versions, so a build that changes any file gets a new
+cache and the old one is dropped. Of the game's two builds (with SIMD128 and without) the worker
+keeps the one the browser runs.
 
-Usage: web_app_shell.py WEB_BUILD SOURCE_WEB_FOLDER ICON_FOLDER FILE...   (FILE: the programs and data
-in WEB_BUILD that the page loads)
+Usage: web_app_shell.py WEB_BUILD SOURCE_WEB_FOLDER ICON_FOLDER
 """
 import hashlib
 import json
@@ -16,7 +16,9 @@ import os
 import shutil
 import sys
 
-build, source, icons, files = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
+build, source, icons = sys.argv[1:4]
+PROGRAMS = {'simd': ['bride.js', 'bride.wasm'], 'plain': ['bride-nosimd.js', 'bride-nosimd.wasm']}
+DATA = ['bride.data']
 
 
 def version(name):
@@ -42,15 +44,19 @@ def read(name):
 icon_names = sorted(n for n in os.listdir(icons) if n.endswith('.png'))
 for name in icon_names:
     shutil.copyfile(os.path.join(icons, name), os.path.join(build, name))
-write_if_changed('manifest.webmanifest', read('manifest.webmanifest'))
+for name in ['manifest.webmanifest', 'wasm_simd.js']:
+    write_if_changed(name, read(name))
 
-shell = files + icon_names + ['manifest.webmanifest']
-versions = {name: version(name) for name in shell}
+common = DATA + ['wasm_simd.js', 'manifest.webmanifest'] + icon_names
+versions = {name: version(name) for name in common + sum(PROGRAMS.values(), [])}
 page = read('index.html').replace('/*@BRIDE_VERSIONS@*/{}', json.dumps(versions, sort_keys=True))
 write_if_changed('index.html', page)
 
 build_id = hashlib.sha256(json.dumps(versions, sort_keys=True).encode() + page.encode()).hexdigest()[:16]
-urls = ['./'] + [f'{name}?v={versions[name]}' for name in shell]
+url = lambda name: f'{name}?v={versions[name]}'
 worker = read('sw.js').replace('"@BRIDE_CACHE@"', json.dumps('bride-' + build_id))
-worker = worker.replace('["@BRIDE_SHELL@"]', json.dumps(urls))
+worker = worker.replace('["@BRIDE_SHELL@"]', json.dumps(['./'] + [url(n) for n in common]))
+worker = worker.replace('{"@BRIDE_PROGRAMS@": []}',
+                        json.dumps({k: [url(n) for n in names] for k, names in PROGRAMS.items()}))
+worker = worker.replace('"@BRIDE_SIMD_PROBE@"', json.dumps(url('wasm_simd.js')))
 write_if_changed('sw.js', worker)

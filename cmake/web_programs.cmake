@@ -29,23 +29,8 @@ if(TARGET engine_web AND web_app_srcs)
   add_custom_target(bride-web-data DEPENDS ${CMAKE_BINARY_DIR}/bride.data ${web_loader})
   add_dependencies(bride-web bride-web-data)
   set_property(TARGET bride-web APPEND PROPERTY LINK_DEPENDS ${web_loader})
+  # scripts/web-build.sh writes the page, the manifest and the service worker around these files.
   target_link_options(bride-web PRIVATE -sENVIRONMENT=web -lidbfs.js -sFORCE_FILESYSTEM=1
                       "SHELL:--pre-js ${web_loader}"
                       "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString','allocateUTF8']")
-  # The installable app's shell around them: the page, the manifest with its icons (drawn by the
-  # native build's tools) and the service worker, naming the files under their versions.
-  set(BRIDE_WEB_ICONS "" CACHE PATH "The web page's icons, drawn by a native build (its icons/web)")
-  if(NOT EXISTS ${BRIDE_WEB_ICONS}/icon-512.png)
-    message(FATAL_ERROR "BRIDE_WEB_ICONS must name the icons/web folder of a native build")
-  endif()
-  set(web_shell_srcs ${CMAKE_SOURCE_DIR}/app/web/index.html ${CMAKE_SOURCE_DIR}/app/web/sw.js
-      ${CMAKE_SOURCE_DIR}/app/web/manifest.webmanifest ${CMAKE_SOURCE_DIR}/cmake/web_app_shell.py)
-  file(GLOB web_icons CONFIGURE_DEPENDS ${BRIDE_WEB_ICONS}/*.png)
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/sw.js
-    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/web_app_shell.py ${CMAKE_BINARY_DIR}
-            ${CMAKE_SOURCE_DIR}/app/web ${BRIDE_WEB_ICONS} bride.js bride.wasm bride.data
-    DEPENDS bride-web ${CMAKE_BINARY_DIR}/bride.data ${web_shell_srcs} ${web_icons}
-    COMMENT "Writing the web app's page, manifest and service worker"
-    VERBATIM)
-  add_custom_target(bride-web-shell ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/sw.js)
 endif()

@@ -1,4 +1,4 @@
-// The game's service worker: keeps the page, its programs, data and icons in one cache named after
+// The game's service worker: keeps the page, its program, data and icons in one cache named after
 // this build, so the game starts without a network. The build writes the file list and the cache's
 // name below (cmake/web_app_shell.py); a new build is a new worker with a new cache.
 //
@@ -8,10 +8,15 @@
 "use strict";
 const CACHE = "@BRIDE_CACHE@";
 const SHELL = ["@BRIDE_SHELL@"];
+// The game's program with SIMD128 and without: the worker keeps the one this browser runs, as the
+// page loads it.
+const PROGRAMS = {"@BRIDE_PROGRAMS@": []};
 const PAGE = "./";
+importScripts("@BRIDE_SIMD_PROBE@");
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(SHELL)));
+  const files = SHELL.concat(self.brideHasSimd128() ? PROGRAMS.simd : PROGRAMS.plain);
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(files)));
 });
 
 // The old builds' caches go once this one is in charge.
