@@ -1,7 +1,10 @@
 // Frame times of the software renderer, pixman and cairo drawing the same quads of the same frames,
 // measured side by side in one process. Each frame and size prints one summary line a thread count:
 //   frame NAME WxH threads=N ours=X pixman=Y cairo=Z ratio=R
-// (milliseconds a frame, the quickest of the repetitions; ratio = ours / pixman in this run).
+// (milliseconds a frame, the quickest of the repetitions; ratio = ours / pixman in this run), and what
+// our shifted copies of the layers off the pixel grid hold after those frames:
+//   copies NAME WxH held=N bytes=B peak=P made=M same=yes
+// (same: the frame drawn without them has the same bits).
 // Then the frame that builds the spa, with its pictures still to decode and with them preloaded:
 //   scene spa WxH cold=X preloaded=Y
 // and one move of a soap stroke (the dabs and the foam drawn into the reveal canvas, the update):
@@ -18,6 +21,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "cairo_compositor.h"
@@ -148,6 +152,7 @@ void run(const bench::FrameCase& c, FrameSize size, const Options& o) {
         Timer ours{[&] {
             renderer.clear(target, {0, 0, 0, 1});
             renderer.drawAll(target, quads);
+            renderer.frameDone();
         }};
         Timer pix{[&] { pixman.frame(); }}, cai{[&] { cairo.frame(); }};
         for (Timer* t : {&ours, &pix, &cai}) t->calibrate();
@@ -159,6 +164,18 @@ void run(const bench::FrameCase& c, FrameSize size, const Options& o) {
         std::fflush(stdout);
     }
     printDifference(c.name.c_str(), size, *oursPixels, *pixmanPixels, "pixman");
+    const ShiftedCopies::Stats copies = renderer.shiftedCopies();
+    // The frame drawn once more without the copies, which must not change a bit of it.
+    Ptr<Texture> sampledPixels = texture();
+    RenderTarget sampled(sampledPixels.get());
+    renderer.setShiftedCopies(false);
+    renderer.clear(sampled, {0, 0, 0, 1});
+    renderer.drawAll(sampled, quads);
+    renderer.setShiftedCopies(true);
+    const uint8_t* drawn = std::as_const(*oursPixels).pixels();
+    const bool same = std::equal(drawn, drawn + size_t(size.w) * size_t(size.h) * 4, std::as_const(*sampledPixels).pixels());
+    std::printf("copies %s %dx%d held=%zu bytes=%zu peak=%zu made=%ld same=%s\n", c.name.c_str(), size.w, size.h,
+                copies.copies, copies.bytes, copies.peakBytes, copies.made, same ? "yes" : "NO");
     Director::reset();
 }
 
