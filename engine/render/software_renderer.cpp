@@ -295,7 +295,7 @@ SoftwareRenderer::ShiftedDraw SoftwareRenderer::shiftedDrawOf(const Texture& tar
     // sampled path too: there its span, cut at the target's edge, takes that column for interior.
     if (at.left + w < 1 || at.left >= target.width() || at.top + h <= 0 || at.top >= target.height()) return {};
 
-    const double fx = std::floor(at.left), fy = std::floor(at.top);
+    const double column = std::floor(at.left), row = std::floor(at.top);
     const ShiftedCopies::Key key{q.texture,
                                  q.texture->generation(),
                                  int(src.x),
@@ -305,10 +305,10 @@ SoftwareRenderer::ShiftedDraw SoftwareRenderer::shiftedDrawOf(const Texture& tar
                                  q.flipX,
                                  q.flipY,
                                  src.tint,
-                                 uint32_t(std::ldexp(at.left - fx, 32)),
-                                 uint32_t(std::ldexp(at.top - fy, 32))};
+                                 uint32_t(std::ldexp(at.left - column, 32)),
+                                 uint32_t(std::ldexp(at.top - row, 32))};
     // The copy reaches a pixel beyond the quad on each side, where its edges' coverage may fall.
-    const int x = int(fx) - 1, y = int(fy) - 1;
+    const int x = int(column) - 1, y = int(row) - 1;
     const Texture* picture = shiftedCopies_.find(key, int(w) + 2, int(h) + 2, [&](Texture& copy) {
         Placement shiftedAt = placementOf(q, target.height());
         shiftedAt.tx -= x, shiftedAt.ty -= y;
