@@ -276,6 +276,9 @@ bool SoftwareRenderer::placedWhole(const DrawQuad& q, const Source& src, int hei
            nearInteger(src.w) && nearInteger(src.h);
 }
 
+// The copy is the sampled draw itself, made once onto clear pixels with the quad moved by whole
+// pixels. While the arithmetic stays exact every sample position, coverage and span end moves by just
+// those pixels, so each pixel of the copy holds the value the sampled draw would blend there.
 SoftwareRenderer::ShiftedDraw SoftwareRenderer::shiftedDrawOf(const Texture& target, const DrawQuad& q) {
     if (!shiftedCopiesOn_ || !q.texture || q.texture == &target) return {};
     if (!(q.size.width > 0 && q.size.height > 0) || q.color.a == 0) return {};
