@@ -34,6 +34,8 @@ public:
 
 private:
     void buildItems();
+    // Asks for the pictures of the stage shown now, to be decoded while it is.
+    void preloadShownStage();
     // The picture of stage `level` (1 to 4), or nullptr outside that range.
     eng::Sprite* picture(int level) const;
     bool arrowsIdle() const;
