@@ -41,6 +41,8 @@ void installRouteTable(std::span<const RouteEntry> table, LayerFactory exitPopUp
     installed() = {table, exitPopUp};
 }
 
+std::span<const RouteEntry> installedRoutes() { return installed().table; }
+
 eng::Scene* createRouteScene(Route route) {
     const SceneFactory create = factoryFor(route);
     return create ? create() : nullptr;

@@ -48,6 +48,9 @@ struct RouteEntry {
 // (the game's is a constant array); installing again replaces the last one.
 void installRouteTable(std::span<const RouteEntry> table, LayerFactory exitPopUp);
 
+// The installed table, row by row.
+std::span<const RouteEntry> installedRoutes();
+
 // A new scene for the route, or nullptr when that screen is not built.
 eng::Scene* createRouteScene(Route route);
 bool isRouteAvailable(Route route);
