@@ -116,8 +116,12 @@ void LevelScreen::buildItems() {
 }
 
 void LevelScreen::preloadShownStage() {
-    // A tap on the picture shown opens its stage; the loading screen follows any stage.
-    if (const auto stage = stageRoute(Current_level)) preloadPicturesOf({*stage, Route::StageLoading});
+    // A tap on the picture shown opens its stage; the loading screen follows any stage; the next
+    // arrow shows the stage after it, and a child goes forward more often than back.
+    const auto stage = stageRoute(Current_level);
+    if (!stage) return;
+    if (const auto after = stageRoute(Current_level + 1)) preloadPicturesOf({*stage, Route::StageLoading, *after});
+    else preloadPicturesOf({*stage, Route::StageLoading});
 }
 
 eng::Sprite* LevelScreen::picture(int level) const {

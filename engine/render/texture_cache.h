@@ -23,7 +23,7 @@ public:
     static constexpr int kPlaceholderSize = 64;
     // The slice of a frame spent decoding ahead: a loading screen's frame takes under 2 ms to run
     // and draw, so with this it still keeps well within a 60 Hz frame.
-    static constexpr double kFrameSliceMs = 4;
+    static constexpr double kFrameSliceMs = 8;
 
     static TextureCache& instance();
     // Never null: the picture, or the placeholder.
