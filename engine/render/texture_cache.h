@@ -21,8 +21,9 @@ namespace eng {
 class TextureCache {
 public:
     static constexpr int kPlaceholderSize = 64;
-    // The slice of a frame spent decoding ahead: a loading screen's frame takes under 2 ms to run
-    // and draw, so with this it still keeps well within a 60 Hz frame.
+    // The slice of a frame spent decoding ahead. Natively a loading screen's frame runs and draws in
+    // under 2 ms and the largest picture decodes in under 9, so a frame with its slice stays near a
+    // 60 Hz frame; a slow page needs this much to have a stage's pictures ready before it opens.
     static constexpr double kFrameSliceMs = 8;
 
     static TextureCache& instance();
