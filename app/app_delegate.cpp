@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/picture_preload.h"
 #include "app/routing.h"
 #include "app/shared_state.h"
 #include "engine/core/node.h"
@@ -70,6 +71,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     platform::analytics::initialise(host_.createAnalyticsClient());
 
+    decodePicturesEachFrame();
     if (eng::Scene* first = createRouteScene(Route::FirstLoading)) director.runWithScene(first);
     return true;
 }

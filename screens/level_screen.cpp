@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/motions.h"
+#include "app/picture_preload.h"
 #include "app/routing.h"
 #include "app/saved_look.h"
 #include "app/screen_chrome.h"
@@ -60,6 +61,7 @@ bool LevelScreen::init() {
     setEnabled(previousArrow_, Current_level != 1);
     setEnabled(nextArrow_, Current_level != kStageCount);
     SetThumb();
+    preloadShownStage();
 
     registerListeners(/*swallowTouches=*/true);
     return true;
@@ -111,6 +113,15 @@ void LevelScreen::buildItems() {
     addChild(homeButton_, 2);
 
     channelButton_ = chrome::addChannelButton(this, {664.18f * sx, 816.01f * sy}, f_);
+}
+
+void LevelScreen::preloadShownStage() {
+    // A tap on the picture shown opens its stage; the loading screen follows any stage; the next
+    // arrow shows the stage after it, and a child goes forward more often than back.
+    const auto stage = stageRoute(Current_level);
+    if (!stage) return;
+    if (const auto after = stageRoute(Current_level + 1)) preloadPicturesOf({*stage, Route::StageLoading, *after});
+    else preloadPicturesOf({*stage, Route::StageLoading});
 }
 
 eng::Sprite* LevelScreen::picture(int level) const {
@@ -165,6 +176,7 @@ void LevelScreen::showNext() {
     if (eng::Sprite* leaving = picture(Current_level))
         leaving->runAction(slideTo({kWaitLeftX * f_.sx, leaving->getPositionY()}));
     ++Current_level;
+    preloadShownStage();
     scheduleOnce([this](float) { SetThumb(); }, 0.3f, "SetThumb");
     if (Current_level == kStageCount) setEnabled(nextArrow_, false);
     if (Current_level > 1) setEnabled(previousArrow_, true);
@@ -176,6 +188,7 @@ void LevelScreen::showPrevious() {
     if (eng::Sprite* leaving = picture(Current_level))
         leaving->runAction(slideTo({kWaitRightX * f_.sx, leaving->getPositionY()}));
     --Current_level;
+    preloadShownStage();
     scheduleOnce([this](float) { SetThumb(); }, 0.3f, "SetThumb");
     if (Current_level == 1) setEnabled(previousArrow_, false);
     if (Current_level < kStageCount) setEnabled(nextArrow_, true);

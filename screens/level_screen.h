@@ -34,6 +34,9 @@ public:
 
 private:
     void buildItems();
+    // Asks for the pictures of the stage shown now and of the one after it, to be decoded while
+    // this screen shows.
+    void preloadShownStage();
     // The picture of stage `level` (1 to 4), or nullptr outside that range.
     eng::Sprite* picture(int level) const;
     bool arrowsIdle() const;

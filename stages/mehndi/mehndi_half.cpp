@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/picture_preload.h"
 #include "app/screen_chrome.h"
 #include "app/stage_back_key.h"
 #include "app/view_scale.h"
@@ -43,6 +44,8 @@ bool MehndiHalf::init() {
     SetThumb();
 
     hint_.build(this, kHintHandZ);
+    // The other half is one button away.
+    preloadPicturesOf({half_.next});
 
     registerListeners(/*swallowTouches=*/true);
     return true;
