@@ -49,16 +49,6 @@ bool replaceSceneWith(Route route) {
     return true;
 }
 
-std::optional<Route> stageRoute(int level) {
-    switch (level) {
-        case 1: return Route::Spa;
-        case 2: return Route::Mackup;
-        case 3: return Route::Dressup;
-        case 4: return Route::HandMahendi;
-        default: return std::nullopt;
-    }
-}
-
 void overrideRoute(Route route, SceneFactory create) {
     if (create) overrides()[route] = create;
     else overrides().erase(route);

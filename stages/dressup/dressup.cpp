@@ -7,15 +7,13 @@
 #include "app/screen_chrome.h"
 #include "app/shared_state.h"
 #include "app/stage_back_key.h"
-#include "app/view_scale.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
 #include "engine/services/random.h"
 #include "engine/services/settings_store.h"
-#include "platform/analytics.h"
 #include "platform/vantora.h"
-#include "screens/setting_panel.h"
+#include "stages/kit/stage_frame.h"
 #include "widgets/scroll_layer.h"
 
 using namespace dressupLayout;
@@ -29,18 +27,9 @@ bool Dressup::init() {
     win_ = eng::Director::instance().getWinSize();
     f_ = ScreenFactors::forWindow(win_);
 
-    platform::analytics::setCurrentScreen("DressupView", "DressupView");
-    platform::analytics::logEvent("DressupViewStart");
-    Current_level = 3;
-
+    settingPanel_ = stageKit::openStageWithPanel(this, stageRowOf(Route::Dressup), kSettingPanelZ);
     Init_variable();
     selectedCategory_ = kDressSet1;
-
-    viewScale(this);
-    Vantora::showBannerAdsTop();
-
-    settingPanel_ = Setting_panel::create();
-    if (settingPanel_) addChild(settingPanel_, kSettingPanelZ);
 
     iconAdPlaceholder_ = chrome::addIconAdPlaceholder(this, f_, f_.m);
     placeIconAd();

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "app/routing.h"
-#include "app/shared_state.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/services/audio.h"
-#include "platform/analytics.h"
 #include "stages/dressup/dressup.h"
+#include "stages/kit/stage_frame.h"
 
 using namespace dressupLayout;
 
@@ -65,8 +64,5 @@ void Dressup::tapDoneButton() {
 }
 
 void Dressup::MovetoMahendi() {
-    platform::analytics::logEvent("DressupViewEnd");
-    Current_level = 4;
-    LevelChooseVar += 1;
-    replaceSceneWith(Route::StageLoading);
+    stageKit::handOverToNextStage(stageRowOf(Route::Dressup));
 }

@@ -5,14 +5,11 @@
 #include "app/screen_chrome.h"
 #include "app/shared_state.h"
 #include "app/stage_back_key.h"
-#include "app/view_scale.h"
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
 #include "engine/particles/particle_system.h"
 #include "engine/services/settings_store.h"
-#include "platform/analytics.h"
-#include "platform/vantora.h"
-#include "screens/setting_panel.h"
+#include "stages/kit/stage_frame.h"
 #include "widgets/scroll_layer.h"
 
 using namespace mackup;
@@ -28,15 +25,8 @@ bool Mackup::init() {
     win_ = eng::Director::instance().getWinSize();
     f_ = ScreenFactors::forWindow(win_);
 
-    platform::analytics::setCurrentScreen("MackupView", "MackupView");
-    platform::analytics::logEvent("MackupViewStart");
-    Current_level = 2;
+    settingPanel_ = stageKit::openStageWithPanel(this, stageRowOf(Route::Mackup), kSettingPanelZ);
     Init_variable();
-    viewScale(this);
-    Vantora::showBannerAdsTop();
-
-    settingPanel_ = Setting_panel::create();
-    if (settingPanel_) addChild(settingPanel_, kSettingPanelZ);
     chrome::settleStageIconAd(nullptr);
 
     doneButton_ = addSprite("Move_Next_view.png", kDoneButton, kDoneButtonZ);

@@ -4,11 +4,10 @@
 
 #include "app/motions.h"
 #include "app/routing.h"
-#include "app/shared_state.h"
 #include "engine/core/sprite.h"
 #include "engine/services/audio.h"
 #include "engine/services/settings_store.h"
-#include "platform/analytics.h"
+#include "stages/kit/stage_frame.h"
 #include "stages/makeup/mackup.h"
 
 using namespace mackup;
@@ -87,8 +86,5 @@ bool Mackup::tapDoneButton(eng::Vec2 point) {
 }
 
 void Mackup::MoveDressup() {
-    platform::analytics::logEvent("MackupViewEnd");
-    Current_level = 3;
-    LevelChooseVar += 1;
-    replaceSceneWith(Route::StageLoading);
+    stageKit::handOverToNextStage(stageRowOf(Route::Mackup));
 }

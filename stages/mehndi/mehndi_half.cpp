@@ -5,14 +5,13 @@
 
 #include "app/screen_chrome.h"
 #include "app/stage_back_key.h"
-#include "app/view_scale.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
 #include "engine/services/random.h"
 #include "platform/analytics.h"
 #include "platform/vantora.h"
-#include "screens/setting_panel.h"
+#include "stages/kit/stage_frame.h"
 #include "stages/mehndi/hand_mahendi.h"
 
 using namespace mehndiLayout;
@@ -25,14 +24,9 @@ bool MehndiHalf::init() {
     win_ = eng::Director::instance().getWinSize();
     f_ = ScreenFactors::forWindow(win_);
 
-    platform::analytics::setCurrentScreen(half_.screen, half_.screen);
-    platform::analytics::logEvent(half_.startEvent);
-    if (half_.level != 0) Current_level = half_.level;
-    viewScale(this);
-    Vantora::showBannerAdsTop();
-
-    settingPanel_ = Setting_panel::create();
-    if (settingPanel_) addChild(settingPanel_, kSettingPanelZ);
+    if (half_.stage) stageKit::openStage(this, stageRowOf(*half_.stage));
+    else stageKit::openStage(this, half_.names, std::nullopt);
+    settingPanel_ = stageKit::addSettingPanel(this, kSettingPanelZ);
 
     buildFrame();
     buildLimb();
@@ -136,6 +130,6 @@ void MehndiHalf::buildPanel() {
 void MehndiHalf::onKeyReleased(eng::KeyCode key, int /*platformCode*/) { onStageKeyReleased(this, key); }
 
 void MehndiHalf::MoveToNext() {
-    platform::analytics::logEvent(half_.endEvent);
+    platform::analytics::logEvent(half_.stage ? stageRowOf(*half_.stage).analytics.endEvent : half_.names.endEvent);
     replaceSceneWith(half_.next);
 }

@@ -7,7 +7,6 @@
 #include "app/screen_chrome.h"
 #include "app/shared_state.h"
 #include "app/stage_back_key.h"
-#include "app/view_scale.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
@@ -15,9 +14,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/services/event_log.h"
 #include "engine/services/random.h"
-#include "platform/analytics.h"
-#include "platform/vantora.h"
-#include "screens/setting_panel.h"
+#include "stages/kit/stage_frame.h"
 #include "stages/spa/spa_layout.h"
 
 using namespace spaLayout;
@@ -31,18 +28,11 @@ bool Spa::init() {
     win_ = eng::Director::instance().getWinSize();
     f_ = ScreenFactors::forWindow(win_);
 
-    platform::analytics::setCurrentScreen("SpaView", "SpaView");
-    platform::analytics::logEvent("SpaViewStart");
-    viewScale(this);
-    Vantora::showBannerAdsTop();
-
-    Current_level = 1;
+    stageKit::openStage(this, stageRowOf(Route::Spa));
     hintStep_ = 1;
     stepPhase_ = 1;
     eng::debugLog("run ");
-
-    settingPanel_ = Setting_panel::create();
-    if (settingPanel_) addChild(settingPanel_, kSettingPanelZ);
+    settingPanel_ = stageKit::addSettingPanel(this, kSettingPanelZ);
 
     buildFrame();
     buildBride();

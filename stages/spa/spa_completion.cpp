@@ -2,13 +2,12 @@
 // and pulses, and a tap on it leads to the between-stage loading screen.
 #include "app/motions.h"
 #include "app/routing.h"
-#include "app/shared_state.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/services/audio.h"
 #include "engine/services/event_log.h"
 #include "engine/services/settings_store.h"
-#include "platform/analytics.h"
+#include "stages/kit/stage_frame.h"
 #include "stages/spa/spa.h"
 #include "stages/spa/spa_layout.h"
 
@@ -63,8 +62,5 @@ bool Spa::tapDoneButton(eng::Vec2 point) {
 }
 
 void Spa::TapNextView() {
-    platform::analytics::logEvent("SpaViewEnd");
-    Current_level = 2;
-    LevelChooseVar += 1;
-    replaceSceneWith(Route::StageLoading);
+    stageKit::handOverToNextStage(stageRowOf(Route::Spa));
 }
