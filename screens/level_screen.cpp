@@ -1,5 +1,6 @@
 #include "screens/level_screen.h"
 
+#include "app/control_opacity.h"
 #include "app/motions.h"
 #include "app/routing.h"
 #include "app/saved_look.h"
@@ -33,7 +34,7 @@ eng::Action* arrowSqueeze() {
 }
 
 void setEnabled(eng::Sprite* arrow, bool enabled) {
-    arrow->setOpacity(enabled ? LevelScreen::kEnabled : LevelScreen::kDisabled);
+    arrow->setOpacity(enabled ? opacity::kEnabled : opacity::kDisabled);
 }
 
 }  // namespace
@@ -143,14 +144,14 @@ bool LevelScreen::onTouchBegan(eng::Touch* touch) {
     }
 
     eng::Sprite* current = picture(Current_level);
-    if (isHit(nextArrow_, p) && arrowsIdle() && nextArrow_->getOpacity() == kEnabled) {
+    if (isHit(nextArrow_, p) && arrowsIdle() && nextArrow_->getOpacity() == opacity::kEnabled) {
         showNext();
-    } else if (isHit(previousArrow_, p) && arrowsIdle() && previousArrow_->getOpacity() == kEnabled) {
+    } else if (isHit(previousArrow_, p) && arrowsIdle() && previousArrow_->getOpacity() == opacity::kEnabled) {
         showPrevious();
     } else if (isHit(homeButton_, p) && homeButton_->getNumberOfRunningActions() == 0) {
         goHome();
     } else if (current && isHit(current, p) && current->getNumberOfRunningActions() == 0 &&
-               current->getOpacity() == kEnabled) {
+               current->getOpacity() == opacity::kEnabled) {
         pickCurrentStage();
     }
     return true;

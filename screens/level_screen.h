@@ -3,6 +3,7 @@
 // the stage table, a tap on the centred picture opens that stage, home leads back to the title.
 #include <vector>
 
+#include "app/control_opacity.h"
 #include "app/screen_factors.h"
 #include "app/screen_layer.h"
 
@@ -12,9 +13,6 @@ class Sprite;
 
 class LevelScreen : public ScreenLayer {
 public:
-    // An arrow at this opacity is disabled; at 255 it is enabled. Pictures are tappable at 255.
-    static constexpr uint8_t kDisabled = 150;
-    static constexpr uint8_t kEnabled = 255;
 
     static eng::Scene* createScene();
     bool init() override;

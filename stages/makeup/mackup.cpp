@@ -2,6 +2,7 @@
 // machinery and the tool panel.
 #include "stages/makeup/mackup.h"
 
+#include "app/control_opacity.h"
 #include "app/screen_chrome.h"
 #include "app/shared_state.h"
 #include "app/stage_back_key.h"
@@ -45,7 +46,7 @@ bool Mackup::init() {
     buildItemScrollers();
     buildBride();
     sidePrev_ = addSprite("Mackup_Side_Prev.png", kSidePrev, kSideArrowZ);
-    sidePrev_->setOpacity(kInactive);
+    sidePrev_->setOpacity(opacity::kDisabled);
     sideNext_ = addSprite("Mackup_SideNext.png", kSideNext, kSideArrowZ);
 
     canvas_.build(this, win_, kRevealCanvasZ);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/control_opacity.h"
 #include "app/screen_factors.h"
 #include "app/screen_layer.h"
 #include "stages/kit/hint_hand.h"
@@ -31,8 +32,6 @@ class Setting_panel;
 
 class Mackup : public ScreenLayer {
 public:
-    static constexpr uint8_t kActive = makeupLayout::kActiveOpacity;
-    static constexpr uint8_t kInactive = makeupLayout::kInactiveOpacity;
 
     static eng::Scene* createScene();
     static Mackup* create();

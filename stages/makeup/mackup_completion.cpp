@@ -2,6 +2,7 @@
 // been used, and the hand-over to dress-up through the done button.
 #include <limits>
 
+#include "app/control_opacity.h"
 #include "app/motions.h"
 #include "app/routing.h"
 #include "engine/core/sprite.h"
@@ -29,7 +30,7 @@ void Mackup::HandAction() {
         hand_.pressToward(way->target, way->towards);
         return;
     }
-    const bool lastPage = sideNext_->getOpacity() <= kInactive;
+    const bool lastPage = sideNext_->getOpacity() <= opacity::kDisabled;
     const eng::Vec2 at = lastPage ? kHandPointLow : kHandPoint;
     hand_.straighten();
     hand_.pressAt({at.x * f_.sx, at.y * f_.sy});

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/control_opacity.h"
 #include "app/screen_chrome.h"
 #include "app/stage_back_key.h"
 #include "engine/actions/actions.h"
@@ -115,7 +116,7 @@ void MehndiHalf::buildPanel() {
     backdrop_ = addSprite("Spa_Panel.png", {kBackdrop.x, 0}, 0, panel_);
     nextArrow_ = addSprite("Spa_Next.png", kNextArrow, kPanelZ, panel_);
     backArrow_ = addSprite("Spa_Prev.png", kBackArrow, kPanelZ, panel_);
-    backArrow_->setOpacity(kDisabled);
+    backArrow_->setOpacity(opacity::kDisabled);
 
     for (int k = 1; k <= kDesignCount; ++k) {
         eng::Sprite* t = addSprite(numbered(half_.look.thumbnail, k).c_str(), kThumbWaiting, 0, panel_);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/control_opacity.h"
 #include "app/routing.h"
 #include "app/shared_state.h"
 #include "app/stage_table.h"
@@ -29,8 +30,6 @@ inline constexpr int kButtonZ = 20;
 inline constexpr int kHintHandZ = 30;
 
 // Buttons: 255 enabled, 150 disabled, 254 pressed (it leads on and cannot fire twice).
-inline constexpr unsigned char kEnabled = 255;
-inline constexpr unsigned char kDisabled = 150;
 inline constexpr unsigned char kPressed = 254;
 
 // Off-stage spots.
