@@ -29,7 +29,7 @@ bool Spa::init() {
     f_ = ScreenFactors::forWindow(win_);
 
     stageKit::openStage(this, stageRowOf(Route::Spa));
-    hintStep_ = 1;
+    hintStep_ = HintStep::Soap;
     stepPhase_ = 1;
     eng::debugLog("run ");
     settingPanel_ = stageKit::addSettingPanel(this, kSettingPanelZ);

@@ -74,6 +74,23 @@ public:
         kThumbCount,
         kNoThumb = -1,
     };
+    // What the hint hands point at next. Each page starts at its own step; a soap or mask page goes on
+    // to the shower, the towel and then the next button.
+    enum class HintStep : int {
+        Soap = 1,
+        Shower = 2,
+        Towel = 3,
+        Mask1 = 4,
+        Mask2 = 7,
+        Mask3 = 10,
+        EyePads = 13,
+        Tweezers = 14,
+        PimpleTool = 15,
+        Cucumbers = 16,
+        Steamer = 17,
+        TowelAfterSteam = 18,
+        NextPage = 20,
+    };
     static constexpr int kPimpleCount = 10;
     static constexpr int kHairCount = 10;
     static constexpr int kDropCount = 10;
@@ -112,7 +129,7 @@ public:
 
     // Read-only views of the progress, for checks from outside.
     int toolPage() const { return panel_.page(); }
-    int hintStep() const { return hintStep_; }
+    int hintStep() const { return int(hintStep_); }
     int stepPhase() const { return stepPhase_; }
     int selectedTool() const { return selectedTool_; }
     int pickedToolCount() const;
@@ -125,6 +142,8 @@ private:
     static constexpr int kRinsed = 2;
     // The soap's place among the rub layers' strokes, after the three masks.
     static constexpr size_t kFoamStroke = 3;
+    // The plucked or squeezed count once its step is over: one past the last hair or pimple.
+    static constexpr int kStepDone = 11;
 
     // --- build (spa.cpp) ---
     void buildFrame();
@@ -260,7 +279,7 @@ private:
     eng::Vec2 panelPoint_;
     int pageGroup_ = 0;
     int selectedTool_ = kNoTool;
-    int hintStep_ = 0;
+    HintStep hintStep_ = HintStep::Soap;
     int stepPhase_ = 0;
     std::array<int, 2> coverSides_{};
     // Where each cucumber slice is: ready on the panel, lying on an eye, or steamed off (it can be

@@ -43,10 +43,10 @@ void Spa::layCucumber(stageKit::Segment move) {
 
     if (stepPhase_ == 1 && otherSide != 0) {
         // Both slices lie: the steamer is next.
-        hintStep_ = 17;
+        hintStep_ = HintStep::Steamer;
         stepPhase_ = 2;
     } else {
-        hintStep_ = 16;
+        hintStep_ = HintStep::Cucumbers;
         stepPhase_ = 1;
     }
     ToolAction();

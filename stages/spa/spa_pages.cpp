@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/control_opacity.h"
 #include "app/motions.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
@@ -22,7 +23,8 @@ constexpr float kPanelHandDelay = 0.2f;
 // By page: the group that chooses the dirt and the washing flags (none on page 5), and the first
 // hint step.
 constexpr int kPageGroups[6] = {1, 2, 3, 4, 0, 5};
-constexpr int kFirstHintSteps[6] = {1, 4, 7, 10, 13, 16};
+using enum Spa::HintStep;
+constexpr Spa::HintStep kFirstHintSteps[6] = {Soap, Mask1, Mask2, Mask3, EyePads, Cucumbers};
 
 // A thumbnail asking to be picked.
 void pulse(eng::Node* thumb) { thumb->runAction(motion::breatheEndless(0.95f, 1, 0.3)); }
@@ -141,23 +143,29 @@ void Spa::StopTools() {
 namespace {
 
 // What each hint step points at: the thumbnail the panel hint hand starts from and the one that
-// pulses (steps 13 and 16 choose theirs by what lies on the face).
+// pulses (the eye-pad and cucumber steps choose theirs by what lies on the face).
 struct HintRow {
-    int step;
+    Spa::HintStep step;
     Spa::Thumb from;
     Spa::Thumb pulses;
 };
 
 constexpr HintRow kHints[] = {
-    {1, Spa::kSoapThumb, Spa::kSoapThumb},          {2, Spa::kShowerThumb, Spa::kShowerThumb},
-    {3, Spa::kTowelThumb, Spa::kTowelThumb},        {4, Spa::kMaskBowl1, Spa::kBrushThumb1},
-    {7, Spa::kMaskBowl2, Spa::kBrushThumb2},        {10, Spa::kMaskBowl3, Spa::kBrushThumb3},
-    {13, Spa::kEyePadPlate, Spa::kNoThumb},         {14, Spa::kTweezersThumb, Spa::kTweezersThumb},
-    {15, Spa::kPimpleToolThumb, Spa::kPimpleToolThumb}, {16, Spa::kCucumberPlate, Spa::kNoThumb},
-    {17, Spa::kSteamerThumb, Spa::kSteamerThumb},   {18, Spa::kTowelThumb, Spa::kTowelThumb},
+    {Soap, Spa::kSoapThumb, Spa::kSoapThumb},
+    {Shower, Spa::kShowerThumb, Spa::kShowerThumb},
+    {Towel, Spa::kTowelThumb, Spa::kTowelThumb},
+    {Mask1, Spa::kMaskBowl1, Spa::kBrushThumb1},
+    {Mask2, Spa::kMaskBowl2, Spa::kBrushThumb2},
+    {Mask3, Spa::kMaskBowl3, Spa::kBrushThumb3},
+    {EyePads, Spa::kEyePadPlate, Spa::kNoThumb},
+    {Tweezers, Spa::kTweezersThumb, Spa::kTweezersThumb},
+    {PimpleTool, Spa::kPimpleToolThumb, Spa::kPimpleToolThumb},
+    {Cucumbers, Spa::kCucumberPlate, Spa::kNoThumb},
+    {Steamer, Spa::kSteamerThumb, Spa::kSteamerThumb},
+    {TowelAfterSteam, Spa::kTowelThumb, Spa::kTowelThumb},
 };
 
-const HintRow* hintFor(int step) {
+const HintRow* hintFor(Spa::HintStep step) {
     for (const HintRow& row : kHints)
         if (row.step == step) return &row;
     return nullptr;
@@ -168,24 +176,25 @@ const HintRow* hintFor(int step) {
 void Spa::ToolAction() {
     Hand_frm_Panle();
     switch (hintStep_) {
-        case 13:
+        case HintStep::EyePads:
             // A thumbnail whose pad lies on the eye waits out of sight until the pad is back; a
             // pulse would bring it back early and let the same pad be picked twice.
             for (Thumb t : {kLeftEyePadThumb, kRightEyePadThumb})
                 if (thumb(t)->getOpacity() == 255) pulse(thumb(t));
             return;
-        case 14:
-            if (pluckedCount_ == 11) return;
+        case HintStep::Tweezers:
+            if (pluckedCount_ == kStepDone) return;
             break;
-        case 15:
-            if (poppedCount_ == 11) return;
+        case HintStep::PimpleTool:
+            if (poppedCount_ == kStepDone) return;
             break;
-        case 16:
+        case HintStep::Cucumbers:
             for (int k = 0; k < 2; ++k)
                 if (slices_[k] == Slice::Ready) pulse(thumb(Thumb(kCucumberThumb1 + k)));
             return;
-        case 20:
-            if (panel_.forwardArrow()->getOpacity() >= 151)
+        case HintStep::NextPage:
+            // Only an enabled next button asks to be tapped.
+            if (panel_.forwardArrow()->getOpacity() > opacity::kDisabled)
                 panel_.forwardArrow()->runAction(motion::breatheEndless(0.9f, 1, 0.3));
             return;
         default: break;
@@ -204,12 +213,12 @@ void Spa::Hand_frm_Panle() {
         (coverSides_[0] == 1 && coverSides_[1] == 2) || (coverSides_[0] == 2 && coverSides_[1] == 1);
     const bool leftEyeCovered = coverSides_[0] == 1 || coverSides_[1] == 1;
     switch (hintStep_) {
-        case 13:
+        case HintStep::EyePads:
             if (bothEyesCovered) return;
             end = {leftEyeCovered ? kFreeRightEyeHintX : kFreeLeftEyePadHintX, kEyeHintY};
             break;
-        case 14: end = kTweezersHintEnd; break;
-        case 15: {
+        case HintStep::Tweezers: end = kTweezersHintEnd; break;
+        case HintStep::PimpleTool: {
             const auto shown =
                 std::find_if(pimples_.begin(), pimples_.end(), [](eng::Sprite* p) { return p->isVisible(); });
             if (shown == pimples_.end()) return;
@@ -219,7 +228,7 @@ void Spa::Hand_frm_Panle() {
             duration = 0.3 * double(start.distance((*shown)->getPosition())) / 100;
             break;
         }
-        case 16:
+        case HintStep::Cucumbers:
             if (bothEyesCovered) return;
             end = {leftEyeCovered ? kFreeRightEyeHintX : kFreeLeftEyeSliceHintX, kEyeHintY};
             break;

@@ -62,7 +62,7 @@ void Spa::finishRubStep(eng::Sprite* layer) {
     rubCounter_ = kRubDone;
     eng::Audio::instance().playEffect("object_tap_sparkle.mp3");
     starBurst(kStarBurstSpot);
-    hintStep_ = 2;
+    hintStep_ = HintStep::Shower;
     stepPhase_ = 2;
     canvas_.clear();
     layer->setVisible(true);
@@ -71,7 +71,7 @@ void Spa::finishRubStep(eng::Sprite* layer) {
 
 void Spa::rubSoap(stageKit::Segment move) {
     if (!stroking_[kFoamStroke]) {
-        hintStep_ = 1;
+        hintStep_ = HintStep::Soap;
         stepPhase_ = 1;
         stroking_[kFoamStroke] = true;
         setDropsOpacity(0);

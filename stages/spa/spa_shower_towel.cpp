@@ -65,7 +65,7 @@ void Spa::shower(stageKit::Segment move) {
         setDropsOpacity(255);
         if (dirt && dirt->getOpacity() != 0 && rubCounter_ == kRubDone) setDirtOpacity(0);
         if (stepPhase_ == 2) {
-            hintStep_ = 3;
+            hintStep_ = HintStep::Towel;
             stepPhase_ = 3;
         }
         canvas_.clear();
@@ -99,7 +99,7 @@ void Spa::towel(stageKit::Segment move) {
         if (wipedCount_ != 10) return;
         setDropsOpacity(0);
         if (stepPhase_ == 3) {
-            hintStep_ = 20;
+            hintStep_ = HintStep::NextPage;
             stepPhase_ = 4;
         }
         wipedCount_ = kTowelDone;

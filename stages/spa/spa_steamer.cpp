@@ -49,7 +49,7 @@ void Spa::steam(stageKit::Segment move) {
         audio.playEffect("object_tap_sparkle.mp3");
         drops_[0]->setOpacity(kSteamDone);
         if (stepPhase_ == 2) {
-            hintStep_ = 18;
+            hintStep_ = HintStep::TowelAfterSteam;
             stepPhase_ = 3;
         }
     }

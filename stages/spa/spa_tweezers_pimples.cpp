@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kStepDone = 11;
 constexpr float kPinchFrame = 0.2f;
 constexpr float kHairFall = 1;
 constexpr int kHairFallenZ = 10;
@@ -39,7 +38,7 @@ void Spa::pluckHairs(stageKit::Segment move) {
     audio.playEffect("object_tap_sparkle.mp3");
     starBurst(spaLayout::kStarBurstSpot);
     if (stepPhase_ == 2) {
-        hintStep_ = 15;
+        hintStep_ = HintStep::PimpleTool;
         stepPhase_ = 3;
     }
 }
@@ -61,7 +60,7 @@ void Spa::squeezePimples(stageKit::Segment move) {
         starBurst(spaLayout::kStarBurstSpot);
         audio.playEffect("object_tap_sparkle.mp3");
         if (stepPhase_ == 3) {
-            hintStep_ = 20;
+            hintStep_ = HintStep::NextPage;
             stepPhase_ = 4;
         }
     }
