@@ -1,6 +1,7 @@
 // The spa stage's build: every layer, copy, tool and thumbnail in its draw order and place.
 #include "stages/spa/spa.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -109,41 +110,7 @@ void Spa::buildBride() {
 }
 
 void Spa::buildFaceDetails() {
-    auto& random = eng::Random::instance();
-    for (int i = 0; i < kPimpleCount; ++i) {
-        const std::string picture = "Spa_pimpal" + std::to_string(1 + random.next() % 3) + ".png";
-        pimples_[i] = eng::Sprite::create(picture);
-        pimpleCopies_[i] = eng::Sprite::create(picture);
-        addChild(pimples_[i], 0);
-        addChild(pimpleCopies_[i], 0);
-    }
-    for (int i = 0; i < kPimpleCount; ++i) pimples_[i]->setPosition(onStage(kPimples[i]));
-
-    int hairNumber = 1;
-    for (int i = 0; i < kHairCount; ++i) {
-        hintRings_[i] = eng::Sprite::create("Pimpal_Hint.png");
-        hintRings_[i]->setScale(0.9f);
-        addChild(hintRings_[i], 5);
-        hintRings_[i]->setVisible(false);
-        hintRings_[i]->runAction(eng::RepeatForever::create(eng::RotateBy::create(3, 360)));
-        hintRings_[i]->setPosition(pimples_[i]->getPosition());
-
-        const std::string picture = std::string(i < 5 ? "Spa_left_eybro" : "Spa_right_eybro") +
-                                    std::to_string(hairNumber) + ".png";
-        hairs_[i] = eng::Sprite::create(picture);
-        hairCopies_[i] = eng::Sprite::create(picture);
-        addChild(hairs_[i], 0);
-        hairNumber = hairNumber + 1 == 5 ? 1 : hairNumber + 1;
-    }
-    for (int i = 0; i < kHairCount; ++i) hairs_[i]->setPosition(onStage(kHairs[i]));
-
-    for (int i = 0; i < kPimpleCount; ++i) {
-        pimpleCopies_[i]->setPosition(pimples_[i]->getPosition());
-        pimpleCopies_[i]->setVisible(false);
-        hairCopies_[i]->setPosition(hairs_[i]->getPosition());
-        hairCopies_[i]->setVisible(false);
-        addChild(hairCopies_[i], 0);
-    }
+    blemishes_.build(this, f_);
 
     leftMark_ = addSprite(kLeftMark.picture, kLeftMark.at, 0);
     rightMark_ = addSprite(kRightMark.picture, kRightMark.at, 0);
@@ -157,10 +124,8 @@ void Spa::buildFaceDetails() {
     // The snapshot's order: the skin and brows, the marks, the dirt, then each pimple with a hair.
     snapshotCopies_ = {bodyCopy, eyebrowsCopy, leftMarkCopy_, rightMarkCopy_,
                        dirtCopies_[0], dirtCopies_[1], dirtCopies_[2], dirtCopies_[3]};
-    for (int i = 0; i < kPimpleCount; ++i) {
-        snapshotCopies_[8 + 2 * i] = pimpleCopies_[i];
-        snapshotCopies_[9 + 2 * i] = hairCopies_[i];
-    }
+    const auto blemishCopies = blemishes_.snapshotCopies();
+    std::copy(blemishCopies.begin(), blemishCopies.end(), snapshotCopies_.begin() + 8);
 }
 
 void Spa::buildMasksAndCanvas() {

@@ -24,6 +24,7 @@
 #include "stages/kit/rub_coverage.h"
 #include "stages/kit/tool_drag.h"
 #include "stages/kit/tool_panel.h"
+#include "stages/spa/spa_blemishes.h"
 
 namespace eng {
 class ParticleSystem;
@@ -91,8 +92,8 @@ public:
         TowelAfterSteam = 18,
         NextPage = 20,
     };
-    static constexpr int kPimpleCount = 10;
-    static constexpr int kHairCount = 10;
+    static constexpr int kPimpleCount = SpaBlemishes::kPimpleCount;
+    static constexpr int kHairCount = SpaBlemishes::kHairCount;
     static constexpr int kDropCount = 10;
     static constexpr int kToolFlagCount = 20;
     // Rub points one stroke must touch to finish a soap or mask step.
@@ -142,8 +143,6 @@ private:
     static constexpr int kRinsed = 2;
     // The soap's place among the rub layers' strokes, after the three masks.
     static constexpr size_t kFoamStroke = 3;
-    // The plucked or squeezed count once its step is over: one past the last hair or pimple.
-    static constexpr int kStepDone = 11;
 
     // --- build (spa.cpp) ---
     void buildFrame();
@@ -252,11 +251,7 @@ private:
 
     // What is rubbed, plucked and squeezed, with the copies the snapshot is drawn from.
     eng::Sprite* rubProbe_ = nullptr;
-    std::array<eng::Sprite*, kPimpleCount> pimples_{};
-    std::array<eng::Sprite*, kPimpleCount> pimpleCopies_{};
-    std::array<eng::Sprite*, kPimpleCount> hintRings_{};
-    std::array<eng::Sprite*, kHairCount> hairs_{};
-    std::array<eng::Sprite*, kHairCount> hairCopies_{};
+    SpaBlemishes blemishes_;  // the tweezers' hairs and the pimple tool's pimples
     eng::Sprite* leftMark_ = nullptr;
     eng::Sprite* rightMark_ = nullptr;
     eng::Sprite* leftMarkCopy_ = nullptr;
@@ -291,13 +286,9 @@ private:
     std::array<bool, 4> stroking_{};
     // The under-eye marks lifted (left, right), hairs plucked, pimples squeezed: for the visit.
     std::array<bool, 2> markLifted_{};
-    std::array<bool, kHairCount> plucked_{};
-    std::array<bool, kPimpleCount> squeezed_{};
     int rubCounter_ = 0;
     int showerCounter_ = 0;
     int wipedCount_ = 0;
-    int pluckedCount_ = 0;
-    int poppedCount_ = 0;
     // The looping sound a tool plays while it works, and the flag that it plays. The steamer keeps
     // its steam sound's own id in the flag instead (0 when none plays), so one flag says for every
     // tool whether a working sound runs.

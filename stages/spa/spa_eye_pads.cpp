@@ -63,6 +63,6 @@ void Spa::testMarksCleared() {
     if (!markLifted_[0] || !markLifted_[1]) return;
     stepPhase_ = 2;
     // Hairs already plucked: the hints go straight on to the pimples.
-    hintStep_ = pluckedCount_ == kStepDone ? HintStep::PimpleTool : HintStep::Tweezers;
+    hintStep_ = blemishes_.hairsDone() ? HintStep::PimpleTool : HintStep::Tweezers;
     ToolAction();
 }

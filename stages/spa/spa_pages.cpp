@@ -183,10 +183,10 @@ void Spa::ToolAction() {
                 if (thumb(t)->getOpacity() == 255) pulse(thumb(t));
             return;
         case HintStep::Tweezers:
-            if (pluckedCount_ == kStepDone) return;
+            if (blemishes_.hairsDone()) return;
             break;
         case HintStep::PimpleTool:
-            if (poppedCount_ == kStepDone) return;
+            if (blemishes_.pimplesDone()) return;
             break;
         case HintStep::Cucumbers:
             for (int k = 0; k < 2; ++k)
@@ -219,13 +219,12 @@ void Spa::Hand_frm_Panle() {
             break;
         case HintStep::Tweezers: end = kTweezersHintEnd; break;
         case HintStep::PimpleTool: {
-            const auto shown =
-                std::find_if(pimples_.begin(), pimples_.end(), [](eng::Sprite* p) { return p->isVisible(); });
-            if (shown == pimples_.end()) return;
+            const eng::Sprite* shown = blemishes_.firstPimpleShown();
+            if (!shown) return;
             // The fingertip, at the hand picture's top-left corner, rests on the pimple.
             const eng::Size hand = panelHintHand_.sprite()->getContentSize();
-            end = {(*shown)->getPositionX() + hand.width / 2, (*shown)->getPositionY() - hand.height / 2};
-            duration = 0.3 * double(start.distance((*shown)->getPosition())) / 100;
+            end = {shown->getPositionX() + hand.width / 2, shown->getPositionY() - hand.height / 2};
+            duration = 0.3 * double(start.distance(shown->getPosition())) / 100;
             break;
         }
         case HintStep::Cucumbers:

@@ -129,8 +129,7 @@ void Spa::pickShower() {
 
 // The rings show which pimples are left.
 void Spa::pickPimpleTool() {
-    for (int i = 0; i < kPimpleCount; ++i)
-        if (pimples_[i]->isVisible()) hintRings_[i]->setVisible(true);
+    blemishes_.pickPimpleTool();
 }
 
 void Spa::pickSteamer() {
@@ -207,7 +206,7 @@ void Spa::releaseShower(int /*tool*/) {
 void Spa::releaseBrush(int tool) { stroking_[size_t(tool - kBrush1)] = false; }
 
 void Spa::releasePimpleTool(int /*tool*/) {
-    for (eng::Sprite* ring : hintRings_) ring->setVisible(false);
+    blemishes_.releasePimpleTool();
 }
 
 void Spa::releaseSteamer(int /*tool*/) {
