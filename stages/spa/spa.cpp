@@ -36,8 +36,7 @@ bool Spa::init() {
     settingPanel_ = stageKit::addSettingPanel(this, kSettingPanelZ);
 
     buildFrame();
-    buildBride();
-    buildFaceDetails();
+    buildFaceDetails(buildBride());
     buildMasksAndCanvas();
     buildTools();
     buildToolPanel();
@@ -93,36 +92,37 @@ void Spa::buildFrame() {
     doneButton_->setScale(0, 1);
 }
 
-void Spa::buildBride() {
+Spa::SnapshotSkin Spa::buildBride() {
     for (const BrideLayer& layer : {kEyeBacks, kEyeballs}) addSprite(layer.picture, layer.at, layer.zOrder);
-    body_ = addSprite(kBody.picture, kBody.at, kBody.zOrder);
-    eyeliner_ = addSprite(kEyeliner.picture, kEyeliner.at, kEyeliner.zOrder);
-    eyelashes_ = addSprite(kEyelashes.picture, kEyelashes.at, kEyelashes.zOrder);
-    closedEyes_ = addSprite(kClosedEyes.picture, kClosedEyes.at, kClosedEyes.zOrder);
-    closedEyes_->setVisible(false);
-    eyebrows_ = addSprite(kEyebrows.picture, kEyebrows.at, kEyebrows.zOrder);
+    eng::Sprite* body = addSprite(kBody.picture, kBody.at, kBody.zOrder);
+    eng::Sprite* eyeliner = addSprite(kEyeliner.picture, kEyeliner.at, kEyeliner.zOrder);
+    eng::Sprite* eyelashes = addSprite(kEyelashes.picture, kEyelashes.at, kEyelashes.zOrder);
+    eng::Sprite* closedEyes = addSprite(kClosedEyes.picture, kClosedEyes.at, kClosedEyes.zOrder);
+    closedEyes->setVisible(false);
+    eyes_ = SpaEyes(eyeliner, eyelashes, closedEyes);
+    eng::Sprite* eyebrows = addSprite(kEyebrows.picture, kEyebrows.at, kEyebrows.zOrder);
     for (const BrideLayer& layer : {kLips, kHair}) addSprite(layer.picture, layer.at, layer.zOrder);
 
     for (int g = 0; g < 4; ++g) dirt_[g] = addSprite(kDirt[g].picture, kDirt[g].at, 0);
 
     rubProbe_ = addSprite(kRubPointPicture, {0, 0}, kRubProbeZ);
     rubProbe_->setScale(1.1f);
+    return {body, eyebrows};
 }
 
-void Spa::buildFaceDetails() {
+void Spa::buildFaceDetails(SnapshotSkin skin) {
     blemishes_.build(this, f_);
 
-    leftMark_ = addSprite(kLeftMark.picture, kLeftMark.at, 0);
-    rightMark_ = addSprite(kRightMark.picture, kRightMark.at, 0);
+    eng::Sprite* leftMark = addSprite(kLeftMark.picture, kLeftMark.at, 0);
+    eng::Sprite* rightMark = addSprite(kRightMark.picture, kRightMark.at, 0);
 
-    eng::Sprite* bodyCopy = addCopyOf(body_);
-    eng::Sprite* eyebrowsCopy = addCopyOf(eyebrows_);
-    leftMarkCopy_ = addCopyOf(leftMark_);
-    rightMarkCopy_ = addCopyOf(rightMark_);
+    eng::Sprite* bodyCopy = addCopyOf(skin.body);
+    eng::Sprite* eyebrowsCopy = addCopyOf(skin.eyebrows);
+    eyeMarks_ = SpaEyeMarks({leftMark, rightMark}, {addCopyOf(leftMark), addCopyOf(rightMark)});
     for (int g = 0; g < 4; ++g) dirtCopies_[g] = addCopyOf(dirt_[g]);
 
     // The snapshot's order: the skin and brows, the marks, the dirt, then each pimple with a hair.
-    snapshotCopies_ = {bodyCopy, eyebrowsCopy, leftMarkCopy_, rightMarkCopy_,
+    snapshotCopies_ = {bodyCopy, eyebrowsCopy, eyeMarks_.copy(0), eyeMarks_.copy(1),
                        dirtCopies_[0], dirtCopies_[1], dirtCopies_[2], dirtCopies_[3]};
     const auto blemishCopies = blemishes_.snapshotCopies();
     std::copy(blemishCopies.begin(), blemishCopies.end(), snapshotCopies_.begin() + 8);

@@ -25,6 +25,9 @@
 #include "stages/kit/tool_drag.h"
 #include "stages/kit/tool_panel.h"
 #include "stages/spa/spa_blemishes.h"
+#include "stages/spa/spa_eye_pads.h"
+#include "stages/spa/spa_eyes.h"
+#include "stages/spa/spa_slices.h"
 
 namespace eng {
 class ParticleSystem;
@@ -146,8 +149,13 @@ private:
 
     // --- build (spa.cpp) ---
     void buildFrame();
-    void buildBride();
-    void buildFaceDetails();
+    // The layers whose copies start the snapshot.
+    struct SnapshotSkin {
+        eng::Sprite* body;
+        eng::Sprite* eyebrows;
+    };
+    SnapshotSkin buildBride();
+    void buildFaceDetails(SnapshotSkin skin);
     void buildMasksAndCanvas();
     void buildTools();
     void buildDrops();
@@ -175,7 +183,6 @@ private:
     int thumbnailToolAt(eng::Vec2 panelPoint) const;
     int toolFlag(int tool) const;
     void pickTool(int tool);
-    void closeEyes();
     void releaseTool();
     void followFinger(eng::Vec2 point);
     void stopLoopSound();
@@ -242,20 +249,13 @@ private:
     eng::Sprite* doneButton_ = nullptr;
 
     // The bride.
-    eng::Sprite* body_ = nullptr;
-    eng::Sprite* eyeliner_ = nullptr;
-    eng::Sprite* eyelashes_ = nullptr;
-    eng::Sprite* closedEyes_ = nullptr;
-    eng::Sprite* eyebrows_ = nullptr;
+    SpaEyes eyes_;
     std::array<eng::Sprite*, 4> dirt_{};  // page groups 1 to 4
 
     // What is rubbed, plucked and squeezed, with the copies the snapshot is drawn from.
     eng::Sprite* rubProbe_ = nullptr;
     SpaBlemishes blemishes_;  // the tweezers' hairs and the pimple tool's pimples
-    eng::Sprite* leftMark_ = nullptr;
-    eng::Sprite* rightMark_ = nullptr;
-    eng::Sprite* leftMarkCopy_ = nullptr;
-    eng::Sprite* rightMarkCopy_ = nullptr;
+    SpaEyeMarks eyeMarks_;  // the under-eye marks the pads lift
     std::array<eng::Sprite*, 4> dirtCopies_{};
     // Drawn into the canvas by every snapshot, in this order.
     std::array<eng::Sprite*, 8 + 2 * kPimpleCount> snapshotCopies_{};
@@ -276,16 +276,10 @@ private:
     int selectedTool_ = kNoTool;
     HintStep hintStep_ = HintStep::Soap;
     int stepPhase_ = 0;
-    std::array<int, 2> coverSides_{};
-    // Where each cucumber slice is: ready on the panel, lying on an eye, or steamed off (it can be
-    // picked again).
-    enum class Slice { Ready, OnEye, SteamedOff };
-    std::array<Slice, 2> slices_{};
+    SpaSlices slices_;  // the cucumber slices and the eyes they cover
     // A stroke of the soap (index 3) or of mask 1 to 3 (0 to 2) is under way: its first move has
     // taken the snapshot.
     std::array<bool, 4> stroking_{};
-    // The under-eye marks lifted (left, right), hairs plucked, pimples squeezed: for the visit.
-    std::array<bool, 2> markLifted_{};
     int rubCounter_ = 0;
     int showerCounter_ = 0;
     int wipedCount_ = 0;

@@ -90,7 +90,7 @@ void Spa::Reset() {
         sliceThumb->setScale(1);
         slice->stopAllActions();
         slice->setScale(0);
-        slices_[k] = Slice::Ready;
+        slices_.makeReady(k);
     }
     for (int tool : {kLeftEyePad, kRightEyePad}) {
         eng::Sprite* pad = toolSprite(tool);
@@ -111,7 +111,7 @@ void Spa::Reset() {
     rubCounter_ = 0;
     showerCounter_ = 0;
     rubPoints_.clear();
-    coverSides_ = {0, 0};
+    slices_.uncoverAll();
 
     StopTools();
     EyeBlink();
@@ -136,7 +136,7 @@ void Spa::StopTools() {
     // A slice steamed off may be on its way back to the panel: that return is stopped above, so it
     // shows again now. Only a slice lying on an eye keeps its thumbnail hidden.
     for (int k = 0; k < 2; ++k)
-        if (slices_[k] != Slice::OnEye) thumb(Thumb(kCucumberThumb1 + k))->setScale(1);
+        if (slices_.state(k) != SpaSlices::State::OnEye) thumb(Thumb(kCucumberThumb1 + k))->setScale(1);
     thumb(kSteamerThumb)->setScale(1);
 }
 
@@ -190,7 +190,7 @@ void Spa::ToolAction() {
             break;
         case HintStep::Cucumbers:
             for (int k = 0; k < 2; ++k)
-                if (slices_[k] == Slice::Ready) pulse(thumb(Thumb(kCucumberThumb1 + k)));
+                if (slices_.state(k) == SpaSlices::State::Ready) pulse(thumb(Thumb(kCucumberThumb1 + k)));
             return;
         case HintStep::NextPage:
             // Only an enabled next button asks to be tapped.
@@ -209,9 +209,8 @@ void Spa::Hand_frm_Panle() {
     const eng::Vec2 start = convertToNodeSpace(thumb(row->from)->getPosition());
     eng::Vec2 end = kFaceHintEnd;
     double duration = 1.1;
-    const bool bothEyesCovered =
-        (coverSides_[0] == 1 && coverSides_[1] == 2) || (coverSides_[0] == 2 && coverSides_[1] == 1);
-    const bool leftEyeCovered = coverSides_[0] == 1 || coverSides_[1] == 1;
+    const bool bothEyesCovered = slices_.bothEyesCovered();
+    const bool leftEyeCovered = slices_.covers(1);
     switch (hintStep_) {
         case HintStep::EyePads:
             if (bothEyesCovered) return;
@@ -254,8 +253,8 @@ void Spa::HandAction() {
             return;
         case kCucumber1:
         case kCucumber2: {
-            const bool one = coverSides_[0] == 1 || coverSides_[1] == 1;
-            const bool two = coverSides_[0] == 2 || coverSides_[1] == 2;
+            const bool one = slices_.covers(1);
+            const bool two = slices_.covers(2);
             if (one && two) return;
             placed = {one ? kFreeRightEyeHintX : kFreeLeftEyeSliceHintX, kEyeHintY};
             break;
@@ -270,11 +269,5 @@ void Spa::HandAction() {
 void Spa::StopHand() { hintHand_.stop(); }
 
 void Spa::EyeBlink() {
-    if (coverSides_[0] != 0 || coverSides_[1] != 0) return;
-    for (eng::Sprite* part : {closedEyes_, eyelashes_, eyeliner_}) part->stopAllActions();
-    closedEyes_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::Show::create(), eng::DelayTime::create(0.2), eng::Hide::create(), eng::DelayTime::create(2)})));
-    for (eng::Sprite* part : {eyelashes_, eyeliner_})
-        part->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            {eng::Hide::create(), eng::DelayTime::create(0.2), eng::Show::create(), eng::DelayTime::create(2)})));
+    if (!slices_.anyEyeCovered()) eyes_.blink();
 }

@@ -44,7 +44,7 @@ void Spa::steam(stageKit::Segment move) {
     if (probe.intersectsRect(onStage(kSteamRightEyeTarget)) || probe.intersectsRect(onStage(kLeftEyeTarget)))
         steamSlicesOff();
 
-    if (coverSides_[0] == 0 && coverSides_[1] == 0 && drops_[0]->getOpacity() == 255) {
+    if (!slices_.anyEyeCovered() && drops_[0]->getOpacity() == 255) {
         starBurst(kStarBurstSpot);
         audio.playEffect("object_tap_sparkle.mp3");
         drops_[0]->setOpacity(kSteamDone);
@@ -59,12 +59,11 @@ void Spa::steam(stageKit::Segment move) {
 // towards its thumbnail. Its thumbnail grows back on the panel, ready to be laid again.
 void Spa::steamSlicesOff() {
     for (int side = 1; side <= 2; ++side) {
-        const int slice = coverSides_[0] == side ? 0 : coverSides_[1] == side ? 1 : -1;
+        const int slice = slices_.sliceOn(side);
         if (slice < 0) continue;
         eng::Sprite* sprite = toolSprite(kCucumber1 + slice);
         eng::Sprite* sliceThumb = thumb(Thumb(kCucumberThumb1 + slice));
-        coverSides_[slice] = 0;
-        slices_[slice] = Slice::SteamedOff;
+        slices_.steamOff(slice);
         sliceThumb->setLocalZOrder(kSteamedSliceThumbZ);
         // The thumbnail's panel x serves as the stage x.
         const float x = side == 1 ? sprite->getPositionX() : sliceThumb->getPositionX();

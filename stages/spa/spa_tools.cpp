@@ -60,7 +60,7 @@ int Spa::thumbnailToolAt(eng::Vec2 p) const {
                          (row.alsoPickedFrom != kNoThumb && isHit(thumb(row.alsoPickedFrom), p));
         if (!hit) continue;
         const bool slice = row.tool == kCucumber1 || row.tool == kCucumber2;
-        if (slice && slices_[size_t(row.tool - kCucumber1)] == Slice::OnEye) continue;
+        if (slice && slices_.state(row.tool - kCucumber1) == SpaSlices::State::OnEye) continue;
         return row.tool;
     }
     return kNoTool;
@@ -76,13 +76,6 @@ int Spa::toolFlag(int tool) const {
     }
 }
 
-void Spa::closeEyes() {
-    for (eng::Sprite* part : {closedEyes_, eyelashes_, eyeliner_}) part->stopAllActions();
-    closedEyes_->setVisible(true);
-    eyelashes_->setVisible(false);
-    eyeliner_->setVisible(false);
-}
-
 void Spa::pickTool(int tool) {
     const ToolRow& row = rowOf(tool);
     eng::Sprite* sprite = toolSprite(tool);
@@ -91,7 +84,7 @@ void Spa::pickTool(int tool) {
     if (const int flag = toolFlag(tool)) toolPicked_[flag - 1] = true;
     if (row.probeScale > 0) drag_.probe()->setScale(row.probeScale);
     if (tool >= kBrush1 && tool <= kBrush3) rubCounter_ = 0;
-    if (row.closesEyes) closeEyes();
+    if (row.closesEyes) eyes_.close();
 
     drag_.pickUp(sprite, thumbnail, touchPoint_, row.growTo > 0 ? grow(row.growTo) : nullptr);
     if (row.growTo == 0) sprite->setScale(1);
