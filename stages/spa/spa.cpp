@@ -33,7 +33,7 @@ bool Spa::init() {
     hintStep_ = HintStep::Soap;
     stepPhase_ = 1;
     eng::debugLog("run ");
-    settingPanel_ = stageKit::addSettingPanel(this, kSettingPanelZ);
+    stageKit::addSettingPanel(this, kSettingPanelZ);
 
     buildFrame();
     buildFaceDetails(buildBride());
@@ -75,8 +75,7 @@ eng::Sprite* Spa::addCopyOf(eng::Sprite* original) {
 
 void Spa::buildFrame() {
     // Both lie outside the window; a loaded icon ad goes further out still.
-    iconAdPlaceholder_ = chrome::addIconAdPlaceholder(this, f_, 1);
-    chrome::settleStageIconAd(iconAdPlaceholder_);
+    chrome::settleStageIconAd(chrome::addIconAdPlaceholder(this, f_, 1));
     const int pause = eng::Random::instance().intRange(1, 3);
     moreButton_ = chrome::addMoreAppsButton(this, {{2000 * f_.sx, 2000 * f_.sy}, {1, 1}, 10, {0, 1}},
                                             chrome::moreAppsBeat(float(pause)));
@@ -103,7 +102,7 @@ Spa::SnapshotSkin Spa::buildBride() {
     eng::Sprite* eyebrows = addSprite(kEyebrows.picture, kEyebrows.at, kEyebrows.zOrder);
     for (const BrideLayer& layer : {kLips, kHair}) addSprite(layer.picture, layer.at, layer.zOrder);
 
-    for (int g = 0; g < 4; ++g) dirt_[g] = addSprite(kDirt[g].picture, kDirt[g].at, 0);
+    for (int g = 0; g < 4; ++g) dirt_[g].onFace = addSprite(kDirt[g].picture, kDirt[g].at, 0);
 
     rubProbe_ = addSprite(kRubPointPicture, {0, 0}, kRubProbeZ);
     rubProbe_->setScale(1.1f);
@@ -119,19 +118,21 @@ void Spa::buildFaceDetails(SnapshotSkin skin) {
     eng::Sprite* bodyCopy = addCopyOf(skin.body);
     eng::Sprite* eyebrowsCopy = addCopyOf(skin.eyebrows);
     eyeMarks_ = SpaEyeMarks({leftMark, rightMark}, {addCopyOf(leftMark), addCopyOf(rightMark)});
-    for (int g = 0; g < 4; ++g) dirtCopies_[g] = addCopyOf(dirt_[g]);
+    for (int g = 0; g < 4; ++g) dirt_[g].copy = addCopyOf(dirt_[g].onFace);
 
     // The snapshot's order: the skin and brows, the marks, the dirt, then each pimple with a hair.
     snapshotCopies_ = {bodyCopy, eyebrowsCopy, eyeMarks_.copy(0), eyeMarks_.copy(1),
-                       dirtCopies_[0], dirtCopies_[1], dirtCopies_[2], dirtCopies_[3]};
+                       dirt_[0].copy,     dirt_[1].copy,     dirt_[2].copy,     dirt_[3].copy};
     const auto blemishCopies = blemishes_.snapshotCopies();
     std::copy(blemishCopies.begin(), blemishCopies.end(), snapshotCopies_.begin() + 8);
 }
 
 void Spa::buildMasksAndCanvas() {
-    for (int k = 0; k < 3; ++k) masks_[k] = addSprite(kMasks[k].picture, kMasks[k].at, kMaskZ);
-    foam_ = addSprite(kFoam.picture, kFoam.at, kMaskZ);
-    for (eng::Sprite* layer : {masks_[0], masks_[1], masks_[2], foam_}) layer->setVisible(false);
+    std::array<eng::Sprite*, 3> masks{};
+    for (int k = 0; k < 3; ++k) masks[k] = addSprite(kMasks[k].picture, kMasks[k].at, kMaskZ);
+    eng::Sprite* foam = addSprite(kFoam.picture, kFoam.at, kMaskZ);
+    rubLayers_ = SpaRubLayers(masks, foam);
+    rubLayers_.clear();
 
     canvas_.build(this, win_, 0);
     drag_.buildProbe(this, onStage(kProbeStart), -1);
@@ -178,29 +179,16 @@ void Spa::buildTools() {
     addChild(steam_, kSteamZ);
     pimpleTipX_ = -tools[kPimpleTool]->getContentSize().width / 2 - kPimpleTipBeyondHalf;
 
-    startDrips();
+    drops_.startDrips();
 }
 
 void Spa::buildDrops() {
+    std::array<eng::Sprite*, kDropCount> drops{};
     for (int i = 0; i < kDropCount; ++i) {
-        drops_[i] = addSprite("Spa_Water_drop.png", kDrops[i], kDropZ);
-        drops_[i]->setScale(0.5f);
+        drops[i] = addSprite("Spa_Water_drop.png", kDrops[i], kDropZ);
+        drops[i]->setScale(0.5f);
     }
-}
-
-// Each drop slides down a little, vanishes and comes back, on its own rhythm.
-void Spa::startDrips() {
-    auto& random = eng::Random::instance();
-    for (eng::Sprite* drop : drops_) {
-        const eng::Vec2 p = drop->getPosition();
-        const double slide = 0.2 * std::floor(double(random.next() % 20) / 2);
-        drop->runAction(eng::RepeatForever::create(eng::Sequence::create({
-            eng::MoveTo::create(slide, {p.x, p.y - 10}),
-            eng::ScaleTo::create(0.3, 0),
-            eng::MoveTo::create(0.01, {p.x, p.y + 10}),
-            eng::ScaleTo::create(0.3, 1),
-        })));
-    }
+    drops_ = SpaDrops(drops);
 }
 
 void Spa::buildToolPanel() {

@@ -25,15 +25,16 @@
 #include "stages/kit/tool_drag.h"
 #include "stages/kit/tool_panel.h"
 #include "stages/spa/spa_blemishes.h"
+#include "stages/spa/spa_drops.h"
 #include "stages/spa/spa_eye_pads.h"
 #include "stages/spa/spa_eyes.h"
+#include "stages/spa/spa_rub_layers.h"
 #include "stages/spa/spa_slices.h"
 
 namespace eng {
 class ParticleSystem;
 class Sprite;
 }  // namespace eng
-class Setting_panel;
 
 class Spa : public ScreenLayer {
 public:
@@ -97,7 +98,7 @@ public:
     };
     static constexpr int kPimpleCount = SpaBlemishes::kPimpleCount;
     static constexpr int kHairCount = SpaBlemishes::kHairCount;
-    static constexpr int kDropCount = 10;
+    static constexpr int kDropCount = SpaDrops::kCount;
     static constexpr int kToolFlagCount = 20;
     // Rub points one stroke must touch to finish a soap or mask step.
     static constexpr int kRubPointsToFinish = 40;
@@ -144,8 +145,7 @@ private:
     // The mark rub points carry once a soap or mask stroke, or the shower, has touched them.
     static constexpr int kRubbed = 1;
     static constexpr int kRinsed = 2;
-    // The soap's place among the rub layers' strokes, after the three masks.
-    static constexpr size_t kFoamStroke = 3;
+    static constexpr size_t kFoamStroke = SpaRubLayers::kFoamStroke;
 
     // --- build (spa.cpp) ---
     void buildFrame();
@@ -159,7 +159,6 @@ private:
     void buildMasksAndCanvas();
     void buildTools();
     void buildDrops();
-    void startDrips();
     void buildToolPanel();
     eng::Sprite* addSprite(const char* picture, eng::Vec2 position, int zOrder);
     eng::Sprite* addCopyOf(eng::Sprite* original);
@@ -243,30 +242,31 @@ private:
     stageKit::ToolDrag drag_;  // holds the brush probe
 
     // Frame.
-    Setting_panel* settingPanel_ = nullptr;
-    eng::Sprite* iconAdPlaceholder_ = nullptr;
     eng::Sprite* moreButton_ = nullptr;
     eng::Sprite* doneButton_ = nullptr;
 
     // The bride.
     SpaEyes eyes_;
-    std::array<eng::Sprite*, 4> dirt_{};  // page groups 1 to 4
+    // The dirt of page groups 1 to 4 on the face, and the copy the snapshot draws.
+    struct Dirt {
+        eng::Sprite* onFace = nullptr;
+        eng::Sprite* copy = nullptr;
+    };
+    std::array<Dirt, 4> dirt_{};
 
     // What is rubbed, plucked and squeezed, with the copies the snapshot is drawn from.
     eng::Sprite* rubProbe_ = nullptr;
     SpaBlemishes blemishes_;  // the tweezers' hairs and the pimple tool's pimples
     SpaEyeMarks eyeMarks_;  // the under-eye marks the pads lift
-    std::array<eng::Sprite*, 4> dirtCopies_{};
     // Drawn into the canvas by every snapshot, in this order.
     std::array<eng::Sprite*, 8 + 2 * kPimpleCount> snapshotCopies_{};
-    std::array<eng::Sprite*, 3> masks_{};
-    eng::Sprite* foam_ = nullptr;
+    SpaRubLayers rubLayers_;  // the soap's foam and the masks
 
     // Tools in the finger, by tool number (0 holds nothing).
     std::array<eng::Sprite*, kToolCount + 1> toolSprites_{};
     eng::ParticleSystem* spray_ = nullptr;
     eng::ParticleSystem* steam_ = nullptr;
-    std::array<eng::Sprite*, kDropCount> drops_{};
+    SpaDrops drops_;  // the water drops on the face
     // The pimple tool's tip lies this far left of the finger.
     float pimpleTipX_ = 0;
 
@@ -277,12 +277,8 @@ private:
     HintStep hintStep_ = HintStep::Soap;
     int stepPhase_ = 0;
     SpaSlices slices_;  // the cucumber slices and the eyes they cover
-    // A stroke of the soap (index 3) or of mask 1 to 3 (0 to 2) is under way: its first move has
-    // taken the snapshot.
-    std::array<bool, 4> stroking_{};
     int rubCounter_ = 0;
     int showerCounter_ = 0;
-    int wipedCount_ = 0;
     // The looping sound a tool plays while it works, and the flag that it plays. The steamer keeps
     // its steam sound's own id in the flag instead (0 when none plays), so one flag says for every
     // tool whether a working sound runs.

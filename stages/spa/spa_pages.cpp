@@ -67,18 +67,13 @@ void Spa::showPage(float enterX) {
     scheduleOnce([this](float) { Hand_frm_Panle(); }, kPanelHandDelay, "Hand_frm_Panle");
 }
 
-void Spa::setDropsOpacity(uint8_t opacity) {
-    for (eng::Sprite* drop : drops_) drop->setOpacity(opacity);
-}
+void Spa::setDropsOpacity(uint8_t opacity) { drops_.setOpacity(opacity); }
 
-// Each drop one step wetter from its own wetness: after a partial towel wipe they differ.
-void Spa::raiseDrops() {
-    for (eng::Sprite* drop : drops_) drop->setOpacity(uint8_t(std::min(255, drop->getOpacity() + 1)));
-}
+void Spa::raiseDrops() { drops_.raise(); }
 
 void Spa::Reset() {
     setDropsOpacity(0);
-    wipedCount_ = 0;
+    drops_.resetWipes();
     stepPhase_ = 1;
     loopSoundFlag_ = 0;
     pageGroup_ = 0;
@@ -102,8 +97,7 @@ void Spa::Reset() {
         thumb(t)->setScale(1);
         thumb(t)->setLocalZOrder(15);
     }
-    for (eng::Sprite* layer : {foam_, masks_[0], masks_[1], masks_[2]}) layer->setVisible(false);
-    stroking_ = {};
+    rubLayers_.clear();
     canvas_.clear();
     canvas_.setZOrder(kCanvasHiddenZ);
 

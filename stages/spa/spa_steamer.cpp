@@ -30,12 +30,12 @@ void Spa::steam(stageKit::Segment move) {
     auto& audio = eng::Audio::instance();
 
     // The first mask layer covers the face.
-    if (probe.intersectsRect(masks_[0]->getBoundingBox()) && drops_[0]->getOpacity() <= kSteamUpTo) {
+    if (probe.intersectsRect(rubLayers_.mask(0)->getBoundingBox()) && drops_.wetness() <= kSteamUpTo) {
         StopHand();
         // The flag holds the steam sound's own id while it plays.
         if (loopSoundFlag_ == 0) loopSoundFlag_ = audio.playEffect("p3_steam face.mp3", true);
         raiseDrops();
-        if (drops_[0]->getOpacity() >= kDropsFull) setDropsOpacity(255);
+        if (drops_.wetness() >= kDropsFull) setDropsOpacity(255);
     } else {
         audio.stopEffect(loopSoundFlag_);
         loopSoundFlag_ = 0;
@@ -44,10 +44,10 @@ void Spa::steam(stageKit::Segment move) {
     if (probe.intersectsRect(onStage(kSteamRightEyeTarget)) || probe.intersectsRect(onStage(kLeftEyeTarget)))
         steamSlicesOff();
 
-    if (!slices_.anyEyeCovered() && drops_[0]->getOpacity() == 255) {
+    if (!slices_.anyEyeCovered() && drops_.wetness() == 255) {
         starBurst(kStarBurstSpot);
         audio.playEffect("object_tap_sparkle.mp3");
-        drops_[0]->setOpacity(kSteamDone);
+        drops_.setFirstWetness(kSteamDone);
         if (stepPhase_ == 2) {
             hintStep_ = HintStep::TowelAfterSteam;
             stepPhase_ = 3;

@@ -182,7 +182,7 @@ void Spa::releaseTool() {
 
 void Spa::releaseSoap(int /*tool*/) {
     eng::Sprite* soapThumb = thumb(kSoapThumb);
-    stroking_[kFoamStroke] = false;
+    rubLayers_.endStroke(kFoamStroke);
     soapThumb->stopAllActions();
     soapThumb->runAction(eng::Sequence::create({eng::DelayTime::create(0.1), eng::ScaleTo::create(0.1, 1)}));
     soapThumb->runAction(eng::Sequence::create({eng::DelayTime::create(0.15),
@@ -196,7 +196,7 @@ void Spa::releaseShower(int /*tool*/) {
 }
 
 // The brush's mask layer: the next stroke snapshots afresh.
-void Spa::releaseBrush(int tool) { stroking_[size_t(tool - kBrush1)] = false; }
+void Spa::releaseBrush(int tool) { rubLayers_.endStroke(size_t(tool - kBrush1)); }
 
 void Spa::releasePimpleTool(int /*tool*/) {
     blemishes_.releasePimpleTool();
