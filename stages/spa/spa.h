@@ -6,10 +6,13 @@
 // has been picked, a done button leads on to the between-stage loading screen.
 //
 // The stage is built from the stage kit's parts (reveal canvas, rub coverage, hint hands, tool panel,
-// tool drag); its tools are the rows of one table (spa_tool_table.cpp). Each file is one step:
-// spa.cpp builds the stage, spa_pages.cpp turns the pages and runs the hints, spa_tools.cpp picks
-// tools up and puts them back, spa_reveal.cpp works soap and masks, spa_shower_towel.cpp the shower
-// and towel, spa_eye_pads.cpp the eye pads, spa_tweezers_pimples.cpp the tweezers and pimple tool,
+// tool drag) and its own, each with its state in its own file: the rub layers (spa_rub_layers.h),
+// the water drops (spa_drops.h), the eyes (spa_eyes.h), the under-eye marks (spa_eye_pads.h), the
+// hairs and pimples (spa_blemishes.h) and the cucumber slices (spa_slices.h). Its tools are the
+// rows of one table (spa_tool_table.cpp). Each step's file is one step over them: spa.cpp builds
+// the stage, spa_pages.cpp turns the pages and runs the hints, spa_tools.cpp picks tools up and puts
+// them back, spa_reveal.cpp works soap and masks, spa_shower_towel.cpp the shower and towel,
+// spa_eye_pads.cpp the eye pads, spa_tweezers_pimples.cpp the tweezers and pimple tool,
 // spa_cucumbers.cpp the cucumber slices, spa_steamer.cpp the steamer, spa_completion.cpp the done
 // button.
 #include <array>
@@ -279,11 +282,14 @@ private:
     SpaSlices slices_;  // the cucumber slices and the eyes they cover
     int rubCounter_ = 0;
     int showerCounter_ = 0;
-    // The looping sound a tool plays while it works, and the flag that it plays. The steamer keeps
-    // its steam sound's own id in the flag instead (0 when none plays), so one flag says for every
-    // tool whether a working sound runs.
-    unsigned int loopSound_ = 0;
-    int loopSoundFlag_ = 0;
+    // The looping sound a tool plays while it works (its id) and the flag that it plays. The steamer
+    // keeps its steam sound's own id in the flag instead (0 when none plays), so one flag says for
+    // every tool whether a working sound runs.
+    struct LoopSound {
+        unsigned int id = 0;
+        int flag = 0;
+    };
+    LoopSound loop_;
     std::array<bool, kToolFlagCount> toolPicked_{};
     bool completionShown_ = false;
 };

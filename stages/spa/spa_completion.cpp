@@ -47,11 +47,11 @@ bool Spa::tapDoneButton(eng::Vec2 point) {
     // until release, the steam while the steamer is over the face) must end with the touch, not play
     // on over the screens after the spa. The steamer keeps its sound's id in the flag itself.
     if (selectedTool_ == kSteamer) {
-        eng::Audio::instance().stopEffect(loopSoundFlag_);
-        loopSoundFlag_ = 0;
+        eng::Audio::instance().stopEffect(loop_.flag);
+        loop_.flag = 0;
     } else if (selectedTool_ != kNoTool) {
         stopLoopSound();
-        loopSoundFlag_ = 0;
+        loop_.flag = 0;
     }
     eng::Audio::instance().playEffect("tap.mp3");
     doneButton_->runAction(motion::press({0.6f, 0.8f}));

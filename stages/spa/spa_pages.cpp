@@ -75,7 +75,7 @@ void Spa::Reset() {
     setDropsOpacity(0);
     drops_.resetWipes();
     stepPhase_ = 1;
-    loopSoundFlag_ = 0;
+    loop_.flag = 0;
     pageGroup_ = 0;
 
     for (int k = 0; k < 2; ++k) {

@@ -41,13 +41,13 @@ void Spa::countRubPoint(const eng::Node* probe, int mark, int& counter) {
 // The rubbing sound loops while the tool is over the face.
 void Spa::updateRubSound(eng::Node* tool, const char* sound) {
     if (tool->getBoundingBox().intersectsRect(rubLayers_.foam()->getBoundingBox())) {
-        if (loopSoundFlag_ != 0) return;
+        if (loop_.flag != 0) return;
         StopHand();
-        loopSound_ = unsigned(eng::Audio::instance().playEffect(sound, true));
-        loopSoundFlag_ = 1;
+        loop_.id = unsigned(eng::Audio::instance().playEffect(sound, true));
+        loop_.flag = 1;
     } else {
         stopLoopSound();
-        loopSoundFlag_ = 0;
+        loop_.flag = 0;
     }
 }
 

@@ -74,11 +74,11 @@ void Spa::towel(stageKit::Segment move) {
 
     if (!drag_.probe()->getBoundingBox().intersectsRect(rubLayers_.foam()->getBoundingBox())) {
         stopLoopSound();
-        loopSoundFlag_ = 0;
-    } else if (loopSoundFlag_ == 0) {
+        loop_.flag = 0;
+    } else if (loop_.flag == 0) {
         StopHand();
-        loopSound_ = unsigned(eng::Audio::instance().playEffect("p1_bubble on face.mp3", true));
-        loopSoundFlag_ = 1;
+        loop_.id = unsigned(eng::Audio::instance().playEffect("p1_bubble on face.mp3", true));
+        loop_.flag = 1;
     }
 
     // One drop a move: the first wet one under the towel.

@@ -33,12 +33,12 @@ void Spa::steam(stageKit::Segment move) {
     if (probe.intersectsRect(rubLayers_.mask(0)->getBoundingBox()) && drops_.wetness() <= kSteamUpTo) {
         StopHand();
         // The flag holds the steam sound's own id while it plays.
-        if (loopSoundFlag_ == 0) loopSoundFlag_ = audio.playEffect("p3_steam face.mp3", true);
+        if (loop_.flag == 0) loop_.flag = audio.playEffect("p3_steam face.mp3", true);
         raiseDrops();
         if (drops_.wetness() >= kDropsFull) setDropsOpacity(255);
     } else {
-        audio.stopEffect(loopSoundFlag_);
-        loopSoundFlag_ = 0;
+        audio.stopEffect(loop_.flag);
+        loop_.flag = 0;
     }
 
     if (probe.intersectsRect(onStage(kSteamRightEyeTarget)) || probe.intersectsRect(onStage(kLeftEyeTarget)))

@@ -114,9 +114,9 @@ void Spa::pickShower() {
     eng::Sprite* head = toolSprite(kShower);
     spray_->setLocalZOrder(49);
     spray_->setPosition(head->getPosition() + eng::Vec2(kSprayFromShower));
-    if (loopSoundFlag_ == 0) {
-        loopSound_ = unsigned(eng::Audio::instance().playEffect("p1_p2_p4_shower.mp3", true));
-        loopSoundFlag_ = 1;
+    if (loop_.flag == 0) {
+        loop_.id = unsigned(eng::Audio::instance().playEffect("p1_p2_p4_shower.mp3", true));
+        loop_.flag = 1;
     }
 }
 
@@ -142,7 +142,7 @@ void Spa::followFinger(eng::Vec2 point) {
     drag_.follow(point, row.tipAtLeftEnd ? eng::Vec2{pimpleTipX_, 0} : eng::Vec2(row.probeOffset));
 }
 
-void Spa::stopLoopSound() { eng::Audio::instance().stopEffect(int(loopSound_)); }
+void Spa::stopLoopSound() { eng::Audio::instance().stopEffect(int(loop_.id)); }
 
 void Spa::onTouchEnded(eng::Touch* touch) {
     const eng::Vec2 stagePoint = takeTouchPoint(touch);
@@ -162,7 +162,7 @@ void Spa::releaseTool() {
     if (row.release & ToolRow::kStopsHand) StopHand();
     if (row.release & ToolRow::kStopsLoopSound) stopLoopSound();
     if (row.release & ToolRow::kClearsRubMarks) rubPoints_.clear();
-    if (row.release & ToolRow::kClearsLoopFlag) loopSoundFlag_ = 0;
+    if (row.release & ToolRow::kClearsLoopFlag) loop_.flag = 0;
     const eng::Vec2 probeAt = row.release & ToolRow::kParksProbe ? eng::Vec2(kProbeAway) : drag_.probe()->getPosition();
     selectedTool_ = kNoTool;
 
@@ -204,6 +204,6 @@ void Spa::releasePimpleTool(int /*tool*/) {
 
 void Spa::releaseSteamer(int /*tool*/) {
     // The flag holds the steam sound's id; it stays set.
-    eng::Audio::instance().stopEffect(loopSoundFlag_);
+    eng::Audio::instance().stopEffect(loop_.flag);
     steam_->setVisible(false);
 }
