@@ -11,7 +11,6 @@
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
-#include "engine/services/random.h"
 #include "engine/services/settings_store.h"
 #include "platform/vantora.h"
 #include "stages/kit/stage_frame.h"
@@ -34,11 +33,8 @@ bool Dressup::init() {
 
     iconAdPlaceholder_ = chrome::addIconAdPlaceholder(this, f_, f_.m);
     placeIconAd();
-    // The pause between two hops is drawn once, so it stays the same for the stage's life.
-    const int pause = eng::Random::instance().intRange(1, 3);
-    moreButton_ = chrome::addMoreAppsButton(
-        this, {{kOffScreen.x * f_.sx, kOffScreen.y * f_.sy}, {f_.sx, f_.sy}, kMoreButtonZ, {0, 1}},
-        chrome::moreAppsBeat(float(pause)));
+    moreButton_ = stageKit::addMoreAppsButton(
+        this, {{kOffScreen.x * f_.sx, kOffScreen.y * f_.sy}, {f_.sx, f_.sy}, kMoreButtonZ, {0, 1}});
 
     background_ = eng::Sprite::create("dressup_BG.png");
     background_->setPosition(win_.width / 2, win_.height / 2);

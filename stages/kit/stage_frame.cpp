@@ -4,6 +4,7 @@
 #include "app/view_scale.h"
 #include "app/routing.h"
 #include "engine/core/scene.h"
+#include "engine/services/random.h"
 #include "platform/analytics.h"
 #include "platform/vantora.h"
 #include "screens/setting_panel.h"
@@ -29,6 +30,11 @@ Setting_panel* addSettingPanel(eng::Layer* stage, int settingPanelZ) {
 Setting_panel* openStageWithPanel(eng::Layer* stage, const StageRow& row, int settingPanelZ) {
     openStage(stage, row);
     return addSettingPanel(stage, settingPanelZ);
+}
+
+eng::Sprite* addMoreAppsButton(eng::Node* stage, const chrome::Spot& spot) {
+    const int pause = eng::Random::instance().intRange(1, 3);
+    return chrome::addMoreAppsButton(stage, spot, chrome::moreAppsBeat(float(pause)));
 }
 
 void handOverToNextStage(const StageRow& row) {

@@ -5,11 +5,14 @@
 // leaving analytics hears the end and the between-stage loading screen opens the next stage.
 #include <optional>
 
+#include "app/screen_chrome.h"
 #include "app/stage_table.h"
 
 namespace eng {
 class Layer;
-}
+class Node;
+class Sprite;
+}  // namespace eng
 class Setting_panel;
 
 namespace stageKit {
@@ -23,6 +26,10 @@ void openStage(eng::Layer* stage, const StageRow& row);
 Setting_panel* addSettingPanel(eng::Layer* stage, int settingPanelZ);
 // Both: a stage opened, then its settings panel.
 Setting_panel* openStageWithPanel(eng::Layer* stage, const StageRow& row, int settingPanelZ);
+
+// The more-apps button of a stage at `spot`: its pause between two hops (1 to 3 s) is drawn once,
+// so it stays the same for the stage's life.
+eng::Sprite* addMoreAppsButton(eng::Node* stage, const chrome::Spot& spot);
 
 // The stage of `row` is finished: analytics hears its end, its next stage becomes the current level
 // and the one the loading screen opens, and the loading screen replaces the stage.

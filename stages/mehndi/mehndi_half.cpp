@@ -9,7 +9,6 @@
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
-#include "engine/services/random.h"
 #include "platform/analytics.h"
 #include "platform/vantora.h"
 #include "stages/kit/stage_frame.h"
@@ -54,9 +53,7 @@ eng::Sprite* MehndiHalf::addSprite(const char* picture, eng::Vec2 at, int zOrder
 void MehndiHalf::buildFrame() {
     iconAdPlaceholder_ = chrome::addIconAdPlaceholder(this, f_, f_.m);
     placeIconAd();
-    const int pause = eng::Random::instance().intRange(1, 3);
-    moreButton_ = chrome::addMoreAppsButton(this, {scaled(kFrameAway), {f_.sx, f_.sy}, kFrameZ, {0, 1}},
-                                            chrome::moreAppsBeat(float(pause)));
+    moreButton_ = stageKit::addMoreAppsButton(this, {scaled(kFrameAway), {f_.sx, f_.sy}, kFrameZ, {0, 1}});
 
     background_ = eng::Sprite::create("mahendi_bg.png");
     background_->setPosition(win_.width / 2, win_.height / 2);

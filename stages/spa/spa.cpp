@@ -2,8 +2,6 @@
 #include "stages/spa/spa.h"
 
 #include <algorithm>
-#include <cmath>
-#include <string>
 
 #include "app/screen_chrome.h"
 #include "app/shared_state.h"
@@ -14,7 +12,6 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/render_texture.h"
 #include "engine/services/event_log.h"
-#include "engine/services/random.h"
 #include "stages/kit/stage_frame.h"
 #include "stages/spa/spa_layout.h"
 
@@ -76,9 +73,7 @@ eng::Sprite* Spa::addCopyOf(eng::Sprite* original) {
 void Spa::buildFrame() {
     // Both lie outside the window; a loaded icon ad goes further out still.
     chrome::settleStageIconAd(chrome::addIconAdPlaceholder(this, f_, 1));
-    const int pause = eng::Random::instance().intRange(1, 3);
-    moreButton_ = chrome::addMoreAppsButton(this, {{2000 * f_.sx, 2000 * f_.sy}, {1, 1}, 10, {0, 1}},
-                                            chrome::moreAppsBeat(float(pause)));
+    moreButton_ = stageKit::addMoreAppsButton(this, {{2000 * f_.sx, 2000 * f_.sy}, {1, 1}, 10, {0, 1}});
 
     eng::Sprite* background = eng::Sprite::create("Spa_BG.png");
     background->setPosition(win_.width / 2, win_.height / 2);
