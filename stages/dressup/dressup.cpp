@@ -23,9 +23,7 @@ eng::Scene* Dressup::createScene() { return createSceneWithLayer<Dressup>(); }
 Dressup::~Dressup() = default;
 
 bool Dressup::init() {
-    if (!eng::Layer::init()) return false;
-    win_ = eng::Director::instance().getWinSize();
-    f_ = ScreenFactors::forWindow(win_);
+    if (!initStage()) return false;
 
     settingPanel_ = stageKit::openStageWithPanel(this, stageRowOf(Route::Dressup), kSettingPanelZ);
     Init_variable();
@@ -211,4 +209,3 @@ void Dressup::buildBride() {
     categoryLayer(kTikka, kTikkaLayer);
 }
 
-void Dressup::onKeyReleased(eng::KeyCode key, int /*platformCode*/) { onStageKeyReleased(this, key); }

@@ -14,6 +14,7 @@
 #include "app/screen_layer.h"
 #include "stages/dressup/dressup_layout.h"
 #include "stages/kit/hint_hand.h"
+#include "stages/kit/stage_layer.h"
 
 namespace eng {
 class Layer;
@@ -22,7 +23,7 @@ class Sprite;
 class ScrollLayer;
 class Setting_panel;
 
-class Dressup : public ScreenLayer {
+class Dressup : public stageKit::StageLayer {
 public:
     static constexpr int kCategoryCount = dressupLayout::kCategoryCount;
     static constexpr int kPagesPerCategory = 4;
@@ -35,7 +36,6 @@ public:
     bool onTouchBegan(eng::Touch* touch) override;
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
-    void onKeyReleased(eng::KeyCode key, int platformCode) override;
 
     // Reads the saved look the bride is built from.
     void Init_variable();
@@ -89,8 +89,6 @@ private:
     bool anyUnused(int first) const;
     void tapDoneButton();
 
-    ScreenFactors f_;
-    eng::Size win_;
 
     eng::Sprite* moreButton_ = nullptr;
     eng::Sprite* iconAdPlaceholder_ = nullptr;

@@ -22,9 +22,7 @@ Mackup* Mackup::create() { return createScreenLayer<Mackup>(); }
 Mackup::~Mackup() = default;
 
 bool Mackup::init() {
-    if (!eng::Layer::init()) return false;
-    win_ = eng::Director::instance().getWinSize();
-    f_ = ScreenFactors::forWindow(win_);
+    if (!initStage()) return false;
 
     settingPanel_ = stageKit::openStageWithPanel(this, stageRowOf(Route::Mackup), kSettingPanelZ);
     Init_variable();
@@ -198,4 +196,3 @@ void Mackup::buildDraggedTools() {
     drag_.buildProbe(this, {kProbeRest.x * f_.sx, kProbeRest.y * f_.sy}, kProbeZ);
 }
 
-void Mackup::onKeyReleased(eng::KeyCode key, int /*platformCode*/) { onStageKeyReleased(this, key); }

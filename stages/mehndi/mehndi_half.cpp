@@ -20,9 +20,7 @@ eng::Scene* HandMahendi::createScene() { return createSceneWithLayer<HandMahendi
 eng::Scene* Lag_Mahendi::createScene() { return createSceneWithLayer<Lag_Mahendi>(); }
 
 bool MehndiHalf::init() {
-    if (!eng::Layer::init()) return false;
-    win_ = eng::Director::instance().getWinSize();
-    f_ = ScreenFactors::forWindow(win_);
+    if (!initStage()) return false;
 
     if (half_.stage) stageKit::openStage(this, stageRowOf(*half_.stage));
     else stageKit::openStage(this, half_.names, std::nullopt);
@@ -125,7 +123,6 @@ void MehndiHalf::buildPanel() {
     }
 }
 
-void MehndiHalf::onKeyReleased(eng::KeyCode key, int /*platformCode*/) { onStageKeyReleased(this, key); }
 
 void MehndiHalf::MoveToNext() {
     platform::analytics::logEvent(half_.stage ? stageRowOf(*half_.stage).analytics.endEvent : half_.names.endEvent);

@@ -22,9 +22,7 @@ eng::Scene* Spa::createScene() { return createSceneWithLayer<Spa>(); }
 Spa::~Spa() = default;
 
 bool Spa::init() {
-    if (!eng::Layer::init()) return false;
-    win_ = eng::Director::instance().getWinSize();
-    f_ = ScreenFactors::forWindow(win_);
+    if (!initStage()) return false;
 
     stageKit::openStage(this, stageRowOf(Route::Spa));
     hintStep_ = HintStep::Soap;
@@ -240,4 +238,3 @@ void Spa::buildToolPanel() {
     });
 }
 
-void Spa::onKeyReleased(eng::KeyCode key, int /*platformCode*/) { onStageKeyReleased(this, key); }

@@ -25,6 +25,7 @@
 #include "stages/kit/hint_hand.h"
 #include "stages/kit/reveal_canvas.h"
 #include "stages/kit/rub_coverage.h"
+#include "stages/kit/stage_layer.h"
 #include "stages/kit/tool_drag.h"
 #include "stages/kit/tool_panel.h"
 #include "stages/spa/spa_blemishes.h"
@@ -39,7 +40,7 @@ class ParticleSystem;
 class Sprite;
 }  // namespace eng
 
-class Spa : public ScreenLayer {
+class Spa : public stageKit::StageLayer {
 public:
     // What the finger holds.
     enum Tool {
@@ -116,7 +117,6 @@ public:
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
     void onTouchCancelled(eng::Touch* touch) override;
-    void onKeyReleased(eng::KeyCode key, int platformCode) override;
 
     // Tool pages and hints.
     void Next_Tap();
@@ -233,8 +233,6 @@ private:
     // --- completion (spa_completion.cpp) ---
     bool tapDoneButton(eng::Vec2 point);
 
-    ScreenFactors f_;
-    eng::Size win_;
 
     // The stage kit's parts.
     stageKit::RevealCanvas canvas_;
