@@ -57,16 +57,6 @@ bool replaceSceneWith(Route route) {
     return true;
 }
 
-std::optional<Route> stageRoute(int level) {
-    switch (level) {
-        case 1: return Route::Spa;
-        case 2: return Route::Mackup;
-        case 3: return Route::Dressup;
-        case 4: return Route::HandMahendi;
-        default: return std::nullopt;
-    }
-}
-
 std::vector<std::string> routePictures(Route route) {
     std::vector<std::string> names;
     const RouteEntry* entry = entryFor(route);

@@ -3,7 +3,6 @@
 // part of the build yet is simply not reachable: asking for it changes nothing. The table itself
 // names every screen, so it lives above them all (game/) and is installed by each program at start;
 // the shell, the screens and the stages only ask for routes.
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -57,8 +56,6 @@ bool isRouteAvailable(Route route);
 // Replaces the running scene with the route's screen. Returns false, and does nothing, when that
 // screen is not built.
 bool replaceSceneWith(Route route);
-// The stage of a level number: 1 spa, 2 makeup, 3 dress-up, 4 hand mehndi; nothing otherwise.
-std::optional<Route> stageRoute(int level);
 
 // The pictures of the route's screen as the table lists them; none for a stand-in screen.
 std::vector<std::string> routePictures(Route route);

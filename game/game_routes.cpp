@@ -1,7 +1,9 @@
 #include "game/game_routes.h"
 
 #include "app/routing.h"
+#include "app/stage_table.h"
 #include "game/screen_pictures.h"
+#include "game/stage_rows.h"
 #include "screens/exit_pop_up_ad_view.h"
 #include "screens/level_screen.h"
 #include "screens/loading_screen_complete.h"
@@ -33,4 +35,7 @@ eng::Node* makeExitPopUp() { return Exit_PopUp_Ad_View::create(); }
 
 }  // namespace
 
-void installGameRoutes() { installRouteTable(kRoutes, &makeExitPopUp); }
+void installGameRoutes() {
+    installRouteTable(kRoutes, &makeExitPopUp);
+    installStageTable(kStageRows);
+}

@@ -7,6 +7,7 @@
 #include "app/routing.h"
 #include "app/screen_chrome.h"
 #include "app/shared_state.h"
+#include "app/stage_table.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
