@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/outbound_buttons.h"
+#include "app/picture_preload.h"
 #include "app/routing.h"
 #include "app/shared_state.h"
 #include "engine/core/node.h"
@@ -72,6 +73,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     platform::analytics::initialise(host_.createAnalyticsClient());
 
+    decodePicturesEachFrame();
     if (eng::Scene* first = createRouteScene(Route::FirstLoading)) director.runWithScene(first);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "app/routing.h"
 
 #include <map>
+#include <string>
 
 #include "engine/core/scene.h"
 #include "engine/director/director.h"
@@ -22,11 +23,16 @@ std::map<Route, SceneFactory>& overrides() {
     return table;
 }
 
+const RouteEntry* entryFor(Route route) {
+    for (const auto& entry : installed().table)
+        if (entry.route == route) return &entry;
+    return nullptr;
+}
+
 SceneFactory factoryFor(Route route) {
     if (auto it = overrides().find(route); it != overrides().end()) return it->second;
-    for (const auto& entry : installed().table)
-        if (entry.route == route) return entry.create;
-    return nullptr;
+    const RouteEntry* entry = entryFor(route);
+    return entry ? entry->create : nullptr;
 }
 
 }  // namespace
@@ -34,6 +40,8 @@ SceneFactory factoryFor(Route route) {
 void installRouteTable(std::span<const RouteEntry> table, LayerFactory exitPopUp) {
     installed() = {table, exitPopUp};
 }
+
+std::span<const RouteEntry> installedRoutes() { return installed().table; }
 
 eng::Scene* createRouteScene(Route route) {
     const SceneFactory create = factoryFor(route);
@@ -49,14 +57,21 @@ bool replaceSceneWith(Route route) {
     return true;
 }
 
-std::optional<Route> stageRoute(int level) {
-    switch (level) {
-        case 1: return Route::Spa;
-        case 2: return Route::Mackup;
-        case 3: return Route::Dressup;
-        case 4: return Route::HandMahendi;
-        default: return std::nullopt;
+std::vector<std::string> routePictures(Route route) {
+    std::vector<std::string> names;
+    const RouteEntry* entry = entryFor(route);
+    if (!entry || overrides().count(route)) return names;
+    for (const PictureRun& run : entry->pictures) {
+        const std::string name = run.name;
+        const size_t hash = name.find('#');
+        if (hash == std::string::npos) {
+            names.push_back(name);
+            continue;
+        }
+        for (int n = run.first; n <= run.last; ++n)
+            names.push_back(name.substr(0, hash) + std::to_string(n) + name.substr(hash + 1));
     }
+    return names;
 }
 
 void overrideRoute(Route route, SceneFactory create) {

@@ -3,8 +3,9 @@
 // part of the build yet is simply not reachable: asking for it changes nothing. The table itself
 // names every screen, so it lives above them all (game/) and is installed by each program at start;
 // the shell, the screens and the stages only ask for routes.
-#include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace eng {
 class Node;
@@ -27,14 +28,27 @@ using SceneFactory = eng::Scene* (*)();
 // Makes the exit pop-up layer that stages show over themselves.
 using LayerFactory = eng::Node* (*)();
 
+// Picture files by name: `name` alone, or, when it holds a '#', one file for each number from
+// `first` to `last` put in its place ("Level_thumb#.png", 1, 4).
+struct PictureRun {
+    const char* name;
+    int first = 0, last = 0;
+};
+
 struct RouteEntry {
     Route route;
     SceneFactory create;
+    // Every picture the screen asks for as it is built and in its first second, so that they can
+    // be decoded before it opens (see route_pictures.h).
+    std::span<const PictureRun> pictures = {};
 };
 
 // The screens the program is built with, and its exit pop-up. The table must outlive every use
 // (the game's is a constant array); installing again replaces the last one.
 void installRouteTable(std::span<const RouteEntry> table, LayerFactory exitPopUp);
+
+// The installed table, row by row.
+std::span<const RouteEntry> installedRoutes();
 
 // A new scene for the route, or nullptr when that screen is not built.
 eng::Scene* createRouteScene(Route route);
@@ -42,8 +56,9 @@ bool isRouteAvailable(Route route);
 // Replaces the running scene with the route's screen. Returns false, and does nothing, when that
 // screen is not built.
 bool replaceSceneWith(Route route);
-// The stage of a level number: 1 spa, 2 makeup, 3 dress-up, 4 hand mehndi; nothing otherwise.
-std::optional<Route> stageRoute(int level);
+
+// The pictures of the route's screen as the table lists them; none for a stand-in screen.
+std::vector<std::string> routePictures(Route route);
 
 // Test builds put a stand-in screen on a route; it replaces whatever screen the route holds, so
 // tests of the screens around the stages do not depend on the stages themselves. nullptr removes it.

@@ -6,6 +6,7 @@
 
 #include "engine/director/director.h"
 #include "engine/render/render_frame.h"
+#include "engine/render/software_renderer.h"
 #include "stage_frame.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
     const uint8_t* bytes = target.texture()->pixels();
     for (size_t i = 0, n = size_t(w) * size_t(h) * 4; i < n; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
     std::printf("%d frames of %dx%d, picture hash %016llx\n", frames, w, h, static_cast<unsigned long long>(hash));
+    const eng::ShiftedCopies::Stats copies = static_cast<eng::SoftwareRenderer&>(eng::Renderer::instance()).shiftedCopies();
+    std::printf("shifted copies: %zu held, %zu bytes (at most %zu), %ld made\n", copies.copies, copies.bytes,
+                copies.peakBytes, copies.made);
     eng::Director::reset();
     return 0;
 }

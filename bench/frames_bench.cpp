@@ -6,6 +6,9 @@
 // compares with the one drawn on one thread: same, close (cairo, a level or two; see Match) or differs,
 // which fails the run:
 //   banded NAME WxH threads=N ours=same pixman=same cairo=close(channels=C,largest=L)
+// Then what our shifted copies of the layers off the pixel grid hold after those frames:
+//   copies NAME WxH held=N bytes=B peak=P made=M same=yes
+// (same: the frame drawn without them has the same bits).
 // Then the frame that builds the spa, with its pictures still to decode and with them preloaded:
 //   scene spa WxH cold=X preloaded=Y
 // and one move of a soap stroke (the dabs and the foam drawn into the reveal canvas, the update):
@@ -24,6 +27,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "cairo_compositor.h"
@@ -183,6 +187,7 @@ bool run(const bench::FrameCase& c, FrameSize size, const Options& o) {
     auto oursFrame = [&] {
         renderer.clear(target, {0, 0, 0, 1});
         renderer.drawAll(target, quads);
+        renderer.frameDone();
     };
 
     // Each frame drawn once on one thread, for the banded frames to be held against.
@@ -218,8 +223,20 @@ bool run(const bench::FrameCase& c, FrameSize size, const Options& o) {
         std::fflush(stdout);
     }
     printDifference(c.name.c_str(), size, *oursPixels, *pixmanPixels, "pixman");
+    const ShiftedCopies::Stats copies = renderer.shiftedCopies();
+    // The frame drawn once more without the copies, which must not change a bit of it.
+    Ptr<Texture> sampledPixels = texture();
+    RenderTarget sampled(sampledPixels.get());
+    renderer.setShiftedCopies(false);
+    renderer.clear(sampled, {0, 0, 0, 1});
+    renderer.drawAll(sampled, quads);
+    renderer.setShiftedCopies(true);
+    const uint8_t* drawn = std::as_const(*oursPixels).pixels();
+    const bool copiesSame = std::equal(drawn, drawn + size_t(size.w) * size_t(size.h) * 4, std::as_const(*sampledPixels).pixels());
+    std::printf("copies %s %dx%d held=%zu bytes=%zu peak=%zu made=%ld same=%s\n", c.name.c_str(), size.w, size.h,
+                copies.copies, copies.bytes, copies.peakBytes, copies.made, copiesSame ? "yes" : "NO");
     Director::reset();
-    return same;
+    return same && copiesSame;
 }
 
 // The frame in which the spa replaces the running scene: the scene built, one step and one draw.

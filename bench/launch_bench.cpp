@@ -35,6 +35,7 @@
 #include "engine/services/recording_audio.h"
 #include "engine/services/settings_store.h"
 #include "game/game_routes.h"
+#include "game/stage_rows.h"
 #include "platform/ad_host.h"
 #include "platform/analytics.h"
 #include "platform/desktop_ad_host.h"
@@ -46,13 +47,9 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
-struct Stage {
-    const char* name;  // as the summary line names it
-    int level;         // the number the loading screen opens it by
-    const char* scene;  // the scene's name in the event log
-};
-constexpr Stage kStages[] = {
-    {"spa", 1, "Spa"}, {"makeup", 2, "Mackup"}, {"dressup", 3, "Dressup"}, {"mehndi", 4, "HandMahendi"}};
+// Each stage as the summary line names it, the number the loading screen opens it by and its scene.
+using Stage = StageRow;
+constexpr const auto& kStages = kStageRows;
 constexpr int kStageCount = int(std::size(kStages));
 
 struct Run {

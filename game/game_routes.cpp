@@ -1,6 +1,9 @@
 #include "game/game_routes.h"
 
 #include "app/routing.h"
+#include "app/stage_table.h"
+#include "game/screen_pictures.h"
+#include "game/stage_rows.h"
 #include "screens/exit_pop_up_ad_view.h"
 #include "screens/level_screen.h"
 #include "screens/loading_screen_complete.h"
@@ -13,21 +16,26 @@
 
 namespace {
 
-// Every screen that exists, one line each.
+using namespace screenPictures;
+
+// Every screen that exists, one line each, with the pictures it opens with.
 constexpr RouteEntry kRoutes[] = {
-    {Route::FirstLoading, &Loding_Screen_zeltrix::createScene},
-    {Route::Title, &MainScreen::createScene},
-    {Route::Level, &LevelScreen::createScene},
-    {Route::StageLoading, &loading_screen_complete::createScene},
-    {Route::Spa, &Spa::createScene},
-    {Route::Mackup, &Mackup::createScene},
-    {Route::Dressup, &Dressup::createScene},
-    {Route::HandMahendi, &HandMahendi::createScene},
-    {Route::Lag_Mahendi, &Lag_Mahendi::createScene},
+    {Route::FirstLoading, &Loding_Screen_zeltrix::createScene, kFirstLoadingPictures},
+    {Route::Title, &MainScreen::createScene, kTitlePictures},
+    {Route::Level, &LevelScreen::createScene, kLevelPictures},
+    {Route::StageLoading, &loading_screen_complete::createScene, kStageLoadingPictures},
+    {Route::Spa, &Spa::createScene, kSpaPictures},
+    {Route::Mackup, &Mackup::createScene, kMackupPictures},
+    {Route::Dressup, &Dressup::createScene, kDressupPictures},
+    {Route::HandMahendi, &HandMahendi::createScene, kHandMahendiPictures},
+    {Route::Lag_Mahendi, &Lag_Mahendi::createScene, kLagMahendiPictures},
 };
 
 eng::Node* makeExitPopUp() { return Exit_PopUp_Ad_View::create(); }
 
 }  // namespace
 
-void installGameRoutes() { installRouteTable(kRoutes, &makeExitPopUp); }
+void installGameRoutes() {
+    installRouteTable(kRoutes, &makeExitPopUp);
+    installStageTable(kStageRows);
+}

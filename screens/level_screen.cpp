@@ -1,12 +1,13 @@
 #include "screens/level_screen.h"
 
-#include <string>
-
+#include "app/control_opacity.h"
 #include "app/motions.h"
+#include "app/picture_preload.h"
 #include "app/routing.h"
 #include "app/saved_look.h"
 #include "app/screen_chrome.h"
 #include "app/shared_state.h"
+#include "app/stage_table.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
@@ -25,8 +26,6 @@ constexpr float kWaitLeftX = -300;
 constexpr float kSlideTime = 0.5f;
 constexpr int kSnowZOrder = 1000;
 
-std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
-
 eng::Action* slideTo(eng::Vec2 target) { return motion::glide(target, kSlideTime); }
 
 // The arrow folds flat and opens again; the delay keeps both arrows busy a little longer.
@@ -36,7 +35,7 @@ eng::Action* arrowSqueeze() {
 }
 
 void setEnabled(eng::Sprite* arrow, bool enabled) {
-    arrow->setOpacity(enabled ? LevelScreen::kEnabled : LevelScreen::kDisabled);
+    arrow->setOpacity(enabled ? opacity::kEnabled : opacity::kDisabled);
 }
 
 }  // namespace
@@ -55,11 +54,12 @@ bool LevelScreen::init() {
     Vantora::hideBannerAds();
 
     buildItems();
-    for (int level = 1; level < Current_level && level <= kStageCount; ++level)
+    for (int level = 1; level < Current_level && level <= stageCount(); ++level)
         picture(level)->setPosition(kWaitLeftX * f_.sx, kPictureY * f_.sy);
     setEnabled(previousArrow_, Current_level != 1);
-    setEnabled(nextArrow_, Current_level != kStageCount);
+    setEnabled(nextArrow_, Current_level != stageCount());
     SetThumb();
+    preloadShownStage();
 
     registerListeners(/*swallowTouches=*/true);
     return true;
@@ -82,16 +82,16 @@ void LevelScreen::buildItems() {
     background_->setScale(sx, sy);
     addChild(background_);
 
-    for (int level = 1; level <= kStageCount; ++level) {
-        eng::Sprite* thumb = eng::Sprite::create(numbered("Level_thumb", level));
+    for (const StageRow& stage : stageRows()) {
+        eng::Sprite* thumb = eng::Sprite::create(stage.card.picture);
         thumb->setPosition(kWaitRightX, kPictureY);
         thumb->setScale(sx, sy);
         thumb->setAnchorPoint({0.5f, 0.95f});
         addChild(thumb);
-        eng::Sprite* caption = eng::Sprite::create(numbered("Level_text", level));
+        eng::Sprite* caption = eng::Sprite::create(stage.card.caption);
         caption->setPosition(250, thumb->getContentSize().height + 8);
         thumb->addChild(caption);
-        pictures_[level - 1] = thumb;
+        pictures_.push_back(thumb);
     }
 
     previousArrow_ = eng::Sprite::create("L_prev.png");
@@ -113,8 +113,17 @@ void LevelScreen::buildItems() {
     channelButton_ = chrome::addChannelButton(this, {664.18f * sx, 816.01f * sy}, f_);
 }
 
+void LevelScreen::preloadShownStage() {
+    // A tap on the picture shown opens its stage; the loading screen follows any stage; the next
+    // arrow shows the stage after it, and a child goes forward more often than back.
+    const auto stage = stageRoute(Current_level);
+    if (!stage) return;
+    if (const auto after = stageRoute(Current_level + 1)) preloadPicturesOf({*stage, Route::StageLoading, *after});
+    else preloadPicturesOf({*stage, Route::StageLoading});
+}
+
 eng::Sprite* LevelScreen::picture(int level) const {
-    return level >= 1 && level <= kStageCount ? pictures_[level - 1] : nullptr;
+    return level >= 1 && level <= int(pictures_.size()) ? pictures_[size_t(level - 1)] : nullptr;
 }
 
 void LevelScreen::SetThumb() {
@@ -146,14 +155,14 @@ bool LevelScreen::onTouchBegan(eng::Touch* touch) {
     }
 
     eng::Sprite* current = picture(Current_level);
-    if (isHit(nextArrow_, p) && arrowsIdle() && nextArrow_->getOpacity() == kEnabled) {
+    if (isHit(nextArrow_, p) && arrowsIdle() && nextArrow_->getOpacity() == opacity::kEnabled) {
         showNext();
-    } else if (isHit(previousArrow_, p) && arrowsIdle() && previousArrow_->getOpacity() == kEnabled) {
+    } else if (isHit(previousArrow_, p) && arrowsIdle() && previousArrow_->getOpacity() == opacity::kEnabled) {
         showPrevious();
     } else if (isHit(homeButton_, p) && homeButton_->getNumberOfRunningActions() == 0) {
         goHome();
     } else if (current && isHit(current, p) && current->getNumberOfRunningActions() == 0 &&
-               current->getOpacity() == kEnabled) {
+               current->getOpacity() == opacity::kEnabled) {
         pickCurrentStage();
     }
     return true;
@@ -165,8 +174,9 @@ void LevelScreen::showNext() {
     if (eng::Sprite* leaving = picture(Current_level))
         leaving->runAction(slideTo({kWaitLeftX * f_.sx, leaving->getPositionY()}));
     ++Current_level;
+    preloadShownStage();
     scheduleOnce([this](float) { SetThumb(); }, 0.3f, "SetThumb");
-    if (Current_level == kStageCount) setEnabled(nextArrow_, false);
+    if (Current_level == stageCount()) setEnabled(nextArrow_, false);
     if (Current_level > 1) setEnabled(previousArrow_, true);
 }
 
@@ -176,9 +186,10 @@ void LevelScreen::showPrevious() {
     if (eng::Sprite* leaving = picture(Current_level))
         leaving->runAction(slideTo({kWaitRightX * f_.sx, leaving->getPositionY()}));
     --Current_level;
+    preloadShownStage();
     scheduleOnce([this](float) { SetThumb(); }, 0.3f, "SetThumb");
     if (Current_level == 1) setEnabled(previousArrow_, false);
-    if (Current_level < kStageCount) setEnabled(nextArrow_, true);
+    if (Current_level < stageCount()) setEnabled(nextArrow_, true);
 }
 
 void LevelScreen::goHome() {

@@ -1,8 +1,9 @@
 #pragma once
-// The stage select: one stage picture at a time in the middle, arrows slide between the four
-// stages, a tap on the centred picture opens that stage, home leads back to the title.
-#include <array>
+// The stage select: one stage picture at a time in the middle, arrows slide between the stages of
+// the stage table, a tap on the centred picture opens that stage, home leads back to the title.
+#include <vector>
 
+#include "app/control_opacity.h"
 #include "app/screen_factors.h"
 #include "app/screen_layer.h"
 
@@ -12,10 +13,6 @@ class Sprite;
 
 class LevelScreen : public ScreenLayer {
 public:
-    static constexpr int kStageCount = 4;
-    // An arrow at this opacity is disabled; at 255 it is enabled. Pictures are tappable at 255.
-    static constexpr uint8_t kDisabled = 150;
-    static constexpr uint8_t kEnabled = 255;
 
     static eng::Scene* createScene();
     bool init() override;
@@ -34,7 +31,10 @@ public:
 
 private:
     void buildItems();
-    // The picture of stage `level` (1 to 4), or nullptr outside that range.
+    // Asks for the pictures of the stage shown now and of the one after it, to be decoded while
+    // this screen shows.
+    void preloadShownStage();
+    // The picture of stage `level` (1 to the stage count), or nullptr outside that range.
     eng::Sprite* picture(int level) const;
     bool arrowsIdle() const;
     void showNext();
@@ -47,7 +47,7 @@ private:
     eng::Sprite* iconAdPlaceholder_ = nullptr;
     eng::Sprite* moreButton_ = nullptr;
     eng::Sprite* background_ = nullptr;
-    std::array<eng::Sprite*, kStageCount> pictures_{};
+    std::vector<eng::Sprite*> pictures_;
     eng::Sprite* previousArrow_ = nullptr;
     eng::Sprite* nextArrow_ = nullptr;
     eng::Sprite* homeButton_ = nullptr;

@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "app/motions.h"
+#include "app/picture_preload.h"
 #include "app/routing.h"
 #include "app/screen_chrome.h"
 #include "app/shared_state.h"
+#include "app/stage_table.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
@@ -47,6 +49,8 @@ bool loading_screen_complete::init() {
     Vantora::hideBannerAds();
 
     buildItems();
+    // The stage the full bar opens, decoded while the bar fills.
+    if (const auto stage = stageRoute(LevelChooseVar)) preloadPicturesOf({*stage});
     scheduleOnce([this](float) { schedule([this](float dt) { fill(dt); }, kFillKey, kFillInterval); }, kFillStart,
                  "startFill");
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/outbound_buttons.h"
+#include "app/picture_preload.h"
 #include "app/routing.h"
 #include "app/view_scale.h"
 #include "engine/actions/composite_actions.h"
@@ -46,6 +47,8 @@ bool Loding_Screen_zeltrix::init() {
     }));
     barBack_->runAction(eng::EaseBackInOut::create(eng::MoveTo::create(0.5, {384 * f_.sx, 346 * f_.sy})));
 
+    // The front end's own screens, decoded while the bar fills.
+    preloadPicturesOf({Route::Title, Route::Level, Route::StageLoading});
     registerListeners(/*swallowTouches=*/false);
     return true;
 }

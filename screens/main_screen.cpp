@@ -1,6 +1,7 @@
 #include "screens/main_screen.h"
 
 #include "app/motions.h"
+#include "app/picture_preload.h"
 #include "app/routing.h"
 #include "app/saved_look.h"
 #include "app/screen_chrome.h"
@@ -51,6 +52,8 @@ bool MainScreen::init() {
     chrome::applySoundSwitches();
     queueIdleAnimations();
     reset();
+    // Play opens the stage picker on the first stage; the loading screen follows any stage.
+    preloadPicturesOf({Route::Level, Route::Spa, Route::StageLoading});
 
     registerListeners(/*swallowTouches=*/true);
     return true;

@@ -93,6 +93,7 @@ void Director::setNextScene() {
         else old->cleanup();
     }
     running_ = incoming;
+    sceneChanged_ = true;
     if (running_) {
         // A transition keeps the scene it replaces to draw it; the scene it hands over to has
         // already entered with it.
@@ -115,6 +116,8 @@ void Director::mainLoop(float dt) {
     }
     if (next_) setNextScene();
     AutoreleasePool::instance().drain();
+    if (spareWork_ && !sceneChanged_) spareWork_();
+    sceneChanged_ = false;
 }
 
 void Director::visitScene(RenderQueue& queue) {

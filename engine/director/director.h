@@ -5,7 +5,8 @@
 // One frame (mainLoop): input has already been dispatched by the backend (at the frame's start
 // time); then the frame counter and game time advance by one frame; then, unless paused, actions
 // are stepped and scheduled callbacks run; then a pending scene replaces the running one; objects
-// autoreleased during the frame are released.
+// autoreleased during the frame are released; last, unless the scene changed since the last frame
+// ended, the spare work (decoding pictures ahead), which nothing in the game can see.
 #include <functional>
 #include <memory>
 
@@ -79,6 +80,9 @@ public:
     double getAnimationInterval() const { return interval_; }
     // Runs one frame of dt seconds.
     void mainLoop(float dt);
+    // Work for the end of each frame in which no scene came in (that frame already paid for
+    // building one). It must change nothing the game shows or logs. nullptr: none.
+    void setSpareWork(std::function<void()> work) { spareWork_ = std::move(work); }
     // Visits the running scene into `queue` with the design-to-pixel transform.
     void visitScene(RenderQueue& queue);
     uint64_t getFrameCount() const { return frames_; }
@@ -98,6 +102,8 @@ private:
     Ptr<Scene> running_;
     Ptr<Scene> next_;
     std::function<void(Scene*)> sceneListener_;
+    std::function<void()> spareWork_;
+    bool sceneChanged_ = false;  // since the end of the last frame
     bool paused_ = false;
     bool ended_ = false;
     double interval_ = 1.0 / 60;

@@ -13,6 +13,7 @@ void renderFrame(RenderTarget& target, Color4F background) {
     renderer.clear(target, background);
     Director::instance().visitScene(queue);
     queue.flush(renderer, target);
+    renderer.frameDone();
 }
 
 }  // namespace eng

@@ -5,7 +5,8 @@
 
 namespace eng {
 
-// Clears `target` to `background`, visits the running scene and draws it with Renderer::instance().
+// Clears `target` to `background`, visits the running scene and draws it with Renderer::instance(),
+// then tells the renderer the frame is done.
 void renderFrame(RenderTarget& target, Color4F background = {0, 0, 0, 1});
 
 }  // namespace eng

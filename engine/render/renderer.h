@@ -25,6 +25,8 @@ public:
     // How many threads drawing may share out rows over; 1 (the default) draws on the calling thread.
     // The pixels are the same whatever the count.
     virtual void setThreads(int) {}
+    // The frame is drawn: what a renderer keeps from frame to frame may be let go of here.
+    virtual void frameDone() {}
     // The renderer the engine uses (the software renderer unless replaced).
     static Renderer& instance();
 };

@@ -28,6 +28,12 @@ constexpr double kWholePixel = 1.0 / 512;
 constexpr double kUnitScale = 1e-5;
 
 bool nearInteger(double v) { return std::abs(v - std::round(v)) < kWholePixel; }
+bool isWhole(double v) { return std::floor(v) == v; }
+
+// Within this range a position that is a whole number of 2^-32 pixels keeps every step of the sampled
+// path's arithmetic exact (53-bit doubles), so moving it by whole pixels moves its pixels unchanged.
+constexpr double kShiftRange = 0x1p16;
+bool onFixedGrid(double v) { return std::abs(v) <= kShiftRange && isWhole(std::ldexp(v, 32)); }
 
 // Pixels whose untouched state a transparent source leaves alone can be skipped when nothing shows.
 bool transparentSourceIsNoOp(BlendFunc b) {
@@ -86,6 +92,11 @@ double overlap(double c, double extent) {
 
 }  // namespace
 
+// Quad space (0,0)..(w,h) to pixel space with rows from the top: X = a u + c v + tx, Y = b u + d v + ty.
+struct SoftwareRenderer::Placement {
+    double a, b, c, d, tx, ty, w, h;
+};
+
 struct SoftwareRenderer::Source {
     const Texture* texture = nullptr;
     // Texel rectangle, origin top-left.
@@ -124,7 +135,12 @@ void SoftwareRenderer::clear(RenderTarget& target, Color4F color) {
 void SoftwareRenderer::draw(RenderTarget& target, const DrawQuad& q) {
     Texture* dst = target.texture();
     if (!dst) return;
-    drawClipped(*dst, q, target.clip(), scratch_);
+    const Clip clip = target.clip();
+    const RowSpan rows = rowsOf(q, dst->height());
+    const int y0 = std::max(rows.y0, clip.y0), y1 = std::min(rows.y1, clip.y1);
+    const ShiftedDraw shifted = y0 < y1 ? shiftedDrawOf(*dst, q) : ShiftedDraw{};
+    const Surface surface{px::words(dst->pixelsForRows(y0, y1)), dst->width(), dst->height()};
+    drawOn(surface, q, clip, scratch_, shifted);
 }
 
 PixelRect SoftwareRenderer::reach(const RenderTarget& target, const DrawQuad& q) const {
@@ -139,7 +155,7 @@ void SoftwareRenderer::drawClipped(Texture& dst, const DrawQuad& q, Clip clip, S
     const RowSpan rows = rowsOf(q, dst.height());
     const Surface surface{px::words(dst.pixelsForRows(std::max(rows.y0, clip.y0), std::min(rows.y1, clip.y1))),
                           dst.width(), dst.height()};
-    drawOn(surface, q, clip, scratch);
+    drawOn(surface, q, clip, scratch, ShiftedDraw{});
 }
 
 int SoftwareRenderer::machineThreads() {
@@ -148,6 +164,11 @@ int SoftwareRenderer::machineThreads() {
 #else
     return std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxThreads);
 #endif
+}
+
+void SoftwareRenderer::setShiftedCopies(bool on) {
+    shiftedCopiesOn_ = on;
+    if (!on) shiftedCopies_.clear();
 }
 
 void SoftwareRenderer::setThreads(int threads) {
@@ -179,10 +200,13 @@ void SoftwareRenderer::drawAll(RenderTarget& target, const std::vector<DrawQuad>
         for (const DrawQuad& q : quads) draw(target, q);
         return;
     }
-    // What the bands share is settled here, on this thread: the pictures' row extents and the target's
-    // rows to scan again.
-    for (const DrawQuad& q : quads)
-        if (q.texture) q.texture->rowExtents();
+    // What the bands share is settled here, on this thread: the pictures' row extents, their shifted
+    // copies and the target's rows to scan again.
+    shifted_.resize(quads.size());
+    for (size_t i = 0; i < quads.size(); ++i) {
+        if (quads[i].texture) quads[i].texture->rowExtents();
+        shifted_[i] = spans_[i].y0 < spans_[i].y1 ? shiftedDrawOf(*dst, quads[i]) : ShiftedDraw{};
+    }
     const Surface surface{px::words(dst->pixelsForRows(lo, hi)), W, H};
     // A few bands a thread, so that one thread's share of a busy part of the picture evens out.
     const int bands = std::clamp((hi - lo) / kMinBandRows, 1, 4 * workers_->threads());
@@ -190,7 +214,8 @@ void SoftwareRenderer::drawAll(RenderTarget& target, const std::vector<DrawQuad>
         const int y0 = lo + int(long(hi - lo) * band / bands), y1 = lo + int(long(hi - lo) * (band + 1) / bands);
         Scratch& scratch = bandScratch_[size_t(thread)];
         for (size_t i = 0; i < quads.size(); ++i)
-            if (spans_[i].y0 < y1 && spans_[i].y1 > y0) drawOn(surface, quads[i], {clip.x0, y0, clip.x1, y1}, scratch);
+            if (spans_[i].y0 < y1 && spans_[i].y1 > y0)
+                drawOn(surface, quads[i], {clip.x0, y0, clip.x1, y1}, scratch, shifted_[i]);
     });
 }
 
@@ -200,15 +225,7 @@ SoftwareRenderer::RowSpan SoftwareRenderer::rowsOf(const DrawQuad& q, int height
     return {clampToInt(std::floor(height - hi) - 1, 0, height), clampToInt(std::ceil(height - lo) + 1, 0, height)};
 }
 
-void SoftwareRenderer::drawOn(const Surface& dst, const DrawQuad& q, Clip clip, Scratch& scratch) {
-    if (dst.width <= 0 || dst.height <= 0) return;
-    clip.x0 = std::max(clip.x0, 0), clip.y0 = std::max(clip.y0, 0);
-    clip.x1 = std::min(clip.x1, dst.width), clip.y1 = std::min(clip.y1, dst.height);
-    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
-    if (!(q.size.width > 0 && q.size.height > 0)) return;
-    if (q.color.a == 0 && transparentSourceIsNoOp(q.blend)) return;
-
-    Source src;
+bool SoftwareRenderer::sourceOf(const DrawQuad& q, Source& src) {
     src.texture = q.texture;
     src.blend = q.blend;
     src.flipX = q.flipX;
@@ -218,33 +235,121 @@ void SoftwareRenderer::drawOn(const Surface& dst, const DrawQuad& q, Clip clip, 
     if (q.color.r == 255 && q.color.g == 255 && q.color.b == 255 && op == 255) src.tint = kNoTint;
     if (!q.texture) {
         src.solid = px::premultiply(q.color.r, q.color.g, q.color.b, op);
-        drawTransformed(dst, src, q, clip, scratch);
-        return;
+        return true;
     }
-
     // The texel rectangle, kept inside the picture; an empty one means the whole picture.
     const double tw = q.texture->width(), th = q.texture->height();
     double sx0 = q.source.minX(), sy0 = q.source.minY(), sx1 = q.source.maxX(), sy1 = q.source.maxY();
     if (q.source.empty()) sx0 = 0, sy0 = 0, sx1 = tw, sy1 = th;
     sx0 = std::max(sx0, 0.0), sy0 = std::max(sy0, 0.0), sx1 = std::min(sx1, tw), sy1 = std::min(sy1, th);
-    if (!(sx1 > sx0 && sy1 > sy0)) return;
+    if (!(sx1 > sx0 && sy1 > sy0)) return false;
     src.x = sx0, src.y = sy0, src.w = sx1 - sx0, src.h = sy1 - sy0;
     src.rows = q.texture->rowExtents().data();
+    return true;
+}
 
+SoftwareRenderer::Placement SoftwareRenderer::placementOf(const DrawQuad& q, int height) {
+    const Affine& m = q.transform;
+    return {m.a, -double(m.b), m.c, -double(m.d), m.tx, height - double(m.ty), q.size.width, q.size.height};
+}
+
+namespace {
+
+// The top-left corner of a textured quad in pixels with rows from the top.
+struct Corner {
+    double left, top;
+};
+Corner cornerOf(const DrawQuad& q, int height) {
+    return {q.transform.tx, double(height) - (double(q.transform.ty) + q.size.height)};
+}
+
+}  // namespace
+
+// Texels one to one on pixels, up to offsets too small to change a bilinear weight.
+bool SoftwareRenderer::placedWhole(const DrawQuad& q, const Source& src, int height) {
     const Affine& m = q.transform;
     const bool unit = std::abs(m.a - 1) < kUnitScale && std::abs(m.d - 1) < kUnitScale && std::abs(m.b) < kUnitScale &&
                       std::abs(m.c) < kUnitScale;
-    const double left = m.tx, top = double(dst.height) - (double(m.ty) + q.size.height);
-    const bool whole = unit && std::abs(q.size.width - src.w) < kWholePixel &&
-                       std::abs(q.size.height - src.h) < kWholePixel && nearInteger(left) && nearInteger(top) &&
-                       nearInteger(src.x) && nearInteger(src.y) && nearInteger(src.w) && nearInteger(src.h);
-    if (whole) {
+    const Corner at = cornerOf(q, height);
+    return unit && std::abs(q.size.width - src.w) < kWholePixel && std::abs(q.size.height - src.h) < kWholePixel &&
+           nearInteger(at.left) && nearInteger(at.top) && nearInteger(src.x) && nearInteger(src.y) &&
+           nearInteger(src.w) && nearInteger(src.h);
+}
+
+// The copy is the sampled draw itself, made once onto clear pixels with the quad moved by whole
+// pixels. While the arithmetic stays exact every sample position, coverage and span end moves by just
+// those pixels, so each pixel of the copy holds the value the sampled draw would blend there.
+SoftwareRenderer::ShiftedDraw SoftwareRenderer::shiftedDrawOf(const Texture& target, const DrawQuad& q) {
+    if (!shiftedCopiesOn_ || !q.texture || q.texture == &target) return {};
+    if (!(q.size.width > 0 && q.size.height > 0) || q.color.a == 0) return {};
+    // The sampled path leaves clear samples out of its spans and the copy blends its clear pixels:
+    // the same only where a clear source leaves the target alone.
+    if (!transparentSourceIsNoOp(q.blend)) return {};
+    // Samples exactly a texel apart along texel rows: ds one texel, dt 0 in the fixed-point walk.
+    if (!q.transform.isTranslationOnly()) return {};
+    Source src;
+    if (!sourceOf(q, src)) return {};
+    const double w = q.size.width, h = q.size.height;
+    if (w != src.w || h != src.h || !isWhole(src.x) || !isWhole(src.y) || !isWhole(w) || !isWhole(h)) return {};
+    if (w > kShiftRange || h > kShiftRange || placedWhole(q, src, target.height())) return {};
+    const Corner at = cornerOf(q, target.height());
+    if (!onFixedGrid(at.left) || !onFixedGrid(at.top)) return {};
+    // Off the target nothing is saved. A quad ending inside the target's first column is left to the
+    // sampled path too: there its span, cut at the target's edge, takes that column for interior.
+    if (at.left + w < 1 || at.left >= target.width() || at.top + h <= 0 || at.top >= target.height()) return {};
+
+    const double column = std::floor(at.left), row = std::floor(at.top);
+    const ShiftedCopies::Key key{q.texture,
+                                 q.texture->generation(),
+                                 int(src.x),
+                                 int(src.y),
+                                 int(w),
+                                 int(h),
+                                 q.flipX,
+                                 q.flipY,
+                                 src.tint,
+                                 uint32_t(std::ldexp(at.left - column, 32)),
+                                 uint32_t(std::ldexp(at.top - row, 32))};
+    // The copy reaches a pixel beyond the quad on each side, where its edges' coverage may fall.
+    const int x = int(column) - 1, y = int(row) - 1;
+    const Texture* picture = shiftedCopies_.find(key, int(w) + 2, int(h) + 2, [&](Texture& copy) {
+        Placement shiftedAt = placementOf(q, target.height());
+        shiftedAt.tx -= x, shiftedAt.ty -= y;
+        src.blend = BlendFunc::normal();  // onto clear pixels: the samples themselves
+        const Surface surface{px::words(copy.pixels()), copy.width(), copy.height()};
+        drawTransformed(surface, src, shiftedAt, {0, 0, copy.width(), copy.height()}, scratch_);
+    });
+    return {picture, x, y};
+}
+
+void SoftwareRenderer::drawOn(const Surface& dst, const DrawQuad& q, Clip clip, Scratch& scratch,
+                              const ShiftedDraw& shifted) {
+    if (dst.width <= 0 || dst.height <= 0) return;
+    clip.x0 = std::max(clip.x0, 0), clip.y0 = std::max(clip.y0, 0);
+    clip.x1 = std::min(clip.x1, dst.width), clip.y1 = std::min(clip.y1, dst.height);
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
+    if (!(q.size.width > 0 && q.size.height > 0)) return;
+    if (q.color.a == 0 && transparentSourceIsNoOp(q.blend)) return;
+
+    if (shifted.picture) {
+        Source copy;
+        copy.texture = shifted.picture;
+        copy.w = shifted.picture->width(), copy.h = shifted.picture->height();
+        copy.blend = q.blend;
+        copy.rows = shifted.picture->rowExtents().data();
+        drawExact(dst, copy, shifted.x, shifted.y, clip, scratch);
+        return;
+    }
+    Source src;
+    if (!sourceOf(q, src)) return;
+    if (q.texture && placedWhole(q, src, dst.height)) {
+        const Corner at = cornerOf(q, dst.height);
         src.x = std::round(src.x), src.y = std::round(src.y), src.w = std::round(src.w), src.h = std::round(src.h);
         // Wholly off the target it draws nothing; its position may then be past what an int holds.
-        if (left >= dst.width || top >= dst.height || left + src.w <= 0 || top + src.h <= 0) return;
-        drawExact(dst, src, static_cast<int>(std::round(left)), static_cast<int>(std::round(top)), clip, scratch);
+        if (at.left >= dst.width || at.top >= dst.height || at.left + src.w <= 0 || at.top + src.h <= 0) return;
+        drawExact(dst, src, static_cast<int>(std::round(at.left)), static_cast<int>(std::round(at.top)), clip, scratch);
     } else {
-        drawTransformed(dst, src, q, clip, scratch);
+        drawTransformed(dst, src, placementOf(q, dst.height), clip, scratch);
     }
 }
 
@@ -297,13 +402,11 @@ void SoftwareRenderer::drawExact(const Surface& dst, const Source& src, int x0, 
     }
 }
 
-void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, const DrawQuad& q, Clip clip,
+void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, const Placement& at, Clip clip,
                                        Scratch& scratch) {
-    const int W = dst.width, H = dst.height;
-    const double w = q.size.width, h = q.size.height;
-    const Affine& m = q.transform;
-    // Quad space to pixel space with rows from the top: X = a u + c v + tx, Y = b u + d v + ty.
-    const double a = m.a, b = -double(m.b), c = m.c, d = -double(m.d), tx = m.tx, ty = H - double(m.ty);
+    const int W = dst.width;
+    const double w = at.w, h = at.h;
+    const double a = at.a, b = at.b, c = at.c, d = at.d, tx = at.tx, ty = at.ty;
     const double det = a * d - b * c;
     if (!std::isfinite(det) || std::abs(det) < 1e-12) return;
     // Pixel space back to quad space: u = ia X + ic Y + iu, v = ib X + id Y + iv.

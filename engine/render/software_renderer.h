@@ -8,6 +8,10 @@
 // others sample bilinearly and give the quad's edges coverage (anti-aliasing). Colour tints texel
 // rgb, its alpha is the opacity; texture-less quads are solid. Blending follows the quad's BlendFunc
 // on premultiplied colours.
+//
+// A layer at texel scale 1 that stays a fraction of a pixel off the grid from frame to frame is drawn
+// by copying a picture sampled once at that fraction (ShiftedCopies), with the same pixels as
+// sampling it again.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,6 +19,7 @@
 #include "engine/render/band_workers.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shifted_copies.h"
 
 namespace eng {
 
@@ -32,6 +37,12 @@ public:
     static constexpr int kMaxThreads = 4;
     // The count for this machine: its cores, at most kMaxThreads.
     static int machineThreads();
+    // Lets copies of shifted pictures unused for a few frames go.
+    void frameDone() override { shiftedCopies_.frameDone(); }
+    // Whether layers off the pixel grid may be drawn from shifted copies (on unless set); the pixels
+    // are the same either way.
+    void setShiftedCopies(bool on);
+    ShiftedCopies::Stats shiftedCopies() const { return shiftedCopies_.stats(); }
 
     // Target pixels [x0, x1) x [y0, y1), rows from the top.
     using Clip = PixelRect;
@@ -46,6 +57,12 @@ public:
 
 private:
     struct Source;
+    struct Placement;
+    // A quad drawn as a copy of its shifted picture, whose top-left pixel lands on target pixel (x, y).
+    struct ShiftedDraw {
+        const Texture* picture = nullptr;
+        int x = 0, y = 0;
+    };
     // The target's pixels as the drawing threads see them.
     struct Surface {
         uint32_t* pixels;
@@ -56,15 +73,24 @@ private:
         int y0, y1;
     };
     static RowSpan rowsOf(const DrawQuad& quad, int height);
-    static void drawOn(const Surface& dst, const DrawQuad& quad, Clip clip, Scratch& scratch);
+    static bool sourceOf(const DrawQuad& quad, Source& src);
+    static Placement placementOf(const DrawQuad& quad, int height);
+    static bool placedWhole(const DrawQuad& quad, const Source& src, int height);
+    // The shifted copy to draw `quad` from, when it may be drawn so; made on this thread.
+    ShiftedDraw shiftedDrawOf(const Texture& target, const DrawQuad& quad);
+    static void drawOn(const Surface& dst, const DrawQuad& quad, Clip clip, Scratch& scratch,
+                       const ShiftedDraw& shifted);
     static void drawExact(const Surface& dst, const Source& src, int x0, int y0, Clip clip, Scratch& scratch);
-    static void drawTransformed(const Surface& dst, const Source& src, const DrawQuad& quad, Clip clip,
+    static void drawTransformed(const Surface& dst, const Source& src, const Placement& at, Clip clip,
                                 Scratch& scratch);
 
     Scratch scratch_;
     std::unique_ptr<BandWorkers> workers_;
     std::vector<Scratch> bandScratch_;  // one a thread
     std::vector<RowSpan> spans_;        // rows of each quad of the batch being drawn
+    std::vector<ShiftedDraw> shifted_;  // and the shifted copy of each
+    ShiftedCopies shiftedCopies_;
+    bool shiftedCopiesOn_ = true;
 };
 
 }  // namespace eng

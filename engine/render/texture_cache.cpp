@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/render/pixel_math.h"
 #include "engine/render/png_reader.h"
@@ -50,17 +48,8 @@ TextureCache& TextureCache::instance() {
     return cache;
 }
 
-TextureCache::~TextureCache() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        queue_.clear();
-    }
-    changed_.notify_all();
-    if (worker_.joinable()) worker_.join();
-}
-
 Texture* TextureCache::get(const std::string& fileName) {
+    if (listener_) listener_(fileName);
     auto it = textures_.find(fileName);
     if (it != textures_.end()) return it->second.get();
     std::string error;
@@ -89,27 +78,25 @@ void TextureCache::put(const std::string& name, Texture* texture) {
 
 void TextureCache::clear() {
     textures_.clear();
-    std::unique_lock lock(mutex_);
-    queue_.clear();
-    changed_.wait(lock, [this] { return decoding_.empty(); });
-    decoded_.clear();
+    preloader_.clear();
 }
 
-void TextureCache::preload(const std::vector<std::string>& fileNames) {
-    std::vector<Queued> found;
+std::vector<PicturePreloader::Job> TextureCache::jobsFor(const std::vector<std::string>& fileNames) const {
+    std::vector<PicturePreloader::Job> jobs;
     for (const std::string& name : fileNames) {
         if (textures_.count(name)) continue;
         // Paths are found here, on the thread that owns the file lookup.
-        if (auto path = FileLookup::instance().fullPathFor(name)) found.push_back({name, *path});
+        if (auto path = FileLookup::instance().fullPathFor(name)) jobs.push_back({name, *path});
     }
-    std::lock_guard lock(mutex_);
-    for (Queued& q : found) {
-        const bool known = decoded_.count(q.name) || q.name == decoding_ ||
-                           std::any_of(queue_.begin(), queue_.end(), [&](const Queued& e) { return e.name == q.name; });
-        if (!known) queue_.push_back(std::move(q));
-    }
-    if (!queue_.empty() && !worker_.joinable()) worker_ = std::thread([this] { decodeQueued(); });
-    changed_.notify_all();
+    return jobs;
+}
+
+void TextureCache::preloadNext(const std::vector<std::string>& fileNames) { preloader_.preloadNext(jobsFor(fileNames)); }
+
+int TextureCache::decodeSlice(double budgetMs) { return preloader_.decodeSlice(budgetMs); }
+
+void TextureCache::preload(const std::vector<std::string>& fileNames) {
+    preloader_.preloadInBackground(jobsFor(fileNames));
 }
 
 std::vector<std::string> TextureCache::bundledPictures() {
@@ -121,57 +108,16 @@ std::vector<std::string> TextureCache::bundledPictures() {
     return names;
 }
 
-bool TextureCache::preloadDone() {
-    std::lock_guard lock(mutex_);
-    return queue_.empty() && decoding_.empty();
-}
+bool TextureCache::preloadDone() { return preloader_.idle(); }
+
+size_t TextureCache::preloadedBytes() { return preloader_.heldBytes(); }
 
 Ptr<Texture> TextureCache::takePreloaded(const std::string& name) {
-    Decoded found;
-    {
-        std::unique_lock lock(mutex_);
-        // Not started yet: decoding it here is as quick as waiting for it.
-        auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Queued& q) { return q.name == name; });
-        if (queued != queue_.end()) {
-            queue_.erase(queued);
-            return nullptr;
-        }
-        changed_.wait(lock, [&] { return decoding_ != name; });
-        auto it = decoded_.find(name);
-        if (it == decoded_.end()) return nullptr;
-        found = std::move(it->second);
-        decoded_.erase(it);
-    }
+    std::optional<PicturePreloader::Decoded> found = preloader_.take(name);
     // A file that now resolves elsewhere (one saved into a searched folder since) is loaded afresh.
-    if (!found.texture || FileLookup::instance().fullPathFor(name) != found.path) return nullptr;
-    return found.texture;
-}
-
-// The background thread: reads and decodes queued pictures one at a time, by the paths found when
-// they were queued, and reports nothing; failures are left for get() to report.
-void TextureCache::decodeQueued() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (stopping_) return;
-        Queued next = std::move(queue_.front());
-        queue_.pop_front();
-        decoding_ = next.name;
-        lock.unlock();
-        Ptr<Texture> t;
-        std::ifstream in(next.path, std::ios::binary);
-        if (in) {
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            std::string error;
-            t = decodePng(bytes.str(), error);
-            if (t) t->rowExtents();
-        }
-        lock.lock();
-        decoded_[next.name] = {std::move(next.path), std::move(t)};
-        decoding_.clear();
-        changed_.notify_all();
-    }
+    if (!found || !found->texture || FileLookup::instance().fullPathFor(name) != found->path) return nullptr;
+    ++takenPreloaded_;
+    return found->texture;
 }
 
 }  // namespace eng

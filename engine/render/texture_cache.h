@@ -3,17 +3,17 @@
 // file is reported once (a `missing` line in the event log) when it is first asked for, and replaced
 // by a visible placeholder of kPlaceholderSize.
 //
-// preload() decodes pictures on a background thread ahead of need, so that building a screen finds
-// them ready; it never reports anything itself, so what is logged, and when, stays as without it.
-#include <condition_variable>
-#include <deque>
-#include <mutex>
+// Pictures can be decoded ahead of need (see PicturePreloader): the next screen's in slices a frame
+// (preloadNext, decodeSlice), everything on a background thread (preload). Neither reports anything,
+// so what is logged, and when, stays as without them.
+#include <cstddef>
+#include <functional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/render/picture_preloader.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -21,8 +21,12 @@ namespace eng {
 class TextureCache {
 public:
     static constexpr int kPlaceholderSize = 64;
+    // The slice of a frame spent decoding ahead. Natively a loading screen's frame runs and draws in
+    // under 2 ms and the largest picture decodes in under 9, so a frame with its slice stays near a
+    // 60 Hz frame; a slow page needs this much to have a stage's pictures ready before it opens.
+    static constexpr double kFrameSliceMs = 8;
+
     static TextureCache& instance();
-    ~TextureCache();
     // Never null: the picture, or the placeholder.
     Texture* get(const std::string& fileName);
     // Registers a picture made in memory (labels, canvases) under a name.
@@ -30,35 +34,39 @@ public:
     // Forgets every picture, and every one preloaded or waiting to be.
     void clear();
 
-    // Queues these pictures for decoding on the background thread, in order. Names already cached or
-    // queued, and files not found now, are skipped.
+    // The pictures the next screen needs, for decodeSlice to decode in this order ahead of anything
+    // else; what the last call asked for and this one does not is dropped. Names already cached,
+    // and files not found now, are skipped.
+    void preloadNext(const std::vector<std::string>& fileNames);
+    // Decodes queued pictures on this thread for at most about `budgetMs` (see
+    // PicturePreloader::decodeSlice); returns how many.
+    int decodeSlice(double budgetMs);
+    // Queues these pictures for decoding on a background thread, behind the next screen's. Names
+    // already cached or queued, and files not found now, are skipped.
     void preload(const std::vector<std::string>& fileNames);
     // Every picture (.png) in the bundled asset folder, by name.
     static std::vector<std::string> bundledPictures();
     // True once every queued picture has been decoded (for tools and tests).
     bool preloadDone();
+    // Bytes of pixels decoded ahead and not yet asked for.
+    size_t preloadedBytes();
+    // How many pictures get() has found decoded ahead so far.
+    long takenPreloaded() const { return takenPreloaded_; }
+
+    // Told every name get() is asked for, before it answers (for tests of what screens ask for).
+    void setRequestListener(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
 
 private:
-    struct Decoded {
-        std::string path;   // the file it came from
-        Ptr<Texture> texture;  // null when it could not be decoded
-    };
-    struct Queued {
-        std::string name, path;
-    };
-    // The preloaded picture under this name, taken out of the preloader; null when there is none.
+    // Names not cached here yet, with the files they are found in now.
+    std::vector<PicturePreloader::Job> jobsFor(const std::vector<std::string>& fileNames) const;
+    // The preloaded picture under this name; null when there is none, or it could not be decoded,
+    // or the name now finds another file.
     Ptr<Texture> takePreloaded(const std::string& name);
-    void decodeQueued();
 
     std::unordered_map<std::string, Ptr<Texture>> textures_;
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<Queued> queue_;
-    std::string decoding_;  // being decoded now; empty when idle
-    std::unordered_map<std::string, Decoded> decoded_;
-    std::thread worker_;
-    bool stopping_ = false;
+    PicturePreloader preloader_;
+    long takenPreloaded_ = 0;
+    std::function<void(const std::string&)> listener_;
 };
 
 }  // namespace eng

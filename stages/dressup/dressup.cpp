@@ -4,18 +4,16 @@
 
 #include <vector>
 
+#include "app/control_opacity.h"
 #include "app/screen_chrome.h"
 #include "app/shared_state.h"
 #include "app/stage_back_key.h"
-#include "app/view_scale.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
-#include "engine/services/random.h"
 #include "engine/services/settings_store.h"
-#include "platform/analytics.h"
 #include "platform/vantora.h"
-#include "screens/setting_panel.h"
+#include "stages/kit/stage_frame.h"
 #include "widgets/scroll_layer.h"
 
 using namespace dressupLayout;
@@ -25,30 +23,16 @@ eng::Scene* Dressup::createScene() { return createSceneWithLayer<Dressup>(); }
 Dressup::~Dressup() = default;
 
 bool Dressup::init() {
-    if (!eng::Layer::init()) return false;
-    win_ = eng::Director::instance().getWinSize();
-    f_ = ScreenFactors::forWindow(win_);
+    if (!initStage()) return false;
 
-    platform::analytics::setCurrentScreen("DressupView", "DressupView");
-    platform::analytics::logEvent("DressupViewStart");
-    Current_level = 3;
-
+    settingPanel_ = stageKit::openStageWithPanel(this, stageRowOf(Route::Dressup), kSettingPanelZ);
     Init_variable();
     selectedCategory_ = kDressSet1;
 
-    viewScale(this);
-    Vantora::showBannerAdsTop();
-
-    settingPanel_ = Setting_panel::create();
-    if (settingPanel_) addChild(settingPanel_, kSettingPanelZ);
-
     iconAdPlaceholder_ = chrome::addIconAdPlaceholder(this, f_, f_.m);
     placeIconAd();
-    // The pause between two hops is drawn once, so it stays the same for the stage's life.
-    const int pause = eng::Random::instance().intRange(1, 3);
-    moreButton_ = chrome::addMoreAppsButton(
-        this, {{kOffScreen.x * f_.sx, kOffScreen.y * f_.sy}, {f_.sx, f_.sy}, kMoreButtonZ, {0, 1}},
-        chrome::moreAppsBeat(float(pause)));
+    moreButton_ = stageKit::addMoreAppsButton(
+        this, {{kOffScreen.x * f_.sx, kOffScreen.y * f_.sy}, {f_.sx, f_.sy}, kMoreButtonZ, {0, 1}});
 
     background_ = eng::Sprite::create("dressup_BG.png");
     background_->setPosition(win_.width / 2, win_.height / 2);
@@ -77,26 +61,14 @@ bool Dressup::init() {
     idleCounter_.set(kIdleStart);
     schedule([this](float) { ChechTap(); }, "ChechTap", stageKit::IdleCounter::kTickSeconds);
 
-    categoryThumbs_[selectedCategory_]->setOpacity(kDimmed);
+    categoryThumbs_[selectedCategory_]->setOpacity(opacity::kDisabled);
     return true;
 }
 
 void Dressup::Init_variable() {
     auto& store = eng::SettingsStore::instance();
-    earring_ = store.getIntegerForKey("Earring", 11);
-    necklace_ = store.getIntegerForKey("Neck", 11);
-    hairstyle_ = store.getIntegerForKey("dressup_hair", 10);
-    eyeBall_ = store.getIntegerForKey("EyeBall", 10);
-    eyeLash_ = store.getIntegerForKey("EyeLash", 10);
-    eyeBrow_ = store.getIntegerForKey("EyeBrow", 10);
-    eyeLiner_ = store.getIntegerForKey("EyeLiner", 11);
-    bindi_ = store.getIntegerForKey("Bindi", 11);
-    eyeShadow_ = store.getIntegerForKey("EyeShadow", 0);
-    blush_ = store.getIntegerForKey("Blush", 0);
-    lipstick_ = store.getIntegerForKey("Lipstik", 10);
-    noseRing_ = store.getIntegerForKey("NoseRing", 11);
-    tikka_ = store.getIntegerForKey("Tikka", 11);
-    dress_ = store.getIntegerForKey("Dress", 1);
+    for (const LookRow& row : kSavedLook)
+        if (row.itemCount > 0) look_[size_t(row.part)] = store.getIntegerForKey(row.key, row.dressupDefault);
 }
 
 eng::Sprite* Dressup::addSprite(const std::string& picture, eng::Vec2 position, int zOrder, eng::Node* parent) {
@@ -138,17 +110,17 @@ void Dressup::buildColumn() {
         arrow->setScale(f_.sx, f_.sy);
         addChild(arrow, kColumnZ);
     }
-    columnBackArrow_->setOpacity(kDimmed);
-    columnNextArrow_->setOpacity(kEnabled);
+    columnBackArrow_->setOpacity(opacity::kDisabled);
+    columnNextArrow_->setOpacity(opacity::kEnabled);
 }
 
 void Dressup::buildSideArrows() {
     sideBackArrow_ = eng::Sprite::create("Mackup_Side_Prev.png");
     sideBackArrow_->setPosition(kSideBackArrow);
-    sideBackArrow_->setOpacity(kDimmed);
+    sideBackArrow_->setOpacity(opacity::kDisabled);
     sideNextArrow_ = eng::Sprite::create("Mackup_SideNext.png");
     sideNextArrow_->setPosition(kSideNextArrow);
-    sideNextArrow_->setOpacity(kEnabled);
+    sideNextArrow_->setOpacity(opacity::kEnabled);
     for (eng::Sprite* arrow : {sideBackArrow_, sideNextArrow_}) {
         arrow->setScale(f_.sx, f_.sy);
         addChild(arrow, kSideArrowZ);
@@ -200,30 +172,40 @@ eng::Sprite* Dressup::addBrideLayer(const std::string& picture, const BrideLayer
 }
 
 void Dressup::buildBride() {
-    const bool back = hasBackHair(hairstyle_);
-    backHair_ = addBrideLayer(back ? pictureName(kBackHairPattern, hairstyle_) : kHiddenBackHair, kBackHair);
+    const auto saved = [this](LookPart part) { return look_[size_t(part)]; };
+    const auto faceLayer = [&](LookPart part, const BrideLayer& at) {
+        addBrideLayer(pictureName(lookRow(part).dressupLayer, saved(part)), at);
+    };
+    // A part brushed on in makeup is unset (0) until brushed: its first picture then, hidden.
+    const auto brushedLayer = [&](LookPart part, const BrideLayer& at) {
+        const int value = saved(part);
+        addBrideLayer(pictureName(lookRow(part).dressupLayer, value < 1 ? 1 : value), at)->setVisible(value >= 1);
+    };
+    const auto categoryLayer = [&](int category, const BrideLayer& at) {
+        layers_[size_t(category)] = addBrideLayer(pictureName(kCategories[category].layerPattern, saved(kCategories[category].part)), at);
+    };
+
+    const int hair = saved(LookPart::Hair);
+    const bool back = hasBackHair(hair);
+    backHair_ = addBrideLayer(back ? pictureName(kBackHairPattern, hair) : kHiddenBackHair, kBackHair);
     backHair_->setScale(f_.sx, f_.sy);
     backHair_->setVisible(back);
-    dressLayer_ = addBrideLayer(pictureName(kCategories[DressType == 2 ? kDressSet2 : kDressSet1].layerPattern, dress_),
-                                kDress);
-    eyeBacking_ = addBrideLayer("dressupEye_back.png", kEyeBacking);
-    eyeLensLayer_ = addBrideLayer(pictureName(kEyeLensPattern, eyeBall_), kEyeLens);
-    face_ = addBrideLayer("dressup_face.png", kFace);
-    eyeLinerLayer_ = addBrideLayer(pictureName(kEyeLinerPattern, eyeLiner_), kEyeLiner);
-    // The shadow brushed on in makeup, none while the saved value is 0.
-    eyeShadowLayer_ = addBrideLayer(pictureName(kEyeShadowPattern, eyeShadow_ < 1 ? 1 : eyeShadow_), kEyeShadow);
-    eyeShadowLayer_->setVisible(eyeShadow_ >= 1);
-    eyeLashLayer_ = addBrideLayer(pictureName(kEyeLashPattern, eyeLash_), kEyeLash);
-    eyeBrowLayer_ = addBrideLayer(pictureName(kEyeBrowPattern, eyeBrow_), kEyeBrow);
-    bindiLayer_ = addBrideLayer(pictureName(kCategories[kBindi].layerPattern, bindi_), kBindiLayer);
-    blushLayer_ = addBrideLayer(pictureName(kBlushPattern, blush_ < 1 ? 1 : blush_), kBlush);
-    blushLayer_->setVisible(blush_ >= 1);
-    lipsLayer_ = addBrideLayer(pictureName(kLipsPattern, lipstick_), kLips);
-    necklaceLayer_ = addBrideLayer(pictureName(kCategories[kNecklace].layerPattern, necklace_), kNecklaceLayer);
-    frontHair_ = addBrideLayer(pictureName(kCategories[kHair].layerPattern, hairstyle_), kFrontHair);
-    earringLayer_ = addBrideLayer(pictureName(kCategories[kEarring].layerPattern, earring_), kEarringLayer);
-    noseRingLayer_ = addBrideLayer(pictureName(kCategories[kNoseRing].layerPattern, noseRing_), kNoseRingLayer);
-    tikkaLayer_ = addBrideLayer(pictureName(kCategories[kTikka].layerPattern, tikka_), kTikkaLayer);
+    categoryLayer(DressType == 2 ? kDressSet2 : kDressSet1, kDress);
+    layers_[kDressSet1] = layers_[kDressSet2] = layers_[DressType == 2 ? kDressSet2 : kDressSet1];
+    addBrideLayer("dressupEye_back.png", kEyeBacking);
+    faceLayer(LookPart::EyeLens, kEyeLens);
+    addBrideLayer("dressup_face.png", kFace);
+    faceLayer(LookPart::EyeLiner, kEyeLiner);
+    brushedLayer(LookPart::EyeShadow, kEyeShadow);
+    faceLayer(LookPart::EyeLash, kEyeLash);
+    faceLayer(LookPart::EyeBrow, kEyeBrow);
+    categoryLayer(kBindi, kBindiLayer);
+    brushedLayer(LookPart::Blush, kBlush);
+    faceLayer(LookPart::Lipstick, kLips);
+    categoryLayer(kNecklace, kNecklaceLayer);
+    categoryLayer(kHair, kFrontHair);
+    categoryLayer(kEarring, kEarringLayer);
+    categoryLayer(kNoseRing, kNoseRingLayer);
+    categoryLayer(kTikka, kTikkaLayer);
 }
 
-void Dressup::onKeyReleased(eng::KeyCode key, int /*platformCode*/) { onStageKeyReleased(this, key); }

@@ -14,6 +14,7 @@
 #include "app/screen_layer.h"
 #include "stages/dressup/dressup_layout.h"
 #include "stages/kit/hint_hand.h"
+#include "stages/kit/stage_layer.h"
 
 namespace eng {
 class Layer;
@@ -22,7 +23,7 @@ class Sprite;
 class ScrollLayer;
 class Setting_panel;
 
-class Dressup : public ScreenLayer {
+class Dressup : public stageKit::StageLayer {
 public:
     static constexpr int kCategoryCount = dressupLayout::kCategoryCount;
     static constexpr int kPagesPerCategory = 4;
@@ -35,9 +36,8 @@ public:
     bool onTouchBegan(eng::Touch* touch) override;
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
-    void onKeyReleased(eng::KeyCode key, int platformCode) override;
 
-    // Reads the saved look into the stage's copies.
+    // Reads the saved look the bride is built from.
     void Init_variable();
     // Shows the selected category's item scroller at page 1.
     void SetScroll();
@@ -83,15 +83,12 @@ private:
     bool testItems(eng::Vec2 point);
     void touchItem(eng::Sprite* thumb, eng::Vec2 point);
     eng::Vec2 targetOf(int category) const;
-    eng::Sprite* layerOf(int category) const;
     void showHair(int style);
 
     // --- completion (dressup_completion.cpp) ---
     bool anyUnused(int first) const;
     void tapDoneButton();
 
-    ScreenFactors f_;
-    eng::Size win_;
 
     eng::Sprite* moreButton_ = nullptr;
     eng::Sprite* iconAdPlaceholder_ = nullptr;
@@ -99,10 +96,8 @@ private:
     eng::Sprite* doneButton_ = nullptr;
     Setting_panel* settingPanel_ = nullptr;
 
-    // The stage's copies of the saved look.
-    int eyeBall_ = 0, eyeLash_ = 0, eyeShadow_ = 0, eyeBrow_ = 0, eyeLiner_ = 0, blush_ = 0, lipstick_ = 0,
-        noseRing_ = 0, tikka_ = 0, bindi_ = 0;
-    int earring_ = 0, dress_ = 0, necklace_ = 0, hairstyle_ = 0;
+    // The saved look as the stage opened, by part; the bride is built from it.
+    std::array<int, kLookPartCount> look_{};
 
     int selectedCategory_ = 1;  // 0 while the column turns
     int lastItemTag_ = 0;
@@ -116,24 +111,10 @@ private:
     eng::Sprite* sideNextArrow_ = nullptr;
     std::array<std::array<eng::Layer*, kPagesPerCategory>, kCategoryCount + 1> pages_{};
 
-    // The bride, back to front.
+    // The bride's layers an item changes, by category (both dress sets change the dress; the hair's
+    // is its front layer), and the back hair behind the body.
+    std::array<eng::Sprite*, kCategoryCount + 1> layers_{};
     eng::Sprite* backHair_ = nullptr;
-    eng::Sprite* dressLayer_ = nullptr;
-    eng::Sprite* eyeBacking_ = nullptr;
-    eng::Sprite* eyeLensLayer_ = nullptr;
-    eng::Sprite* face_ = nullptr;
-    eng::Sprite* eyeLinerLayer_ = nullptr;
-    eng::Sprite* eyeShadowLayer_ = nullptr;
-    eng::Sprite* eyeLashLayer_ = nullptr;
-    eng::Sprite* eyeBrowLayer_ = nullptr;
-    eng::Sprite* bindiLayer_ = nullptr;
-    eng::Sprite* blushLayer_ = nullptr;
-    eng::Sprite* lipsLayer_ = nullptr;
-    eng::Sprite* necklaceLayer_ = nullptr;
-    eng::Sprite* frontHair_ = nullptr;
-    eng::Sprite* earringLayer_ = nullptr;
-    eng::Sprite* noseRingLayer_ = nullptr;
-    eng::Sprite* tikkaLayer_ = nullptr;
 
     stageKit::HintHand hintHand_;
     stageKit::IdleCounter idleCounter_{dressupLayout::kIdleStart};

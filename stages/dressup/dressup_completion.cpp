@@ -2,13 +2,13 @@
 // player is idle, and once every category has been used the done button pulses and leads on.
 #include <algorithm>
 
+#include "app/control_opacity.h"
 #include "app/routing.h"
-#include "app/shared_state.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/services/audio.h"
-#include "platform/analytics.h"
 #include "stages/dressup/dressup.h"
+#include "stages/kit/stage_frame.h"
 
 using namespace dressupLayout;
 
@@ -21,7 +21,7 @@ void Dressup::ChechTap() {
 // categories on show have all been used and the other half still has an unused one, the hand
 // points at the column's arrow that turns to it.
 void Dressup::HandAction() {
-    const int shownFirst = columnNextArrow_->getOpacity() == kEnabled ? 1 : 5;
+    const int shownFirst = columnNextArrow_->getOpacity() == opacity::kEnabled ? 1 : 5;
     const int otherFirst = shownFirst == 1 ? 5 : 1;
     if (!anyUnused(shownFirst) && anyUnused(otherFirst)) {
         eng::Sprite* arrow = shownFirst == 1 ? columnNextArrow_ : columnBackArrow_;
@@ -30,7 +30,7 @@ void Dressup::HandAction() {
     }
     eng::Vec2 at = kHandOnLastPage;
     if (selectedCategory_ < kHair) at = kHandOnDresses;
-    else if (sideNextArrow_->getOpacity() > kDimmed) at = kHandOnNextArrow;
+    else if (sideNextArrow_->getOpacity() > opacity::kDisabled) at = kHandOnNextArrow;
     hintHand_.straighten();
     hintHand_.pressAt(at, {f_.sx, f_.sy});
 }
@@ -65,8 +65,5 @@ void Dressup::tapDoneButton() {
 }
 
 void Dressup::MovetoMahendi() {
-    platform::analytics::logEvent("DressupViewEnd");
-    Current_level = 4;
-    LevelChooseVar += 1;
-    replaceSceneWith(Route::StageLoading);
+    stageKit::handOverToNextStage(stageRowOf(Route::Dressup));
 }

@@ -36,28 +36,14 @@ void Dressup::touchItem(eng::Sprite* thumb, eng::Vec2 point) {
     scheduleOnce([this](float) { SetObject(); }, kStarFlight, "SetObject");
 }
 
-eng::Sprite* Dressup::layerOf(int category) const {
-    switch (category) {
-        case kDressSet1:
-        case kDressSet2: return dressLayer_;
-        case kHair: return frontHair_;
-        case kBindi: return bindiLayer_;
-        case kTikka: return tikkaLayer_;
-        case kEarring: return earringLayer_;
-        case kNoseRing: return noseRingLayer_;
-        case kNecklace: return necklaceLayer_;
-        default: return nullptr;
-    }
-}
-
 // Hair aims at the crown of the head; everything else at its own layer.
 eng::Vec2 Dressup::targetOf(int category) const {
     if (category == kHair) return {kHairTarget.x * f_.sx, kHairTarget.y * f_.sy};
-    return layerOf(category)->getPosition();
+    return layers_[size_t(category)]->getPosition();
 }
 
 void Dressup::showHair(int style) {
-    frontHair_->setTexture(pictureName(kCategories[kHair].layerPattern, style));
+    layers_[kHair]->setTexture(pictureName(kCategories[kHair].layerPattern, style));
     backHair_->setVisible(hasBackHair(style));
     if (hasBackHair(style)) backHair_->setTexture(pictureName(kBackHairPattern, style));
 }
@@ -76,19 +62,8 @@ void Dressup::SetObject() {
     sparkle->setPosition(targetOf(c));
     addChild(sparkle, kSparkleZ);
 
-    switch (c) {
-        case kDressSet1:
-        case kDressSet2: dress_ = v; break;
-        case kHair: hairstyle_ = v; break;
-        case kBindi: bindi_ = v; break;
-        case kTikka: tikka_ = v; break;
-        case kEarring: earring_ = v; break;
-        case kNoseRing: noseRing_ = v; break;
-        case kNecklace: necklace_ = v; break;
-        default: break;
-    }
     if (c == kHair) showHair(v);
-    else layerOf(c)->setTexture(pictureName(kCategories[c].layerPattern, v));
+    else layers_[size_t(c)]->setTexture(pictureName(kCategories[c].layerPattern, v));
 
     auto& store = eng::SettingsStore::instance();
     store.setIntegerForKey(kCategories[c].key, v);

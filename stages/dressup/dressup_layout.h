@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/control_opacity.h"
+#include "app/saved_look.h"
 #include "engine/math/vec2.h"
 
 namespace dressupLayout {
@@ -51,9 +53,6 @@ inline constexpr float kScrollerAwayMargin = 200;
 inline constexpr int kScrollOffset = 170;
 inline constexpr eng::Vec2 kPageOrigin{330, 250};
 
-// Opacity of an enabled arrow or an idle thumb, and of a disabled arrow or the selected thumb.
-inline constexpr uint8_t kEnabled = 255;
-inline constexpr uint8_t kDimmed = 150;
 
 // --- hint hand and idle counter ------------------------------------------------------------------
 // The idle counter's start: the hand first shows two ticks after the stage is built.
@@ -90,6 +89,7 @@ struct ItemPage {
 
 struct CategoryItems {
     const char* columnThumb;
+    LookPart part;             // the part of the saved look a pick sets
     const char* thumbPattern;  // "%d" filled with the item number
     const char* key;           // saved-look key written on a pick
     const char* layerPattern;  // the bride layer's picture, "%d" filled with the item number
@@ -97,32 +97,41 @@ struct CategoryItems {
     ItemPage pages[3];
 };
 
+// A category of the saved look's part: its key, its makeup thumbnails and its dress-up layer.
+constexpr CategoryItems itemsOf(const char* columnThumb, LookPart part, int pageCount, const ItemPage (&pages)[3]) {
+    const LookRow& row = lookRow(part);
+    return {columnThumb, part, row.makeupThumb, row.key, row.dressupLayer, pageCount, {pages[0], pages[1], pages[2]}};
+}
+// A dress set: the dress part, with the set's own thumbnails and layer pictures.
+constexpr CategoryItems dressSet(const char* columnThumb, const char* thumbPattern, const char* layerPattern) {
+    return {columnThumb, LookPart::Dress, thumbPattern, lookRow(LookPart::Dress).key, layerPattern, 3,
+            {{1, 4, nullptr, 0, 55, -2, 10}, {5, 8, nullptr, 0, 55, -2, 10}, {9, 10, nullptr, 0, 270, 0, 10}}};
+}
+
 // Index 0 is unused, so the category number indexes the table.
 inline constexpr CategoryItems kCategories[kCategoryCount + 1] = {
     {},
-    {"dress_Panel_thumb_Dress1.png", "dressup_dress1_Thumb%d.png", "Dress", "dressup_Type1_Dress%d.png", 3,
-     {{1, 4, nullptr, 0, 55, -2, 10}, {5, 8, nullptr, 0, 55, -2, 10}, {9, 10, nullptr, 0, 270, 0, 10}}},
-    {"dress_Panel_thumb_Dress2.png", "dressup_dress2_Thumb%d.png", "Dress", "dressup_Type2_Dress%d.png", 3,
-     {{1, 4, nullptr, 0, 55, -2, 10}, {5, 8, nullptr, 0, 55, -2, 10}, {9, 10, nullptr, 0, 270, 0, 10}}},
-    {"dress_Panel_thumb_Hair.png", "Mackup_Thumb_hair%d.png", "dressup_hair", "dressup_hair_front%d.png", 2,
-     {{1, 4, "Mackup_Thumb_hair11.png", 310, 50, -10, 0}, {5, 9, nullptr, 0, 43, -12.5f, 0}, {}}},
-    {"dress_Panel_thumb_Bindi.png", "Mackup_Thumb_bindi%d.png", "Bindi", "dressup_Bindi%d.png", 3,
-     {{1, 4, "comon.png", 411, 75, 0, 10}, {5, 9, nullptr, 0, 75, 0, 10}, {10, 10, nullptr, 0, 270, 0, 10}}},
-    {"dress_Panel_thumb_Tikka.png", "Mackup_Thumb_Tikka%d.png", "Tikka", "dressup_tika%d.png", 3,
-     {{1, 4, "comon.png", 511, 75, 0, 10}, {5, 9, nullptr, 0, 72, 0, 10}, {10, 10, nullptr, 0, 270, 0, 10}}},
-    {"dress_Panel_thumb_Earring.png", "Mackup_Thumb_earring%d.png", "Earring", "dressup_earring%d.png", 3,
-     {{1, 3, "Earring.png", 611, 100, -1, 10}, {4, 7, nullptr, 0, 87, -1, 10}, {8, 10, nullptr, 0, 180, 0, 10}}},
-    {"dress_Panel_thumb_Nosering.png", "Mackup_Thumb_nosering%d.png", "NoseRing", "dressup_nosering%d.png", 3,
-     {{1, 4, "comon.png", 711, 65, 0, 10}, {5, 9, nullptr, 0, 60, 0, 10}, {10, 10, nullptr, 0, 290, 0, 10}}},
-    {"dress_Panel_thumb_Necklace.png", "Mackup_Thumb_necklase%d.png", "Neck", "dressup_necklace%d.png", 3,
-     {{1, 4, "Mackup_Thumb_necklase11.png", 811, 80, 10, 5}, {5, 9, nullptr, 0, 75, 10, 5},
-      {10, 10, nullptr, 0, 270, 10, 10}}},
+    dressSet("dress_Panel_thumb_Dress1.png", "dressup_dress1_Thumb%d.png", "dressup_Type1_Dress%d.png"),
+    dressSet("dress_Panel_thumb_Dress2.png", "dressup_dress2_Thumb%d.png", "dressup_Type2_Dress%d.png"),
+    itemsOf("dress_Panel_thumb_Hair.png", LookPart::Hair, 2,
+            {{1, 4, "Mackup_Thumb_hair11.png", 310, 50, -10, 0}, {5, 9, nullptr, 0, 43, -12.5f, 0}, {}}),
+    itemsOf("dress_Panel_thumb_Bindi.png", LookPart::Bindi, 3,
+            {{1, 4, "comon.png", 411, 75, 0, 10}, {5, 9, nullptr, 0, 75, 0, 10}, {10, 10, nullptr, 0, 270, 0, 10}}),
+    itemsOf("dress_Panel_thumb_Tikka.png", LookPart::Tikka, 3,
+            {{1, 4, "comon.png", 511, 75, 0, 10}, {5, 9, nullptr, 0, 72, 0, 10}, {10, 10, nullptr, 0, 270, 0, 10}}),
+    itemsOf("dress_Panel_thumb_Earring.png", LookPart::Earring, 3,
+            {{1, 3, "Earring.png", 611, 100, -1, 10}, {4, 7, nullptr, 0, 87, -1, 10}, {8, 10, nullptr, 0, 180, 0, 10}}),
+    itemsOf("dress_Panel_thumb_Nosering.png", LookPart::NoseRing, 3,
+            {{1, 4, "comon.png", 711, 65, 0, 10}, {5, 9, nullptr, 0, 60, 0, 10}, {10, 10, nullptr, 0, 290, 0, 10}}),
+    itemsOf("dress_Panel_thumb_Necklace.png", LookPart::Necklace, 3,
+            {{1, 4, "Mackup_Thumb_necklase11.png", 811, 80, 10, 5}, {5, 9, nullptr, 0, 75, 10, 5},
+             {10, 10, nullptr, 0, 270, 10, 10}}),
 };
 
 // The value a jewellery category stores for its none item.
-inline constexpr int kNoneItem = 11;
-inline constexpr int kDressCount = 10;
-inline constexpr int kHairCount = 10;
+inline constexpr int kNoneItem = lookRow(LookPart::Earring).noneItem;
+inline constexpr int kDressCount = lookRow(LookPart::Dress).itemCount;
+inline constexpr int kHairCount = lookRow(LookPart::Hair).itemCount;
 // Hairstyles that hang down behind the body and so have a back-hair picture.
 inline constexpr bool hasBackHair(int style) { return style == 6 || style == 9; }
 
@@ -157,15 +166,8 @@ inline constexpr BrideLayer kEarringLayer{{402.97f, 858.93f}, 4};
 inline constexpr BrideLayer kNoseRingLayer{{422.44f, 872.9f}, 3};
 inline constexpr BrideLayer kTikkaLayer{{401.97f, 937.3f}, 6};
 
-// Picture patterns of the face layers the makeup stage decides.
+// The back hair's pictures; the face layers' patterns are the saved look's (app/saved_look.h).
 inline constexpr const char* kBackHairPattern = "dressup_hair_back%d.png";
 inline constexpr const char* kHiddenBackHair = "Mackup_Use_Hair_Back6.png";
-inline constexpr const char* kEyeLensPattern = "dressup_eyeBall%d.png";
-inline constexpr const char* kEyeLinerPattern = "dressup_eyeliner%d.png";
-inline constexpr const char* kEyeShadowPattern = "dressup_eyeshadow%d.png";
-inline constexpr const char* kEyeLashPattern = "dressup_eyelasshes%d.png";
-inline constexpr const char* kEyeBrowPattern = "dressup_eyebrow%d.png";
-inline constexpr const char* kBlushPattern = "dressup_Blusher%d.png";
-inline constexpr const char* kLipsPattern = "dressup_lips%d.png";
 
 }  // namespace dressupLayout

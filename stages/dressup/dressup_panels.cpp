@@ -1,6 +1,7 @@
 // Touches on the dress-up stage: the more-apps button, the done button, the side arrows that page
 // through a category's items, the arrows that turn the category column between its two halves,
 // the item thumbnails and the category thumbs.
+#include "app/control_opacity.h"
 #include "app/shared_state.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
@@ -31,13 +32,13 @@ void Dressup::onTouchEnded(eng::Touch* touch) {
     // The done button has no size until the stage is complete; the dispatch goes on after it.
     if (isHit(doneButton_, point)) tapDoneButton();
 
-    if (isHit(sideNextArrow_, point) && sideNextArrow_->getOpacity() == kEnabled) {
+    if (isHit(sideNextArrow_, point) && sideNextArrow_->getOpacity() == opacity::kEnabled) {
         turnPage(sideNextArrow_, sideBackArrow_, true);
-    } else if (isHit(sideBackArrow_, point) && sideBackArrow_->getOpacity() == kEnabled) {
+    } else if (isHit(sideBackArrow_, point) && sideBackArrow_->getOpacity() == opacity::kEnabled) {
         turnPage(sideBackArrow_, sideNextArrow_, false);
-    } else if (isHit(columnNextArrow_, point) && columnNextArrow_->getOpacity() == kEnabled) {
+    } else if (isHit(columnNextArrow_, point) && columnNextArrow_->getOpacity() == opacity::kEnabled) {
         turnColumn(true);
-    } else if (isHit(columnBackArrow_, point) && columnBackArrow_->getOpacity() == kEnabled) {
+    } else if (isHit(columnBackArrow_, point) && columnBackArrow_->getOpacity() == opacity::kEnabled) {
         turnColumn(false);
     } else {
         testItems(point);
@@ -64,7 +65,7 @@ void Dressup::turnPage(eng::Sprite* arrow, eng::Sprite* other, bool forward) {
     setTouchOff();
     eng::Audio::instance().playEffect("tap.mp3");
     press(arrow);
-    other->setOpacity(kEnabled);
+    other->setOpacity(opacity::kEnabled);
     selectedScroller()->moveToBack(currentScreen, 0, kPageTurnDelay);
     if (forward) scheduleOnce([this](float) { SetNext(); }, kPageTurnDelay, "SetNext");
     else scheduleOnce([this](float) { SetBack(); }, kPageTurnDelay, "SetBack");
@@ -73,21 +74,21 @@ void Dressup::turnPage(eng::Sprite* arrow, eng::Sprite* other, bool forward) {
 void Dressup::SetNext() {
     currentScreen += 1;
     selectedScroller()->setToPage(currentScreen);
-    if (currentScreen == kCategories[selectedCategory_].pageCount) sideNextArrow_->setOpacity(kDimmed);
+    if (currentScreen == kCategories[selectedCategory_].pageCount) sideNextArrow_->setOpacity(opacity::kDisabled);
     setTouchOn();
 }
 
 void Dressup::SetBack() {
     currentScreen -= 1;
     selectedScroller()->setToPage(currentScreen);
-    if (currentScreen == 1) sideBackArrow_->setOpacity(kDimmed);
-    sideNextArrow_->setOpacity(kEnabled);
+    if (currentScreen == 1) sideBackArrow_->setOpacity(opacity::kDisabled);
+    sideNextArrow_->setOpacity(opacity::kEnabled);
     setTouchOn();
 }
 
 void Dressup::turnColumn(bool forward) {
     Hand_Stop();
-    if (selectedCategory_ >= 1) categoryThumbs_[selectedCategory_]->setOpacity(kEnabled);
+    if (selectedCategory_ >= 1) categoryThumbs_[selectedCategory_]->setOpacity(opacity::kEnabled);
     sidePanel_->setVisible(false);
     selectedCategory_ = 0;
     sideBackArrow_->setScale(0);
@@ -96,8 +97,8 @@ void Dressup::turnColumn(bool forward) {
     setTouchOff();
 
     eng::Sprite* touched = forward ? columnNextArrow_ : columnBackArrow_;
-    touched->setOpacity(kDimmed);
-    (forward ? columnBackArrow_ : columnNextArrow_)->setOpacity(kEnabled);
+    touched->setOpacity(opacity::kDisabled);
+    (forward ? columnBackArrow_ : columnNextArrow_)->setOpacity(opacity::kEnabled);
     eng::Audio::instance().playEffect("tap.mp3");
     press(touched);
 
@@ -116,7 +117,7 @@ void Dressup::turnColumn(bool forward) {
     // The first category of the half coming in is selected at once and opens once it has arrived.
     selectedCategory_ = forward ? kTikka : kDressSet1;
     categoryThumbs_[selectedCategory_]->runAction(
-        eng::Sequence::create({eng::DelayTime::create(kColumnTurnDelay), eng::FadeTo::create(0, kDimmed),
+        eng::Sequence::create({eng::DelayTime::create(kColumnTurnDelay), eng::FadeTo::create(0, opacity::kDisabled),
                                eng::CallFunc::create([this] { SetScroll(); })}));
     scheduleOnce([this](float) { setTouchOn(); }, kColumnTurnDelay, "setTouchOn");
 }
@@ -124,8 +125,8 @@ void Dressup::turnColumn(bool forward) {
 void Dressup::changeCategory(int category) {
     Hand_Stop();
     eng::Audio::instance().playEffect("tap.mp3");
-    if (selectedCategory_ >= 1) categoryThumbs_[selectedCategory_]->setOpacity(kEnabled);
-    categoryThumbs_[category]->setOpacity(kDimmed);
+    if (selectedCategory_ >= 1) categoryThumbs_[selectedCategory_]->setOpacity(opacity::kEnabled);
+    categoryThumbs_[category]->setOpacity(opacity::kDisabled);
     press(categoryThumbs_[category]);
     selectedCategory_ = category;
     idleCounter_.comeBackSoon();
@@ -137,8 +138,8 @@ void Dressup::SetScroll() {
     sideNextArrow_->setScale(f_.sx, f_.sy);
     sideBackArrow_->setScale(f_.sx, f_.sy);
     parkScrollers();
-    sideBackArrow_->setOpacity(kDimmed);
-    sideNextArrow_->setOpacity(kEnabled);
+    sideBackArrow_->setOpacity(opacity::kDisabled);
+    sideNextArrow_->setOpacity(opacity::kEnabled);
     currentScreen = 1;
     selectedScroller()->setToPage(1);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/control_opacity.h"
 #include "app/motions.h"
 #include "app/screen_layer.h"
 #include "engine/actions/actions.h"
@@ -43,7 +44,7 @@ int ToolPanel::addButton(const PanelButton& button) {
 void ToolPanel::addArrows(const PanelButton& forward, const PanelButton& back) {
     forward_ = addPicture(forward);
     back_ = addPicture(back);
-    back_->setOpacity(kDisabled);
+    back_->setOpacity(opacity::kDisabled);
 }
 
 void ToolPanel::setPages(std::vector<ToolPage> pages) {
@@ -67,11 +68,11 @@ int ToolPanel::buttonAt(eng::Vec2 panelPoint) const {
 }
 
 bool ToolPanel::forwardTapped(eng::Vec2 panelPoint) const {
-    return forward_ && isHit(forward_, panelPoint) && forward_->getOpacity() == kEnabled;
+    return forward_ && isHit(forward_, panelPoint) && forward_->getOpacity() == opacity::kEnabled;
 }
 
 bool ToolPanel::backTapped(eng::Vec2 panelPoint) const {
-    return back_ && isHit(back_, panelPoint) && back_->getOpacity() == kEnabled;
+    return back_ && isHit(back_, panelPoint) && back_->getOpacity() == opacity::kEnabled;
 }
 
 void ToolPanel::parkAll(float x) {
@@ -102,16 +103,16 @@ void ToolPanel::press(eng::Sprite* arrow) {
 
 void ToolPanel::turnForward(float outX) {
     press(forward_);
-    back_->setOpacity(kEnabled);
-    if (page_ + 1 >= pageCount()) forward_->setOpacity(kDisabled);
+    back_->setOpacity(opacity::kEnabled);
+    if (page_ + 1 >= pageCount()) forward_->setOpacity(opacity::kDisabled);
     sendOut(outX);
     page_ = std::min(page_ + 1, pageCount());
 }
 
 void ToolPanel::turnBack(float outX) {
     press(back_);
-    forward_->setOpacity(kEnabled);
-    if (page_ - 1 <= 1) back_->setOpacity(kDisabled);
+    forward_->setOpacity(opacity::kEnabled);
+    if (page_ - 1 <= 1) back_->setOpacity(opacity::kDisabled);
     sendOut(outX);
     page_ = std::max(page_ - 1, 1);
 }

@@ -2,11 +2,12 @@
 // A stage's tool panel: a plain layer along the bottom of the stage holding the tool buttons
 // (thumbnails), shown a page at a time, and the two page arrows. Pages are data: which buttons a page
 // shows, where each rests and which pulse when the page arrives. The arrows show their state by
-// opacity (kEnabled takes taps, kDisabled does not); arriving at the first or last page dims the
+// opacity (opacity::kEnabled takes taps, opacity::kDisabled does not); arriving at the first or last page dims the
 // arrow that led there, and any turn enables the other one.
 #include <span>
 #include <vector>
 
+#include "app/control_opacity.h"
 #include "app/screen_factors.h"
 #include "engine/math/vec2.h"
 
@@ -39,8 +40,6 @@ using ToolPage = std::vector<PageEntry>;
 
 class ToolPanel {
 public:
-    static constexpr unsigned char kEnabled = 255;
-    static constexpr unsigned char kDisabled = 150;
 
     // The panel layer at (0, y) on `stage` (y times the stage's sy), at `zOrder`.
     void build(eng::Node* stage, float y, int zOrder, ScreenFactors f);

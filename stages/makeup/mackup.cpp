@@ -2,17 +2,15 @@
 // machinery and the tool panel.
 #include "stages/makeup/mackup.h"
 
+#include "app/control_opacity.h"
 #include "app/screen_chrome.h"
 #include "app/shared_state.h"
 #include "app/stage_back_key.h"
-#include "app/view_scale.h"
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
 #include "engine/particles/particle_system.h"
 #include "engine/services/settings_store.h"
-#include "platform/analytics.h"
-#include "platform/vantora.h"
-#include "screens/setting_panel.h"
+#include "stages/kit/stage_frame.h"
 #include "widgets/scroll_layer.h"
 
 using namespace mackup;
@@ -24,19 +22,10 @@ Mackup* Mackup::create() { return createScreenLayer<Mackup>(); }
 Mackup::~Mackup() = default;
 
 bool Mackup::init() {
-    if (!eng::Layer::init()) return false;
-    win_ = eng::Director::instance().getWinSize();
-    f_ = ScreenFactors::forWindow(win_);
+    if (!initStage()) return false;
 
-    platform::analytics::setCurrentScreen("MackupView", "MackupView");
-    platform::analytics::logEvent("MackupViewStart");
-    Current_level = 2;
+    settingPanel_ = stageKit::openStageWithPanel(this, stageRowOf(Route::Mackup), kSettingPanelZ);
     Init_variable();
-    viewScale(this);
-    Vantora::showBannerAdsTop();
-
-    settingPanel_ = Setting_panel::create();
-    if (settingPanel_) addChild(settingPanel_, kSettingPanelZ);
     chrome::settleStageIconAd(nullptr);
 
     doneButton_ = addSprite("Move_Next_view.png", kDoneButton, kDoneButtonZ);
@@ -55,7 +44,7 @@ bool Mackup::init() {
     buildItemScrollers();
     buildBride();
     sidePrev_ = addSprite("Mackup_Side_Prev.png", kSidePrev, kSideArrowZ);
-    sidePrev_->setOpacity(kInactive);
+    sidePrev_->setOpacity(opacity::kDisabled);
     sideNext_ = addSprite("Mackup_SideNext.png", kSideNext, kSideArrowZ);
 
     canvas_.build(this, win_, kRevealCanvasZ);
@@ -207,4 +196,3 @@ void Mackup::buildDraggedTools() {
     drag_.buildProbe(this, {kProbeRest.x * f_.sx, kProbeRest.y * f_.sy}, kProbeZ);
 }
 
-void Mackup::onKeyReleased(eng::KeyCode key, int /*platformCode*/) { onStageKeyReleased(this, key); }

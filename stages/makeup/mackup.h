@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "app/control_opacity.h"
 #include "app/screen_factors.h"
 #include "app/screen_layer.h"
 #include "stages/kit/hint_hand.h"
 #include "stages/kit/reveal_canvas.h"
+#include "stages/kit/stage_layer.h"
 #include "stages/kit/tool_drag.h"
 #include "stages/kit/tool_panel.h"
 #include "stages/makeup/mackup_categories.h"
@@ -29,10 +31,8 @@ class Sprite;
 class ScrollLayer;
 class Setting_panel;
 
-class Mackup : public ScreenLayer {
+class Mackup : public stageKit::StageLayer {
 public:
-    static constexpr uint8_t kActive = makeupLayout::kActiveOpacity;
-    static constexpr uint8_t kInactive = makeupLayout::kInactiveOpacity;
 
     static eng::Scene* createScene();
     static Mackup* create();
@@ -43,7 +43,6 @@ public:
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
     void onTouchCancelled(eng::Touch* touch) override;
-    void onKeyReleased(eng::KeyCode key, int platformCode) override;
 
     void Init_variable();
     // Tool panel and item scrollers.
@@ -120,8 +119,6 @@ private:
     bool tapDoneButton(eng::Vec2 point);
     void resetIdleOnTouch();
 
-    ScreenFactors f_;
-    eng::Size win_;
 
     // Saved look, by category number (index 0 unused).
     std::array<int, mackup::kCategoryCount + 1> look_{};

@@ -2,13 +2,13 @@
 // been used, and the hand-over to dress-up through the done button.
 #include <limits>
 
+#include "app/control_opacity.h"
 #include "app/motions.h"
 #include "app/routing.h"
-#include "app/shared_state.h"
 #include "engine/core/sprite.h"
 #include "engine/services/audio.h"
 #include "engine/services/settings_store.h"
-#include "platform/analytics.h"
+#include "stages/kit/stage_frame.h"
 #include "stages/makeup/mackup.h"
 
 using namespace mackup;
@@ -30,7 +30,7 @@ void Mackup::HandAction() {
         hand_.pressToward(way->target, way->towards);
         return;
     }
-    const bool lastPage = sideNext_->getOpacity() <= kInactive;
+    const bool lastPage = sideNext_->getOpacity() <= opacity::kDisabled;
     const eng::Vec2 at = lastPage ? kHandPointLow : kHandPoint;
     hand_.straighten();
     hand_.pressAt({at.x * f_.sx, at.y * f_.sy});
@@ -87,8 +87,5 @@ bool Mackup::tapDoneButton(eng::Vec2 point) {
 }
 
 void Mackup::MoveDressup() {
-    platform::analytics::logEvent("MackupViewEnd");
-    Current_level = 3;
-    LevelChooseVar += 1;
-    replaceSceneWith(Route::StageLoading);
+    stageKit::handOverToNextStage(stageRowOf(Route::Mackup));
 }

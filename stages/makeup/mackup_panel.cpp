@@ -1,5 +1,6 @@
 // Moving around the makeup stage: tool pages, category choice, item pages, the fold button, and the
 // touch handlers that dispatch to them and to the picks, the brushing and the done button.
+#include "app/control_opacity.h"
 #include "app/motions.h"
 #include "app/shared_state.h"
 #include "engine/actions/actions.h"
@@ -62,8 +63,8 @@ void Mackup::SetScroll() {
     sideNext_->setScale(1);
     sidePrev_->setScale(1);
     hideItemScrollers();
-    sidePrev_->setOpacity(kInactive);
-    sideNext_->setOpacity(kActive);
+    sidePrev_->setOpacity(opacity::kDisabled);
+    sideNext_->setOpacity(opacity::kEnabled);
     currentScreen = 1;
     if (category_ >= 1 && category_ <= kCategoryCount) scrollers_[size_t(category_)]->setToPage(1);
     setTouchOn();
@@ -75,15 +76,15 @@ void Mackup::SetNext() {
     if (category_ == kNoCategory) return;
     currentScreen += 1;
     scrollers_[size_t(category_)]->setToPage(currentScreen);
-    if (currentScreen == kItemPages[category_].pageCount) sideNext_->setOpacity(kInactive);
+    if (currentScreen == kItemPages[category_].pageCount) sideNext_->setOpacity(opacity::kDisabled);
 }
 
 void Mackup::SetBack() {
     if (category_ == kNoCategory) return;
     currentScreen -= 1;
     scrollers_[size_t(category_)]->setToPage(currentScreen);
-    if (currentScreen == 1) sidePrev_->setOpacity(kInactive);
-    sideNext_->setOpacity(kActive);
+    if (currentScreen == 1) sidePrev_->setOpacity(opacity::kDisabled);
+    sideNext_->setOpacity(opacity::kEnabled);
 }
 
 void Mackup::hideSidePanel() {
@@ -126,13 +127,13 @@ void Mackup::tapFoldButton() {
 
 // A side arrow slides the current item page out and brings the next (previous) one in after it.
 bool Mackup::tapSideArrow(eng::Sprite* arrow, eng::Sprite* other, void (Mackup::*then)()) {
-    if (arrow->getOpacity() != kActive || arrow->getNumberOfRunningActions() > 0 || other->getNumberOfRunningActions() > 0)
+    if (arrow->getOpacity() != opacity::kEnabled || arrow->getNumberOfRunningActions() > 0 || other->getNumberOfRunningActions() > 0)
         return false;
     if (category_ < 1 || category_ > kCategoryCount) return false;
     Hand_Stop();
     playTap();
     arrow->runAction(squeeze());
-    other->setOpacity(kActive);
+    other->setOpacity(opacity::kEnabled);
     scrollers_[size_t(category_)]->moveToBack(currentScreen, 0, 0.3f);
     scheduleOnce([this, then](float) { (this->*then)(); }, 0.3f, kSideArrowStep);
     return true;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/control_opacity.h"
+#include "app/saved_look.h"
 #include "engine/math/vec2.h"
 
 namespace makeupLayout {
@@ -40,9 +42,9 @@ inline constexpr int kHairDefault = 10;
 // The only hairstyles with a back layer behind the body.
 inline constexpr int kHairWithBack[2] = {6, 9};
 
-// Saved-look key, read default and picture names of each category, by category number (row 0 unused).
-// "%d" patterns are filled with the item number. The none thumbnail has a name of its own, shared
-// with other categories (so it shows no category's look).
+// Saved-look key, read default and picture names of each category, by category number (row 0 unused),
+// from the saved-look table. "%d" patterns are filled with the item number. The none thumbnail has a
+// name of its own, shared with other categories (so it shows no category's look).
 struct CategoryArt {
     const char* key;
     int readDefault;
@@ -50,22 +52,23 @@ struct CategoryArt {
     const char* noneThumb;      // shown for item 11 (for hair: item 10)
     const char* layerPattern;   // the face layer, filled with the stored number
 };
-inline constexpr CategoryArt kCategories[kCategoryCount + 1] = {
+// The part of the saved look each category chooses, by category number (row 0 unused).
+inline constexpr LookPart kLookPartOf[kCategoryCount + 1] = {
     {},
-    {"dressup_hair", 10, "Mackup_Thumb_hair%d.png", "Mackup_Thumb_hair11.png", "Mackup_Use_Hair_Front%d.png"},
-    {"EyeBall", 11, "Mackup_Thumb_eyeball%d.png", "Mackup_Thumb_eyeball11.png", "Mackup_Use_eyeball%d.png"},
-    {"EyeLash", 11, "Mackup_Thumb_eyelash%d.png", "Mackup_Thumb_eyelash11.png", "Mackup_Use_eyelash%d.png"},
-    {"EyeShadow", 0, "Mackup_Thumb_eyeshadow%d.png", "Mackup_Thumb_eyeshadow11.png", "Mackup_Use_eyeshadow%d.png"},
-    {"EyeBrow", 11, "Mackup_Thumb_eyebrow%d.png", "Mackup_Thumb_eyebrow11.png", "Mackup_Use_eyebrow%d.png"},
-    {"EyeLiner", 11, "Mackup_Thumb_eyeliner%d.png", "Mackup_Thumb_necklase11.png", "Mackup_Use_eyeliner%d.png"},
-    {"Blush", 0, "Mackup_Thumb_blusher%d.png", "Mackup_Thumb_blusher11.png", "Mackup_Use_blush%d.png"},
-    {"Lipstik", 10, "Mackup_Thumb_lipstic%d.png", "Mackup_Thumb_lipstic11.png", "Mackup_Use_Lips%d.png"},
-    {"NoseRing", 11, "Mackup_Thumb_nosering%d.png", "Mackup_Thumb_blusher11.png", "Mackup_Use_nosering%d.png"},
-    {"Tikka", 11, "Mackup_Thumb_Tikka%d.png", "Mackup_Thumb_Tikka11.png", "Mackup_Use_tikka%d.png"},
-    {"Earring", 11, "Mackup_Thumb_earring%d.png", "Earring.png", "Mackup_Use_earring%d.png"},
-    {"Neck", 11, "Mackup_Thumb_necklase%d.png", "Mackup_Thumb_necklase11.png", "Mackup_Use_necklase%d.png"},
-    {"Bindi", 11, "Mackup_Thumb_bindi%d.png", "comon.png", "Mackup_Use_Bindi%d.png"},
+    LookPart::Hair,     LookPart::EyeLens,  LookPart::EyeLash, LookPart::EyeShadow, LookPart::EyeBrow,
+    LookPart::EyeLiner, LookPart::Blush,    LookPart::Lipstick, LookPart::NoseRing, LookPart::Tikka,
+    LookPart::Earring,  LookPart::Necklace, LookPart::Bindi,
 };
+constexpr CategoryArt artOf(int category) {
+    if (category == 0) return {};
+    const LookRow& row = lookRow(kLookPartOf[category]);
+    return {row.key, row.makeupDefault, row.makeupThumb, row.makeupNoneThumb, row.makeupLayer};
+}
+inline constexpr CategoryArt kCategories[kCategoryCount + 1] = {
+    artOf(0),  artOf(1),  artOf(2),  artOf(3),  artOf(4),  artOf(5),  artOf(6),
+    artOf(7),  artOf(8),  artOf(9),  artOf(10), artOf(11), artOf(12), artOf(13),
+};
+static_assert(std::size(kCategories) == std::size(kLookPartOf));
 inline constexpr const char* kHairBackPattern = "Mackup_Use_Hair_Back%d.png";
 
 // ---- The stage ----------------------------------------------------------------------------------
@@ -82,9 +85,6 @@ inline constexpr eng::Vec2 kSideNext{721.93f, 324};      // pages forward, at th
 inline constexpr int kSidePanelZ = 10;
 inline constexpr int kSideArrowZ = 10;
 
-// Arrow and button states shown by opacity.
-inline constexpr int kActiveOpacity = 255;
-inline constexpr int kInactiveOpacity = 150;
 
 // ---- Item pages ---------------------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 // Picking a design, taking the cone and drawing with it; the cone's rest and the hint hand that shows
 // how to take it.
+#include "app/control_opacity.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
@@ -84,7 +85,7 @@ void MehndiHalf::onTouchEnded(eng::Touch* touch) {
 
     if (isHit(toggle_, point) && toggle_->getNumberOfRunningActions() == 0) toggleFold();
     else if (isHit(swapButton_, point) && swapButton_->getNumberOfRunningActions() == 0 &&
-             swapButton_->getOpacity() == kEnabled)
+             swapButton_->getOpacity() == opacity::kEnabled)
         pressSwapButton();
 
     if (tapNextArrow() || tapBackArrow()) return;

@@ -3,16 +3,16 @@
 
 #include <string>
 
+#include "app/control_opacity.h"
+#include "app/picture_preload.h"
 #include "app/screen_chrome.h"
 #include "app/stage_back_key.h"
-#include "app/view_scale.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
-#include "engine/services/random.h"
 #include "platform/analytics.h"
 #include "platform/vantora.h"
-#include "screens/setting_panel.h"
+#include "stages/kit/stage_frame.h"
 #include "stages/mehndi/hand_mahendi.h"
 
 using namespace mehndiLayout;
@@ -21,18 +21,11 @@ eng::Scene* HandMahendi::createScene() { return createSceneWithLayer<HandMahendi
 eng::Scene* Lag_Mahendi::createScene() { return createSceneWithLayer<Lag_Mahendi>(); }
 
 bool MehndiHalf::init() {
-    if (!eng::Layer::init()) return false;
-    win_ = eng::Director::instance().getWinSize();
-    f_ = ScreenFactors::forWindow(win_);
+    if (!initStage()) return false;
 
-    platform::analytics::setCurrentScreen(half_.screen, half_.screen);
-    platform::analytics::logEvent(half_.startEvent);
-    if (half_.level != 0) Current_level = half_.level;
-    viewScale(this);
-    Vantora::showBannerAdsTop();
-
-    settingPanel_ = Setting_panel::create();
-    if (settingPanel_) addChild(settingPanel_, kSettingPanelZ);
+    if (half_.stage) stageKit::openStage(this, stageRowOf(*half_.stage));
+    else stageKit::openStage(this, half_.names, std::nullopt);
+    settingPanel_ = stageKit::addSettingPanel(this, kSettingPanelZ);
 
     buildFrame();
     buildLimb();
@@ -43,6 +36,8 @@ bool MehndiHalf::init() {
     SetThumb();
 
     hint_.build(this, kHintHandZ);
+    // The other half is one button away.
+    preloadPicturesOf({half_.next});
 
     registerListeners(/*swallowTouches=*/true);
     return true;
@@ -59,9 +54,7 @@ eng::Sprite* MehndiHalf::addSprite(const char* picture, eng::Vec2 at, int zOrder
 void MehndiHalf::buildFrame() {
     iconAdPlaceholder_ = chrome::addIconAdPlaceholder(this, f_, f_.m);
     placeIconAd();
-    const int pause = eng::Random::instance().intRange(1, 3);
-    moreButton_ = chrome::addMoreAppsButton(this, {scaled(kFrameAway), {f_.sx, f_.sy}, kFrameZ, {0, 1}},
-                                            chrome::moreAppsBeat(float(pause)));
+    moreButton_ = stageKit::addMoreAppsButton(this, {scaled(kFrameAway), {f_.sx, f_.sy}, kFrameZ, {0, 1}});
 
     background_ = eng::Sprite::create("mahendi_bg.png");
     background_->setPosition(win_.width / 2, win_.height / 2);
@@ -121,7 +114,7 @@ void MehndiHalf::buildPanel() {
     backdrop_ = addSprite("Spa_Panel.png", {kBackdrop.x, 0}, 0, panel_);
     nextArrow_ = addSprite("Spa_Next.png", kNextArrow, kPanelZ, panel_);
     backArrow_ = addSprite("Spa_Prev.png", kBackArrow, kPanelZ, panel_);
-    backArrow_->setOpacity(kDisabled);
+    backArrow_->setOpacity(opacity::kDisabled);
 
     for (int k = 1; k <= kDesignCount; ++k) {
         eng::Sprite* t = addSprite(numbered(half_.look.thumbnail, k).c_str(), kThumbWaiting, 0, panel_);
@@ -133,9 +126,8 @@ void MehndiHalf::buildPanel() {
     }
 }
 
-void MehndiHalf::onKeyReleased(eng::KeyCode key, int /*platformCode*/) { onStageKeyReleased(this, key); }
 
 void MehndiHalf::MoveToNext() {
-    platform::analytics::logEvent(half_.endEvent);
+    platform::analytics::logEvent(half_.stage ? stageRowOf(*half_.stage).analytics.endEvent : half_.names.endEvent);
     replaceSceneWith(half_.next);
 }

@@ -15,6 +15,7 @@
 #include "app/screen_layer.h"
 #include "stages/kit/hint_hand.h"
 #include "stages/kit/reveal_canvas.h"
+#include "stages/kit/stage_layer.h"
 #include "stages/kit/tool_drag.h"
 #include "stages/mehndi/mehndi_layout.h"
 
@@ -25,7 +26,7 @@ class Sprite;
 }  // namespace eng
 class Setting_panel;
 
-class MehndiHalf : public ScreenLayer {
+class MehndiHalf : public stageKit::StageLayer {
 public:
     bool init() override;
 
@@ -33,7 +34,6 @@ public:
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
     void onTouchCancelled(eng::Touch* touch) override;
-    void onKeyReleased(eng::KeyCode key, int platformCode) override;
 
     // Brings in the pair of thumbnails starting at the next pair.
     void SetThumb();
@@ -78,8 +78,6 @@ private:
     void stopHint();
 
     const mehndiLayout::Half& half_;
-    ScreenFactors f_;
-    eng::Size win_;
 
     Setting_panel* settingPanel_ = nullptr;
     eng::Sprite* iconAdPlaceholder_ = nullptr;

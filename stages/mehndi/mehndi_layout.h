@@ -3,10 +3,13 @@
 // differs between its two halves. The stage, the pictures' generators and the tests all read this
 // file, so a limb, its designs and the cone's tip stay in register wherever they are used.
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "app/control_opacity.h"
 #include "app/routing.h"
 #include "app/shared_state.h"
+#include "app/stage_table.h"
 #include "engine/math/vec2.h"
 
 namespace mehndiLayout {
@@ -27,8 +30,6 @@ inline constexpr int kButtonZ = 20;
 inline constexpr int kHintHandZ = 30;
 
 // Buttons: 255 enabled, 150 disabled, 254 pressed (it leads on and cannot fire twice).
-inline constexpr unsigned char kEnabled = 255;
-inline constexpr unsigned char kDisabled = 150;
 inline constexpr unsigned char kPressed = 254;
 
 // Off-stage spots.
@@ -135,12 +136,10 @@ inline constexpr Look kLegLook{
 // One half of the stage: everything in which the hand and the leg differ.
 struct Half {
     Look look;
-    // Analytics: the screen (name and class), the events on entry and on leaving.
-    const char* screen;
-    const char* startEvent;
-    const char* endEvent;
-    // The stage number set on entry; 0 leaves Current_level as it is.
-    int level;
+    // The half that is a stage of the stage table takes its names and number from its row; the
+    // other has names of its own and leaves the current level as it is.
+    std::optional<Route> stage;
+    StageNames names;
     HintDemo hint;
     IconAdRule iconAd;
     // Whether touch ended writes the touch point to the debug log.
@@ -151,10 +150,8 @@ struct Half {
 
 inline constexpr Half kHand{
     kHandLook,
-    "HandMahendiView",
-    "HandMahendiViewStart",
-    "HandMahendiViewEnd",
-    4,
+    Route::HandMahendi,
+    {},
     {{408.04f, 467.67f}, 587.67f, 437.67f, {{248.04f, -30}, {548.04f, 30}}, 2},
     {21, {-2000, -2000}},
     true,
@@ -164,10 +161,8 @@ inline constexpr Half kHand{
 
 inline constexpr Half kLeg{
     kLegLook,
-    "LagMahendiView",
-    "LagMahendiViewStart",
-    "LagMahendiViewEnd",
-    0,
+    std::nullopt,
+    {"LagMahendiView", "LagMahendiViewStart", "LagMahendiViewEnd"},
     // From the cone's rest, the same way as the hand's demonstration goes from its own.
     {{300, 630}, 750, 600, {{480, 30}, {0, 0}}, 1},
     {0, {-20000, -20000}},

@@ -1,5 +1,6 @@
 // The design panel: pairs of thumbnails paged by the arrows, the pulsing cone marker that invites a
 // pick, the fold toggle, and the button to the other half.
+#include "app/control_opacity.h"
 #include "app/motions.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
@@ -74,7 +75,7 @@ void MehndiHalf::putConeAway() {
 }
 
 bool MehndiHalf::tapNextArrow() {
-    if (!isHit(nextArrow_, panelPoint_) || nextArrow_->getOpacity() != kEnabled || !arrowsReady()) return false;
+    if (!isHit(nextArrow_, panelPoint_) || nextArrow_->getOpacity() != opacity::kEnabled || !arrowsReady()) return false;
     putConeAway();
     nextArrow_->runAction(motion::press({0.9f, 1, 0.9f, 1}));
     const int s = shownPair_;
@@ -87,14 +88,14 @@ bool MehndiHalf::tapNextArrow() {
         slideTo(thumb(s + 1), kThumbGoneLeftX * f_.sx);
         SetThumb();
         shownPair_ = s + 2;
-        backArrow_->setOpacity(kEnabled);
-        if (shownPair_ >= kDesignCount - 1) nextArrow_->setOpacity(kDisabled);
+        backArrow_->setOpacity(opacity::kEnabled);
+        if (shownPair_ >= kDesignCount - 1) nextArrow_->setOpacity(opacity::kDisabled);
     }
     return true;
 }
 
 bool MehndiHalf::tapBackArrow() {
-    if (!isHit(backArrow_, panelPoint_) || backArrow_->getOpacity() != kEnabled || !arrowsReady()) return false;
+    if (!isHit(backArrow_, panelPoint_) || backArrow_->getOpacity() != opacity::kEnabled || !arrowsReady()) return false;
     putConeAway();
     backArrow_->runAction(motion::press({0.9f, 1, 0.9f, 1}));
     const int s = shownPair_;
@@ -104,8 +105,8 @@ bool MehndiHalf::tapBackArrow() {
     slideTo(thumb(s + 1), kThumbGoneRightX * f_.sx);
     shownPair_ = s - 2;
     SetPrevThumb();
-    nextArrow_->setOpacity(kEnabled);
-    if (shownPair_ == 1) backArrow_->setOpacity(kDisabled);
+    nextArrow_->setOpacity(opacity::kEnabled);
+    if (shownPair_ == 1) backArrow_->setOpacity(opacity::kDisabled);
     return true;
 }
 

@@ -1,23 +1,18 @@
 // The spa stage's build: every layer, copy, tool and thumbnail in its draw order and place.
 #include "stages/spa/spa.h"
 
-#include <cmath>
-#include <string>
+#include <algorithm>
 
 #include "app/screen_chrome.h"
 #include "app/shared_state.h"
 #include "app/stage_back_key.h"
-#include "app/view_scale.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/render_texture.h"
 #include "engine/services/event_log.h"
-#include "engine/services/random.h"
-#include "platform/analytics.h"
-#include "platform/vantora.h"
-#include "screens/setting_panel.h"
+#include "stages/kit/stage_frame.h"
 #include "stages/spa/spa_layout.h"
 
 using namespace spaLayout;
@@ -27,26 +22,16 @@ eng::Scene* Spa::createScene() { return createSceneWithLayer<Spa>(); }
 Spa::~Spa() = default;
 
 bool Spa::init() {
-    if (!eng::Layer::init()) return false;
-    win_ = eng::Director::instance().getWinSize();
-    f_ = ScreenFactors::forWindow(win_);
+    if (!initStage()) return false;
 
-    platform::analytics::setCurrentScreen("SpaView", "SpaView");
-    platform::analytics::logEvent("SpaViewStart");
-    viewScale(this);
-    Vantora::showBannerAdsTop();
-
-    Current_level = 1;
-    hintStep_ = 1;
+    stageKit::openStage(this, stageRowOf(Route::Spa));
+    hintStep_ = HintStep::Soap;
     stepPhase_ = 1;
     eng::debugLog("run ");
-
-    settingPanel_ = Setting_panel::create();
-    if (settingPanel_) addChild(settingPanel_, kSettingPanelZ);
+    stageKit::addSettingPanel(this, kSettingPanelZ);
 
     buildFrame();
-    buildBride();
-    buildFaceDetails();
+    buildFaceDetails(buildBride());
     buildMasksAndCanvas();
     buildTools();
     buildToolPanel();
@@ -85,11 +70,8 @@ eng::Sprite* Spa::addCopyOf(eng::Sprite* original) {
 
 void Spa::buildFrame() {
     // Both lie outside the window; a loaded icon ad goes further out still.
-    iconAdPlaceholder_ = chrome::addIconAdPlaceholder(this, f_, 1);
-    chrome::settleStageIconAd(iconAdPlaceholder_);
-    const int pause = eng::Random::instance().intRange(1, 3);
-    moreButton_ = chrome::addMoreAppsButton(this, {{2000 * f_.sx, 2000 * f_.sy}, {1, 1}, 10, {0, 1}},
-                                            chrome::moreAppsBeat(float(pause)));
+    chrome::settleStageIconAd(chrome::addIconAdPlaceholder(this, f_, 1));
+    moreButton_ = stageKit::addMoreAppsButton(this, {{2000 * f_.sx, 2000 * f_.sy}, {1, 1}, 10, {0, 1}});
 
     eng::Sprite* background = eng::Sprite::create("Spa_BG.png");
     background->setPosition(win_.width / 2, win_.height / 2);
@@ -102,81 +84,48 @@ void Spa::buildFrame() {
     doneButton_->setScale(0, 1);
 }
 
-void Spa::buildBride() {
+Spa::SnapshotSkin Spa::buildBride() {
     for (const BrideLayer& layer : {kEyeBacks, kEyeballs}) addSprite(layer.picture, layer.at, layer.zOrder);
-    body_ = addSprite(kBody.picture, kBody.at, kBody.zOrder);
-    eyeliner_ = addSprite(kEyeliner.picture, kEyeliner.at, kEyeliner.zOrder);
-    eyelashes_ = addSprite(kEyelashes.picture, kEyelashes.at, kEyelashes.zOrder);
-    closedEyes_ = addSprite(kClosedEyes.picture, kClosedEyes.at, kClosedEyes.zOrder);
-    closedEyes_->setVisible(false);
-    eyebrows_ = addSprite(kEyebrows.picture, kEyebrows.at, kEyebrows.zOrder);
+    eng::Sprite* body = addSprite(kBody.picture, kBody.at, kBody.zOrder);
+    eng::Sprite* eyeliner = addSprite(kEyeliner.picture, kEyeliner.at, kEyeliner.zOrder);
+    eng::Sprite* eyelashes = addSprite(kEyelashes.picture, kEyelashes.at, kEyelashes.zOrder);
+    eng::Sprite* closedEyes = addSprite(kClosedEyes.picture, kClosedEyes.at, kClosedEyes.zOrder);
+    closedEyes->setVisible(false);
+    eyes_ = SpaEyes(eyeliner, eyelashes, closedEyes);
+    eng::Sprite* eyebrows = addSprite(kEyebrows.picture, kEyebrows.at, kEyebrows.zOrder);
     for (const BrideLayer& layer : {kLips, kHair}) addSprite(layer.picture, layer.at, layer.zOrder);
 
-    for (int g = 0; g < 4; ++g) dirt_[g] = addSprite(kDirt[g].picture, kDirt[g].at, 0);
+    for (int g = 0; g < 4; ++g) dirt_[g].onFace = addSprite(kDirt[g].picture, kDirt[g].at, 0);
 
     rubProbe_ = addSprite(kRubPointPicture, {0, 0}, kRubProbeZ);
     rubProbe_->setScale(1.1f);
+    return {body, eyebrows};
 }
 
-void Spa::buildFaceDetails() {
-    auto& random = eng::Random::instance();
-    for (int i = 0; i < kPimpleCount; ++i) {
-        const std::string picture = "Spa_pimpal" + std::to_string(1 + random.next() % 3) + ".png";
-        pimples_[i] = eng::Sprite::create(picture);
-        pimpleCopies_[i] = eng::Sprite::create(picture);
-        addChild(pimples_[i], 0);
-        addChild(pimpleCopies_[i], 0);
-    }
-    for (int i = 0; i < kPimpleCount; ++i) pimples_[i]->setPosition(onStage(kPimples[i]));
+void Spa::buildFaceDetails(SnapshotSkin skin) {
+    blemishes_.build(this, f_);
 
-    int hairNumber = 1;
-    for (int i = 0; i < kHairCount; ++i) {
-        hintRings_[i] = eng::Sprite::create("Pimpal_Hint.png");
-        hintRings_[i]->setScale(0.9f);
-        addChild(hintRings_[i], 5);
-        hintRings_[i]->setVisible(false);
-        hintRings_[i]->runAction(eng::RepeatForever::create(eng::RotateBy::create(3, 360)));
-        hintRings_[i]->setPosition(pimples_[i]->getPosition());
+    eng::Sprite* leftMark = addSprite(kLeftMark.picture, kLeftMark.at, 0);
+    eng::Sprite* rightMark = addSprite(kRightMark.picture, kRightMark.at, 0);
 
-        const std::string picture = std::string(i < 5 ? "Spa_left_eybro" : "Spa_right_eybro") +
-                                    std::to_string(hairNumber) + ".png";
-        hairs_[i] = eng::Sprite::create(picture);
-        hairCopies_[i] = eng::Sprite::create(picture);
-        addChild(hairs_[i], 0);
-        hairNumber = hairNumber + 1 == 5 ? 1 : hairNumber + 1;
-    }
-    for (int i = 0; i < kHairCount; ++i) hairs_[i]->setPosition(onStage(kHairs[i]));
-
-    for (int i = 0; i < kPimpleCount; ++i) {
-        pimpleCopies_[i]->setPosition(pimples_[i]->getPosition());
-        pimpleCopies_[i]->setVisible(false);
-        hairCopies_[i]->setPosition(hairs_[i]->getPosition());
-        hairCopies_[i]->setVisible(false);
-        addChild(hairCopies_[i], 0);
-    }
-
-    leftMark_ = addSprite(kLeftMark.picture, kLeftMark.at, 0);
-    rightMark_ = addSprite(kRightMark.picture, kRightMark.at, 0);
-
-    eng::Sprite* bodyCopy = addCopyOf(body_);
-    eng::Sprite* eyebrowsCopy = addCopyOf(eyebrows_);
-    leftMarkCopy_ = addCopyOf(leftMark_);
-    rightMarkCopy_ = addCopyOf(rightMark_);
-    for (int g = 0; g < 4; ++g) dirtCopies_[g] = addCopyOf(dirt_[g]);
+    eng::Sprite* bodyCopy = addCopyOf(skin.body);
+    eng::Sprite* eyebrowsCopy = addCopyOf(skin.eyebrows);
+    eyeMarks_ = SpaEyeMarks({leftMark, rightMark}, {addCopyOf(leftMark), addCopyOf(rightMark)});
+    for (int g = 0; g < 4; ++g) dirt_[g].copy = addCopyOf(dirt_[g].onFace);
 
     // The snapshot's order: the skin and brows, the marks, the dirt, then each pimple with a hair.
-    snapshotCopies_ = {bodyCopy, eyebrowsCopy, leftMarkCopy_, rightMarkCopy_,
-                       dirtCopies_[0], dirtCopies_[1], dirtCopies_[2], dirtCopies_[3]};
-    for (int i = 0; i < kPimpleCount; ++i) {
-        snapshotCopies_[8 + 2 * i] = pimpleCopies_[i];
-        snapshotCopies_[9 + 2 * i] = hairCopies_[i];
-    }
+    snapshotCopies_ = {bodyCopy, eyebrowsCopy, eyeMarks_.copy(0), eyeMarks_.copy(1),
+                       dirt_[0].copy,     dirt_[1].copy,     dirt_[2].copy,     dirt_[3].copy};
+    const auto blemishCopies = blemishes_.snapshotCopies();
+    std::copy(blemishCopies.begin(), blemishCopies.end(), snapshotCopies_.begin() + 8);
 }
 
 void Spa::buildMasksAndCanvas() {
-    for (int k = 0; k < 3; ++k) masks_[k] = addSprite(kMasks[k].picture, kMasks[k].at, kMaskZ);
-    foam_ = addSprite(kFoam.picture, kFoam.at, kMaskZ);
-    for (eng::Sprite* layer : {masks_[0], masks_[1], masks_[2], foam_}) layer->setVisible(false);
+    std::array<eng::Sprite*, 3> masks{};
+    for (int k = 0; k < 3; ++k) masks[k] = addSprite(kMasks[k].picture, kMasks[k].at, kMaskZ);
+    eng::Sprite* foam = addSprite(kFoam.picture, kFoam.at, kMaskZ);
+    rubLayers_ = SpaRubLayers(masks, foam);
+    rubLayers_.clear();
 
     canvas_.build(this, win_, 0);
     drag_.buildProbe(this, onStage(kProbeStart), -1);
@@ -223,29 +172,16 @@ void Spa::buildTools() {
     addChild(steam_, kSteamZ);
     pimpleTipX_ = -tools[kPimpleTool]->getContentSize().width / 2 - kPimpleTipBeyondHalf;
 
-    startDrips();
+    drops_.startDrips();
 }
 
 void Spa::buildDrops() {
+    std::array<eng::Sprite*, kDropCount> drops{};
     for (int i = 0; i < kDropCount; ++i) {
-        drops_[i] = addSprite("Spa_Water_drop.png", kDrops[i], kDropZ);
-        drops_[i]->setScale(0.5f);
+        drops[i] = addSprite("Spa_Water_drop.png", kDrops[i], kDropZ);
+        drops[i]->setScale(0.5f);
     }
-}
-
-// Each drop slides down a little, vanishes and comes back, on its own rhythm.
-void Spa::startDrips() {
-    auto& random = eng::Random::instance();
-    for (eng::Sprite* drop : drops_) {
-        const eng::Vec2 p = drop->getPosition();
-        const double slide = 0.2 * std::floor(double(random.next() % 20) / 2);
-        drop->runAction(eng::RepeatForever::create(eng::Sequence::create({
-            eng::MoveTo::create(slide, {p.x, p.y - 10}),
-            eng::ScaleTo::create(0.3, 0),
-            eng::MoveTo::create(0.01, {p.x, p.y + 10}),
-            eng::ScaleTo::create(0.3, 1),
-        })));
-    }
+    drops_ = SpaDrops(drops);
 }
 
 void Spa::buildToolPanel() {
@@ -302,4 +238,3 @@ void Spa::buildToolPanel() {
     });
 }
 
-void Spa::onKeyReleased(eng::KeyCode key, int /*platformCode*/) { onStageKeyReleased(this, key); }

@@ -6,10 +6,13 @@
 // has been picked, a done button leads on to the between-stage loading screen.
 //
 // The stage is built from the stage kit's parts (reveal canvas, rub coverage, hint hands, tool panel,
-// tool drag); its tools are the rows of one table (spa_tool_table.cpp). Each file is one step:
-// spa.cpp builds the stage, spa_pages.cpp turns the pages and runs the hints, spa_tools.cpp picks
-// tools up and puts them back, spa_reveal.cpp works soap and masks, spa_shower_towel.cpp the shower
-// and towel, spa_eye_pads.cpp the eye pads, spa_tweezers_pimples.cpp the tweezers and pimple tool,
+// tool drag) and its own, each with its state in its own file: the rub layers (spa_rub_layers.h),
+// the water drops (spa_drops.h), the eyes (spa_eyes.h), the under-eye marks (spa_eye_pads.h), the
+// hairs and pimples (spa_blemishes.h) and the cucumber slices (spa_slices.h). Its tools are the
+// rows of one table (spa_tool_table.cpp). Each step's file is one step over them: spa.cpp builds
+// the stage, spa_pages.cpp turns the pages and runs the hints, spa_tools.cpp picks tools up and puts
+// them back, spa_reveal.cpp works soap and masks, spa_shower_towel.cpp the shower and towel,
+// spa_eye_pads.cpp the eye pads, spa_tweezers_pimples.cpp the tweezers and pimple tool,
 // spa_cucumbers.cpp the cucumber slices, spa_steamer.cpp the steamer, spa_completion.cpp the done
 // button.
 #include <array>
@@ -22,16 +25,22 @@
 #include "stages/kit/hint_hand.h"
 #include "stages/kit/reveal_canvas.h"
 #include "stages/kit/rub_coverage.h"
+#include "stages/kit/stage_layer.h"
 #include "stages/kit/tool_drag.h"
 #include "stages/kit/tool_panel.h"
+#include "stages/spa/spa_blemishes.h"
+#include "stages/spa/spa_drops.h"
+#include "stages/spa/spa_eye_pads.h"
+#include "stages/spa/spa_eyes.h"
+#include "stages/spa/spa_rub_layers.h"
+#include "stages/spa/spa_slices.h"
 
 namespace eng {
 class ParticleSystem;
 class Sprite;
 }  // namespace eng
-class Setting_panel;
 
-class Spa : public ScreenLayer {
+class Spa : public stageKit::StageLayer {
 public:
     // What the finger holds.
     enum Tool {
@@ -74,9 +83,26 @@ public:
         kThumbCount,
         kNoThumb = -1,
     };
-    static constexpr int kPimpleCount = 10;
-    static constexpr int kHairCount = 10;
-    static constexpr int kDropCount = 10;
+    // What the hint hands point at next. Each page starts at its own step; a soap or mask page goes on
+    // to the shower, the towel and then the next button.
+    enum class HintStep : int {
+        Soap = 1,
+        Shower = 2,
+        Towel = 3,
+        Mask1 = 4,
+        Mask2 = 7,
+        Mask3 = 10,
+        EyePads = 13,
+        Tweezers = 14,
+        PimpleTool = 15,
+        Cucumbers = 16,
+        Steamer = 17,
+        TowelAfterSteam = 18,
+        NextPage = 20,
+    };
+    static constexpr int kPimpleCount = SpaBlemishes::kPimpleCount;
+    static constexpr int kHairCount = SpaBlemishes::kHairCount;
+    static constexpr int kDropCount = SpaDrops::kCount;
     static constexpr int kToolFlagCount = 20;
     // Rub points one stroke must touch to finish a soap or mask step.
     static constexpr int kRubPointsToFinish = 40;
@@ -91,7 +117,6 @@ public:
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
     void onTouchCancelled(eng::Touch* touch) override;
-    void onKeyReleased(eng::KeyCode key, int platformCode) override;
 
     // Tool pages and hints.
     void Next_Tap();
@@ -112,7 +137,7 @@ public:
 
     // Read-only views of the progress, for checks from outside.
     int toolPage() const { return panel_.page(); }
-    int hintStep() const { return hintStep_; }
+    int hintStep() const { return int(hintStep_); }
     int stepPhase() const { return stepPhase_; }
     int selectedTool() const { return selectedTool_; }
     int pickedToolCount() const;
@@ -123,17 +148,20 @@ private:
     // The mark rub points carry once a soap or mask stroke, or the shower, has touched them.
     static constexpr int kRubbed = 1;
     static constexpr int kRinsed = 2;
-    // The soap's place among the rub layers' strokes, after the three masks.
-    static constexpr size_t kFoamStroke = 3;
+    static constexpr size_t kFoamStroke = SpaRubLayers::kFoamStroke;
 
     // --- build (spa.cpp) ---
     void buildFrame();
-    void buildBride();
-    void buildFaceDetails();
+    // The layers whose copies start the snapshot.
+    struct SnapshotSkin {
+        eng::Sprite* body;
+        eng::Sprite* eyebrows;
+    };
+    SnapshotSkin buildBride();
+    void buildFaceDetails(SnapshotSkin skin);
     void buildMasksAndCanvas();
     void buildTools();
     void buildDrops();
-    void startDrips();
     void buildToolPanel();
     eng::Sprite* addSprite(const char* picture, eng::Vec2 position, int zOrder);
     eng::Sprite* addCopyOf(eng::Sprite* original);
@@ -157,7 +185,6 @@ private:
     int thumbnailToolAt(eng::Vec2 panelPoint) const;
     int toolFlag(int tool) const;
     void pickTool(int tool);
-    void closeEyes();
     void releaseTool();
     void followFinger(eng::Vec2 point);
     void stopLoopSound();
@@ -206,8 +233,6 @@ private:
     // --- completion (spa_completion.cpp) ---
     bool tapDoneButton(eng::Vec2 point);
 
-    ScreenFactors f_;
-    eng::Size win_;
 
     // The stage kit's parts.
     stageKit::RevealCanvas canvas_;
@@ -218,41 +243,31 @@ private:
     stageKit::ToolDrag drag_;  // holds the brush probe
 
     // Frame.
-    Setting_panel* settingPanel_ = nullptr;
-    eng::Sprite* iconAdPlaceholder_ = nullptr;
     eng::Sprite* moreButton_ = nullptr;
     eng::Sprite* doneButton_ = nullptr;
 
     // The bride.
-    eng::Sprite* body_ = nullptr;
-    eng::Sprite* eyeliner_ = nullptr;
-    eng::Sprite* eyelashes_ = nullptr;
-    eng::Sprite* closedEyes_ = nullptr;
-    eng::Sprite* eyebrows_ = nullptr;
-    std::array<eng::Sprite*, 4> dirt_{};  // page groups 1 to 4
+    SpaEyes eyes_;
+    // The dirt of page groups 1 to 4 on the face, and the copy the snapshot draws.
+    struct Dirt {
+        eng::Sprite* onFace = nullptr;
+        eng::Sprite* copy = nullptr;
+    };
+    std::array<Dirt, 4> dirt_{};
 
     // What is rubbed, plucked and squeezed, with the copies the snapshot is drawn from.
     eng::Sprite* rubProbe_ = nullptr;
-    std::array<eng::Sprite*, kPimpleCount> pimples_{};
-    std::array<eng::Sprite*, kPimpleCount> pimpleCopies_{};
-    std::array<eng::Sprite*, kPimpleCount> hintRings_{};
-    std::array<eng::Sprite*, kHairCount> hairs_{};
-    std::array<eng::Sprite*, kHairCount> hairCopies_{};
-    eng::Sprite* leftMark_ = nullptr;
-    eng::Sprite* rightMark_ = nullptr;
-    eng::Sprite* leftMarkCopy_ = nullptr;
-    eng::Sprite* rightMarkCopy_ = nullptr;
-    std::array<eng::Sprite*, 4> dirtCopies_{};
+    SpaBlemishes blemishes_;  // the tweezers' hairs and the pimple tool's pimples
+    SpaEyeMarks eyeMarks_;  // the under-eye marks the pads lift
     // Drawn into the canvas by every snapshot, in this order.
     std::array<eng::Sprite*, 8 + 2 * kPimpleCount> snapshotCopies_{};
-    std::array<eng::Sprite*, 3> masks_{};
-    eng::Sprite* foam_ = nullptr;
+    SpaRubLayers rubLayers_;  // the soap's foam and the masks
 
     // Tools in the finger, by tool number (0 holds nothing).
     std::array<eng::Sprite*, kToolCount + 1> toolSprites_{};
     eng::ParticleSystem* spray_ = nullptr;
     eng::ParticleSystem* steam_ = nullptr;
-    std::array<eng::Sprite*, kDropCount> drops_{};
+    SpaDrops drops_;  // the water drops on the face
     // The pimple tool's tip lies this far left of the finger.
     float pimpleTipX_ = 0;
 
@@ -260,30 +275,19 @@ private:
     eng::Vec2 panelPoint_;
     int pageGroup_ = 0;
     int selectedTool_ = kNoTool;
-    int hintStep_ = 0;
+    HintStep hintStep_ = HintStep::Soap;
     int stepPhase_ = 0;
-    std::array<int, 2> coverSides_{};
-    // Where each cucumber slice is: ready on the panel, lying on an eye, or steamed off (it can be
-    // picked again).
-    enum class Slice { Ready, OnEye, SteamedOff };
-    std::array<Slice, 2> slices_{};
-    // A stroke of the soap (index 3) or of mask 1 to 3 (0 to 2) is under way: its first move has
-    // taken the snapshot.
-    std::array<bool, 4> stroking_{};
-    // The under-eye marks lifted (left, right), hairs plucked, pimples squeezed: for the visit.
-    std::array<bool, 2> markLifted_{};
-    std::array<bool, kHairCount> plucked_{};
-    std::array<bool, kPimpleCount> squeezed_{};
+    SpaSlices slices_;  // the cucumber slices and the eyes they cover
     int rubCounter_ = 0;
     int showerCounter_ = 0;
-    int wipedCount_ = 0;
-    int pluckedCount_ = 0;
-    int poppedCount_ = 0;
-    // The looping sound a tool plays while it works, and the flag that it plays. The steamer keeps
-    // its steam sound's own id in the flag instead (0 when none plays), so one flag says for every
-    // tool whether a working sound runs.
-    unsigned int loopSound_ = 0;
-    int loopSoundFlag_ = 0;
+    // The looping sound a tool plays while it works (its id) and the flag that it plays. The steamer
+    // keeps its steam sound's own id in the flag instead (0 when none plays), so one flag says for
+    // every tool whether a working sound runs.
+    struct LoopSound {
+        unsigned int id = 0;
+        int flag = 0;
+    };
+    LoopSound loop_;
     std::array<bool, kToolFlagCount> toolPicked_{};
     bool completionShown_ = false;
 };

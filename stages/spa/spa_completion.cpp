@@ -2,13 +2,12 @@
 // and pulses, and a tap on it leads to the between-stage loading screen.
 #include "app/motions.h"
 #include "app/routing.h"
-#include "app/shared_state.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/services/audio.h"
 #include "engine/services/event_log.h"
 #include "engine/services/settings_store.h"
-#include "platform/analytics.h"
+#include "stages/kit/stage_frame.h"
 #include "stages/spa/spa.h"
 #include "stages/spa/spa_layout.h"
 
@@ -48,11 +47,11 @@ bool Spa::tapDoneButton(eng::Vec2 point) {
     // until release, the steam while the steamer is over the face) must end with the touch, not play
     // on over the screens after the spa. The steamer keeps its sound's id in the flag itself.
     if (selectedTool_ == kSteamer) {
-        eng::Audio::instance().stopEffect(loopSoundFlag_);
-        loopSoundFlag_ = 0;
+        eng::Audio::instance().stopEffect(loop_.flag);
+        loop_.flag = 0;
     } else if (selectedTool_ != kNoTool) {
         stopLoopSound();
-        loopSoundFlag_ = 0;
+        loop_.flag = 0;
     }
     eng::Audio::instance().playEffect("tap.mp3");
     doneButton_->runAction(motion::press({0.6f, 0.8f}));
@@ -63,8 +62,5 @@ bool Spa::tapDoneButton(eng::Vec2 point) {
 }
 
 void Spa::TapNextView() {
-    platform::analytics::logEvent("SpaViewEnd");
-    Current_level = 2;
-    LevelChooseVar += 1;
-    replaceSceneWith(Route::StageLoading);
+    stageKit::handOverToNextStage(stageRowOf(Route::Spa));
 }

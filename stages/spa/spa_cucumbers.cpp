@@ -18,7 +18,7 @@ void Spa::layCucumber(stageKit::Segment move) {
     const int slice = selectedTool_ - kCucumber1;
     followFinger(move.current);
     const eng::Rect probe = drag_.probe()->getBoundingBox();
-    const int otherSide = coverSides_[1 - slice];
+    const int otherSide = slices_.side(1 - slice);
     int side = 0;
     if (probe.intersectsRect(onStage(kLeftEyeTarget)) && otherSide != 1)
         side = 1;
@@ -29,8 +29,7 @@ void Spa::layCucumber(stageKit::Segment move) {
     auto& audio = eng::Audio::instance();
     audio.playEffect("cucumber.mp3");
     StopHand();
-    slices_[slice] = Slice::OnEye;
-    coverSides_[slice] = side;
+    slices_.lay(slice, side);
     // The slice stays on the eye; the release of this touch does nothing.
     selectedTool_ = kNoTool;
     drag_.letGo();
@@ -43,10 +42,10 @@ void Spa::layCucumber(stageKit::Segment move) {
 
     if (stepPhase_ == 1 && otherSide != 0) {
         // Both slices lie: the steamer is next.
-        hintStep_ = 17;
+        hintStep_ = HintStep::Steamer;
         stepPhase_ = 2;
     } else {
-        hintStep_ = 16;
+        hintStep_ = HintStep::Cucumbers;
         stepPhase_ = 1;
     }
     ToolAction();

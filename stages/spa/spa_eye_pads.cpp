@@ -4,6 +4,7 @@
 #include "engine/core/sprite.h"
 #include "engine/services/audio.h"
 #include "stages/spa/spa.h"
+#include "stages/spa/spa_eye_pads.h"
 #include "stages/spa/spa_layout.h"
 
 using namespace spaLayout;
@@ -19,12 +20,18 @@ constexpr uint8_t kPadInUse = 254;
 
 }  // namespace
 
+void SpaEyeMarks::lift(int side, float fade) {
+    copies_[size_t(side)]->setOpacity(0);
+    marks_[size_t(side)]->runAction(eng::Sequence::create({eng::FadeTo::create(fade, 0), eng::Hide::create()}));
+    lifted_[size_t(side)] = true;
+}
+
 void Spa::layEyePad(stageKit::Segment move) {
     const bool right = selectedTool_ == kRightEyePad;
     eng::Sprite* pad = toolSprite(selectedTool_);
     eng::Sprite* padThumb = thumb(right ? kRightEyePadThumb : kLeftEyePadThumb);
-    eng::Sprite* mark = right ? rightMark_ : leftMark_;
-    eng::Sprite* markCopy = right ? rightMarkCopy_ : leftMarkCopy_;
+    const int side = right ? 1 : 0;
+    eng::Sprite* mark = eyeMarks_.mark(side);
 
     // The pads keep whatever scale the probe last had.
     followFinger(move.current);
@@ -35,12 +42,9 @@ void Spa::layEyePad(stageKit::Segment move) {
     drag_.letGo();
     auto& audio = eng::Audio::instance();
     if (mark->isVisible()) {
-        // Later snapshots of the face leave the mark out.
-        markCopy->setOpacity(0);
-        mark->runAction(eng::Sequence::create({eng::FadeTo::create(kMarkFade, 0), eng::Hide::create()}));
+        eyeMarks_.lift(side, kMarkFade);
         audio.playEffect("object_tap_sparkle.mp3");
         starBurst({mark->getPositionX() / f_.sx, mark->getPositionY() / f_.sy});
-        markLifted_[right ? 1 : 0] = true;
         if (right) testMarksCleared();
     }
     StopHand();
@@ -60,9 +64,9 @@ void Spa::layEyePad(stageKit::Segment move) {
 }
 
 void Spa::testMarksCleared() {
-    if (!markLifted_[0] || !markLifted_[1]) return;
+    if (!eyeMarks_.bothLifted()) return;
     stepPhase_ = 2;
     // Hairs already plucked: the hints go straight on to the pimples.
-    hintStep_ = pluckedCount_ == 11 ? 15 : 14;
+    hintStep_ = blemishes_.hairsDone() ? HintStep::PimpleTool : HintStep::Tweezers;
     ToolAction();
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/control_opacity.h"
 #include "app/motions.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
@@ -22,7 +23,8 @@ constexpr float kPanelHandDelay = 0.2f;
 // By page: the group that chooses the dirt and the washing flags (none on page 5), and the first
 // hint step.
 constexpr int kPageGroups[6] = {1, 2, 3, 4, 0, 5};
-constexpr int kFirstHintSteps[6] = {1, 4, 7, 10, 13, 16};
+using enum Spa::HintStep;
+constexpr Spa::HintStep kFirstHintSteps[6] = {Soap, Mask1, Mask2, Mask3, EyePads, Cucumbers};
 
 // A thumbnail asking to be picked.
 void pulse(eng::Node* thumb) { thumb->runAction(motion::breatheEndless(0.95f, 1, 0.3)); }
@@ -65,20 +67,15 @@ void Spa::showPage(float enterX) {
     scheduleOnce([this](float) { Hand_frm_Panle(); }, kPanelHandDelay, "Hand_frm_Panle");
 }
 
-void Spa::setDropsOpacity(uint8_t opacity) {
-    for (eng::Sprite* drop : drops_) drop->setOpacity(opacity);
-}
+void Spa::setDropsOpacity(uint8_t opacity) { drops_.setOpacity(opacity); }
 
-// Each drop one step wetter from its own wetness: after a partial towel wipe they differ.
-void Spa::raiseDrops() {
-    for (eng::Sprite* drop : drops_) drop->setOpacity(uint8_t(std::min(255, drop->getOpacity() + 1)));
-}
+void Spa::raiseDrops() { drops_.raise(); }
 
 void Spa::Reset() {
     setDropsOpacity(0);
-    wipedCount_ = 0;
+    drops_.resetWipes();
     stepPhase_ = 1;
-    loopSoundFlag_ = 0;
+    loop_.flag = 0;
     pageGroup_ = 0;
 
     for (int k = 0; k < 2; ++k) {
@@ -88,7 +85,7 @@ void Spa::Reset() {
         sliceThumb->setScale(1);
         slice->stopAllActions();
         slice->setScale(0);
-        slices_[k] = Slice::Ready;
+        slices_.makeReady(k);
     }
     for (int tool : {kLeftEyePad, kRightEyePad}) {
         eng::Sprite* pad = toolSprite(tool);
@@ -100,8 +97,7 @@ void Spa::Reset() {
         thumb(t)->setScale(1);
         thumb(t)->setLocalZOrder(15);
     }
-    for (eng::Sprite* layer : {foam_, masks_[0], masks_[1], masks_[2]}) layer->setVisible(false);
-    stroking_ = {};
+    rubLayers_.clear();
     canvas_.clear();
     canvas_.setZOrder(kCanvasHiddenZ);
 
@@ -109,7 +105,7 @@ void Spa::Reset() {
     rubCounter_ = 0;
     showerCounter_ = 0;
     rubPoints_.clear();
-    coverSides_ = {0, 0};
+    slices_.uncoverAll();
 
     StopTools();
     EyeBlink();
@@ -134,30 +130,36 @@ void Spa::StopTools() {
     // A slice steamed off may be on its way back to the panel: that return is stopped above, so it
     // shows again now. Only a slice lying on an eye keeps its thumbnail hidden.
     for (int k = 0; k < 2; ++k)
-        if (slices_[k] != Slice::OnEye) thumb(Thumb(kCucumberThumb1 + k))->setScale(1);
+        if (slices_.state(k) != SpaSlices::State::OnEye) thumb(Thumb(kCucumberThumb1 + k))->setScale(1);
     thumb(kSteamerThumb)->setScale(1);
 }
 
 namespace {
 
 // What each hint step points at: the thumbnail the panel hint hand starts from and the one that
-// pulses (steps 13 and 16 choose theirs by what lies on the face).
+// pulses (the eye-pad and cucumber steps choose theirs by what lies on the face).
 struct HintRow {
-    int step;
+    Spa::HintStep step;
     Spa::Thumb from;
     Spa::Thumb pulses;
 };
 
 constexpr HintRow kHints[] = {
-    {1, Spa::kSoapThumb, Spa::kSoapThumb},          {2, Spa::kShowerThumb, Spa::kShowerThumb},
-    {3, Spa::kTowelThumb, Spa::kTowelThumb},        {4, Spa::kMaskBowl1, Spa::kBrushThumb1},
-    {7, Spa::kMaskBowl2, Spa::kBrushThumb2},        {10, Spa::kMaskBowl3, Spa::kBrushThumb3},
-    {13, Spa::kEyePadPlate, Spa::kNoThumb},         {14, Spa::kTweezersThumb, Spa::kTweezersThumb},
-    {15, Spa::kPimpleToolThumb, Spa::kPimpleToolThumb}, {16, Spa::kCucumberPlate, Spa::kNoThumb},
-    {17, Spa::kSteamerThumb, Spa::kSteamerThumb},   {18, Spa::kTowelThumb, Spa::kTowelThumb},
+    {Soap, Spa::kSoapThumb, Spa::kSoapThumb},
+    {Shower, Spa::kShowerThumb, Spa::kShowerThumb},
+    {Towel, Spa::kTowelThumb, Spa::kTowelThumb},
+    {Mask1, Spa::kMaskBowl1, Spa::kBrushThumb1},
+    {Mask2, Spa::kMaskBowl2, Spa::kBrushThumb2},
+    {Mask3, Spa::kMaskBowl3, Spa::kBrushThumb3},
+    {EyePads, Spa::kEyePadPlate, Spa::kNoThumb},
+    {Tweezers, Spa::kTweezersThumb, Spa::kTweezersThumb},
+    {PimpleTool, Spa::kPimpleToolThumb, Spa::kPimpleToolThumb},
+    {Cucumbers, Spa::kCucumberPlate, Spa::kNoThumb},
+    {Steamer, Spa::kSteamerThumb, Spa::kSteamerThumb},
+    {TowelAfterSteam, Spa::kTowelThumb, Spa::kTowelThumb},
 };
 
-const HintRow* hintFor(int step) {
+const HintRow* hintFor(Spa::HintStep step) {
     for (const HintRow& row : kHints)
         if (row.step == step) return &row;
     return nullptr;
@@ -168,24 +170,25 @@ const HintRow* hintFor(int step) {
 void Spa::ToolAction() {
     Hand_frm_Panle();
     switch (hintStep_) {
-        case 13:
+        case HintStep::EyePads:
             // A thumbnail whose pad lies on the eye waits out of sight until the pad is back; a
             // pulse would bring it back early and let the same pad be picked twice.
             for (Thumb t : {kLeftEyePadThumb, kRightEyePadThumb})
                 if (thumb(t)->getOpacity() == 255) pulse(thumb(t));
             return;
-        case 14:
-            if (pluckedCount_ == 11) return;
+        case HintStep::Tweezers:
+            if (blemishes_.hairsDone()) return;
             break;
-        case 15:
-            if (poppedCount_ == 11) return;
+        case HintStep::PimpleTool:
+            if (blemishes_.pimplesDone()) return;
             break;
-        case 16:
+        case HintStep::Cucumbers:
             for (int k = 0; k < 2; ++k)
-                if (slices_[k] == Slice::Ready) pulse(thumb(Thumb(kCucumberThumb1 + k)));
+                if (slices_.state(k) == SpaSlices::State::Ready) pulse(thumb(Thumb(kCucumberThumb1 + k)));
             return;
-        case 20:
-            if (panel_.forwardArrow()->getOpacity() >= 151)
+        case HintStep::NextPage:
+            // Only an enabled next button asks to be tapped.
+            if (panel_.forwardArrow()->getOpacity() > opacity::kDisabled)
                 panel_.forwardArrow()->runAction(motion::breatheEndless(0.9f, 1, 0.3));
             return;
         default: break;
@@ -200,26 +203,24 @@ void Spa::Hand_frm_Panle() {
     const eng::Vec2 start = convertToNodeSpace(thumb(row->from)->getPosition());
     eng::Vec2 end = kFaceHintEnd;
     double duration = 1.1;
-    const bool bothEyesCovered =
-        (coverSides_[0] == 1 && coverSides_[1] == 2) || (coverSides_[0] == 2 && coverSides_[1] == 1);
-    const bool leftEyeCovered = coverSides_[0] == 1 || coverSides_[1] == 1;
+    const bool bothEyesCovered = slices_.bothEyesCovered();
+    const bool leftEyeCovered = slices_.covers(1);
     switch (hintStep_) {
-        case 13:
+        case HintStep::EyePads:
             if (bothEyesCovered) return;
             end = {leftEyeCovered ? kFreeRightEyeHintX : kFreeLeftEyePadHintX, kEyeHintY};
             break;
-        case 14: end = kTweezersHintEnd; break;
-        case 15: {
-            const auto shown =
-                std::find_if(pimples_.begin(), pimples_.end(), [](eng::Sprite* p) { return p->isVisible(); });
-            if (shown == pimples_.end()) return;
+        case HintStep::Tweezers: end = kTweezersHintEnd; break;
+        case HintStep::PimpleTool: {
+            const eng::Sprite* shown = blemishes_.firstPimpleShown();
+            if (!shown) return;
             // The fingertip, at the hand picture's top-left corner, rests on the pimple.
             const eng::Size hand = panelHintHand_.sprite()->getContentSize();
-            end = {(*shown)->getPositionX() + hand.width / 2, (*shown)->getPositionY() - hand.height / 2};
-            duration = 0.3 * double(start.distance((*shown)->getPosition())) / 100;
+            end = {shown->getPositionX() + hand.width / 2, shown->getPositionY() - hand.height / 2};
+            duration = 0.3 * double(start.distance(shown->getPosition())) / 100;
             break;
         }
-        case 16:
+        case HintStep::Cucumbers:
             if (bothEyesCovered) return;
             end = {leftEyeCovered ? kFreeRightEyeHintX : kFreeLeftEyeSliceHintX, kEyeHintY};
             break;
@@ -246,8 +247,8 @@ void Spa::HandAction() {
             return;
         case kCucumber1:
         case kCucumber2: {
-            const bool one = coverSides_[0] == 1 || coverSides_[1] == 1;
-            const bool two = coverSides_[0] == 2 || coverSides_[1] == 2;
+            const bool one = slices_.covers(1);
+            const bool two = slices_.covers(2);
             if (one && two) return;
             placed = {one ? kFreeRightEyeHintX : kFreeLeftEyeSliceHintX, kEyeHintY};
             break;
@@ -262,11 +263,5 @@ void Spa::HandAction() {
 void Spa::StopHand() { hintHand_.stop(); }
 
 void Spa::EyeBlink() {
-    if (coverSides_[0] != 0 || coverSides_[1] != 0) return;
-    for (eng::Sprite* part : {closedEyes_, eyelashes_, eyeliner_}) part->stopAllActions();
-    closedEyes_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::Show::create(), eng::DelayTime::create(0.2), eng::Hide::create(), eng::DelayTime::create(2)})));
-    for (eng::Sprite* part : {eyelashes_, eyeliner_})
-        part->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            {eng::Hide::create(), eng::DelayTime::create(0.2), eng::Show::create(), eng::DelayTime::create(2)})));
+    if (!slices_.anyEyeCovered()) eyes_.blink();
 }

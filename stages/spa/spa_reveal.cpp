@@ -10,10 +10,10 @@ using namespace spaLayout;
 
 eng::Sprite* Spa::rubLayer(int tool) const {
     switch (tool) {
-        case kSoap: return foam_;
+        case kSoap: return rubLayers_.foam();
         case kBrush1:
         case kBrush2:
-        case kBrush3: return masks_[tool - kBrush1];
+        case kBrush3: return rubLayers_.mask(tool - kBrush1);
         default: return nullptr;
     }
 }
@@ -40,14 +40,14 @@ void Spa::countRubPoint(const eng::Node* probe, int mark, int& counter) {
 
 // The rubbing sound loops while the tool is over the face.
 void Spa::updateRubSound(eng::Node* tool, const char* sound) {
-    if (tool->getBoundingBox().intersectsRect(foam_->getBoundingBox())) {
-        if (loopSoundFlag_ != 0) return;
+    if (tool->getBoundingBox().intersectsRect(rubLayers_.foam()->getBoundingBox())) {
+        if (loop_.flag != 0) return;
         StopHand();
-        loopSound_ = unsigned(eng::Audio::instance().playEffect(sound, true));
-        loopSoundFlag_ = 1;
+        loop_.id = unsigned(eng::Audio::instance().playEffect(sound, true));
+        loop_.flag = 1;
     } else {
         stopLoopSound();
-        loopSoundFlag_ = 0;
+        loop_.flag = 0;
     }
 }
 
@@ -62,7 +62,7 @@ void Spa::finishRubStep(eng::Sprite* layer) {
     rubCounter_ = kRubDone;
     eng::Audio::instance().playEffect("object_tap_sparkle.mp3");
     starBurst(kStarBurstSpot);
-    hintStep_ = 2;
+    hintStep_ = HintStep::Shower;
     stepPhase_ = 2;
     canvas_.clear();
     layer->setVisible(true);
@@ -70,10 +70,10 @@ void Spa::finishRubStep(eng::Sprite* layer) {
 }
 
 void Spa::rubSoap(stageKit::Segment move) {
-    if (!stroking_[kFoamStroke]) {
-        hintStep_ = 1;
+    if (!rubLayers_.stroking(kFoamStroke)) {
+        hintStep_ = HintStep::Soap;
         stepPhase_ = 1;
-        stroking_[kFoamStroke] = true;
+        rubLayers_.startStroke(kFoamStroke);
         setDropsOpacity(0);
         Photo_Init();
     }
@@ -83,7 +83,7 @@ void Spa::rubSoap(stageKit::Segment move) {
         drag_.follow(last);
         rubProbe_->setPosition(last);
         // The layer, every move: its fill-behind blend adds colour only where the canvas is clear.
-        canvas_.redraw(foam_);
+        canvas_.redraw(rubLayers_.foam());
     });
 
     // Rubbing on after the sparkle must not move the counter off its done mark, which the shower
@@ -92,16 +92,16 @@ void Spa::rubSoap(stageKit::Segment move) {
     updateRubSound(soap, "soap_mask.mp3");
     if (rubCounter_ >= kRubPointsToFinish && rubCounter_ <= int(rubPoints_.size())) {
         level_complite();
-        finishRubStep(foam_);
+        finishRubStep(rubLayers_.foam());
     }
 }
 
 void Spa::rubMask(stageKit::Segment move) {
     const int mask = selectedTool_ - kBrush1;
-    eng::Sprite* layer = masks_[mask];
-    if (!stroking_[mask]) {
+    eng::Sprite* layer = rubLayers_.mask(mask);
+    if (!rubLayers_.stroking(size_t(mask))) {
         setDropsOpacity(0);
-        stroking_[mask] = true;
+        rubLayers_.startStroke(size_t(mask));
         Photo_Init();
     }
     canvas_.paint([&] {

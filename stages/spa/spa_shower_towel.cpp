@@ -19,21 +19,15 @@ constexpr int kDirtFaintest = 51;
 constexpr int kDropsRiseTo = 250;
 constexpr int kShowerWet = 240;
 constexpr int kShowerPointsToFinish = 40;
-// A drop can be wiped from this opacity on, and is gone once wiped down to kDropGone.
-constexpr int kDropWipeable = 81;
-constexpr int kDropGone = 85;
-constexpr int kWipeStep = 2;
-// The wiped count's mark of a finished towel step.
-constexpr int kTowelDone = 11;
 
 }  // namespace
 
-eng::Sprite* Spa::pageDirt() const { return pageGroup_ >= 1 && pageGroup_ <= 4 ? dirt_[pageGroup_ - 1] : nullptr; }
+eng::Sprite* Spa::pageDirt() const { return pageGroup_ >= 1 && pageGroup_ <= 4 ? dirt_[pageGroup_ - 1].onFace : nullptr; }
 
 void Spa::setDirtOpacity(uint8_t opacity) {
     if (pageGroup_ < 1 || pageGroup_ > 4) return;
-    dirt_[pageGroup_ - 1]->setOpacity(opacity);
-    dirtCopies_[pageGroup_ - 1]->setOpacity(opacity);
+    dirt_[pageGroup_ - 1].onFace->setOpacity(opacity);
+    dirt_[pageGroup_ - 1].copy->setOpacity(opacity);
 }
 
 void Spa::shower(stageKit::Segment move) {
@@ -49,7 +43,7 @@ void Spa::shower(stageKit::Segment move) {
         });
     });
 
-    if (probe->getBoundingBox().intersectsRect(foam_->getBoundingBox()) && hintHand_.isBusy()) StopHand();
+    if (probe->getBoundingBox().intersectsRect(rubLayers_.foam()->getBoundingBox()) && hintHand_.isBusy()) StopHand();
     countRubPoint(probe, kRinsed, showerCounter_);
 
     eng::Sprite* dirt = pageDirt();
@@ -57,15 +51,15 @@ void Spa::shower(stageKit::Segment move) {
         setDirtOpacity(uint8_t(dirt->getOpacity() - kDirtFadeStep));
 
     // Each drop from its own wetness: those the towel has not dried yet stay as wet as they are.
-    if (drops_[0]->getOpacity() < kDropsRiseTo)
+    if (drops_.wetness() < kDropsRiseTo)
         raiseDrops();
 
-    const int wet = drops_[0]->getOpacity();
+    const int wet = drops_.wetness();
     if (showerCounter_ >= kShowerPointsToFinish && wet >= kShowerWet && wet != 255) {
         setDropsOpacity(255);
         if (dirt && dirt->getOpacity() != 0 && rubCounter_ == kRubDone) setDirtOpacity(0);
         if (stepPhase_ == 2) {
-            hintStep_ = 3;
+            hintStep_ = HintStep::Towel;
             stepPhase_ = 3;
         }
         canvas_.clear();
@@ -78,33 +72,22 @@ void Spa::shower(stageKit::Segment move) {
 void Spa::towel(stageKit::Segment move) {
     drag_.follow(move.current);
 
-    if (!drag_.probe()->getBoundingBox().intersectsRect(foam_->getBoundingBox())) {
+    if (!drag_.probe()->getBoundingBox().intersectsRect(rubLayers_.foam()->getBoundingBox())) {
         stopLoopSound();
-        loopSoundFlag_ = 0;
-    } else if (loopSoundFlag_ == 0) {
+        loop_.flag = 0;
+    } else if (loop_.flag == 0) {
         StopHand();
-        loopSound_ = unsigned(eng::Audio::instance().playEffect("p1_bubble on face.mp3", true));
-        loopSoundFlag_ = 1;
+        loop_.id = unsigned(eng::Audio::instance().playEffect("p1_bubble on face.mp3", true));
+        loop_.flag = 1;
     }
 
     // One drop a move: the first wet one under the towel.
-    const eng::Rect cloth = toolSprite(kTowel)->getBoundingBox();
-    for (eng::Sprite* drop : drops_) {
-        if (!cloth.intersectsRect(drop->getBoundingBox()) || drop->getOpacity() < kDropWipeable) continue;
-        drop->setOpacity(uint8_t(drop->getOpacity() - kWipeStep));
-        if (drop->getOpacity() <= kDropGone) {
-            drop->setOpacity(0);
-            ++wipedCount_;
-        }
-        if (wipedCount_ != 10) return;
-        setDropsOpacity(0);
-        if (stepPhase_ == 3) {
-            hintStep_ = 20;
-            stepPhase_ = 4;
-        }
-        wipedCount_ = kTowelDone;
-        eng::Audio::instance().playEffect("object_tap_sparkle.mp3");
-        starBurst(kStarBurstSpot);
-        return;
+    if (!drops_.wipe(toolSprite(kTowel)->getBoundingBox())) return;
+    setDropsOpacity(0);
+    if (stepPhase_ == 3) {
+        hintStep_ = HintStep::NextPage;
+        stepPhase_ = 4;
     }
+    eng::Audio::instance().playEffect("object_tap_sparkle.mp3");
+    starBurst(kStarBurstSpot);
 }

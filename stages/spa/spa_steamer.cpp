@@ -30,26 +30,26 @@ void Spa::steam(stageKit::Segment move) {
     auto& audio = eng::Audio::instance();
 
     // The first mask layer covers the face.
-    if (probe.intersectsRect(masks_[0]->getBoundingBox()) && drops_[0]->getOpacity() <= kSteamUpTo) {
+    if (probe.intersectsRect(rubLayers_.mask(0)->getBoundingBox()) && drops_.wetness() <= kSteamUpTo) {
         StopHand();
         // The flag holds the steam sound's own id while it plays.
-        if (loopSoundFlag_ == 0) loopSoundFlag_ = audio.playEffect("p3_steam face.mp3", true);
+        if (loop_.flag == 0) loop_.flag = audio.playEffect("p3_steam face.mp3", true);
         raiseDrops();
-        if (drops_[0]->getOpacity() >= kDropsFull) setDropsOpacity(255);
+        if (drops_.wetness() >= kDropsFull) setDropsOpacity(255);
     } else {
-        audio.stopEffect(loopSoundFlag_);
-        loopSoundFlag_ = 0;
+        audio.stopEffect(loop_.flag);
+        loop_.flag = 0;
     }
 
     if (probe.intersectsRect(onStage(kSteamRightEyeTarget)) || probe.intersectsRect(onStage(kLeftEyeTarget)))
         steamSlicesOff();
 
-    if (coverSides_[0] == 0 && coverSides_[1] == 0 && drops_[0]->getOpacity() == 255) {
+    if (!slices_.anyEyeCovered() && drops_.wetness() == 255) {
         starBurst(kStarBurstSpot);
         audio.playEffect("object_tap_sparkle.mp3");
-        drops_[0]->setOpacity(kSteamDone);
+        drops_.setFirstWetness(kSteamDone);
         if (stepPhase_ == 2) {
-            hintStep_ = 18;
+            hintStep_ = HintStep::TowelAfterSteam;
             stepPhase_ = 3;
         }
     }
@@ -59,12 +59,11 @@ void Spa::steam(stageKit::Segment move) {
 // towards its thumbnail. Its thumbnail grows back on the panel, ready to be laid again.
 void Spa::steamSlicesOff() {
     for (int side = 1; side <= 2; ++side) {
-        const int slice = coverSides_[0] == side ? 0 : coverSides_[1] == side ? 1 : -1;
+        const int slice = slices_.sliceOn(side);
         if (slice < 0) continue;
         eng::Sprite* sprite = toolSprite(kCucumber1 + slice);
         eng::Sprite* sliceThumb = thumb(Thumb(kCucumberThumb1 + slice));
-        coverSides_[slice] = 0;
-        slices_[slice] = Slice::SteamedOff;
+        slices_.steamOff(slice);
         sliceThumb->setLocalZOrder(kSteamedSliceThumbZ);
         // The thumbnail's panel x serves as the stage x.
         const float x = side == 1 ? sprite->getPositionX() : sliceThumb->getPositionX();

@@ -3,6 +3,8 @@
 #include "stages/spa/spa_tool_table.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <span>
 
 std::span<const Spa::ToolRow> Spa::toolRows() {
@@ -16,51 +18,42 @@ std::span<const Spa::ToolRow> Spa::toolRows() {
     constexpr unsigned kFlag = Row::kClearsLoopFlag;
     constexpr unsigned kProbe = Row::kParksProbe;
     constexpr unsigned kWashing = kHand | kLoop | kRubMarks | kFlag | kProbe;
-    // In the order the pick-up tests the thumbnails. Each row:
-    //   tool, thumbnail, also picked from, picked flag, probe scale, closes eyes, stops all sounds,
-    //   grows to, thumbnail on pick, held draw order,
-    //   after pick, move, probe offset, tip at left end,
-    //   release steps, after release, home through the panel.
+    // In the order the pick-up tests the thumbnails; a row names what differs from a plain tool (see
+    // the defaults in spa_tool_table.h).
     static const std::array<Row, kToolCount> kRows = {{
-        {kSoap, kSoapThumb, kNoThumb, 1, 1, true, false, 0, SoapPicture, 25,  //
-         nullptr, &Spa::rubSoap, {}, false,                                   //
-         kWashing, &Spa::releaseSoap, false},
-        {kShower, kShowerThumb, kNoThumb, 0, 1, true, false, 0, Hide, 50,  //
-         &Spa::pickShower, &Spa::shower, {}, false,                        //
-         kWashing, &Spa::releaseShower, false},
-        {kTowel, kTowelThumb, kNoThumb, 0, 1, true, false, 1.2f, ShrinkThenWait, 50,  //
-         nullptr, &Spa::towel, {}, false,                                             //
-         kHand | kLoop | kFlag | kProbe, nullptr, false},
-        {kBrush1, kBrushThumb1, kMaskBowl1, 4, 0.7f, true, true, 1.2f, ShrinkTwice, 20,  //
-         nullptr, &Spa::rubMask, {}, false,                                              //
-         kWashing, &Spa::releaseBrush, false},
-        {kBrush2, kBrushThumb2, kMaskBowl2, 7, 0.7f, true, false, 1.2f, ShrinkTwice, 20,  //
-         nullptr, &Spa::rubMask, {}, false,                                               //
-         kWashing, &Spa::releaseBrush, false},
-        {kBrush3, kBrushThumb3, kMaskBowl3, 10, 0.7f, true, true, 1.2f, ShrinkTwice, 20,  //
-         nullptr, &Spa::rubMask, {}, false,                                               //
-         kWashing, &Spa::releaseBrush, false},
-        {kTweezers, kTweezersThumb, kNoThumb, 15, 0.3f, true, false, 1, Hide, 20,  //
-         nullptr, &Spa::pluckHairs, kTweezersTip, false,                           //
-         kHand | kLoop | kFlag | kProbe, nullptr, false},
-        {kPimpleTool, kPimpleToolThumb, kNoThumb, 16, 0.3f, true, false, 1, Hide, 20,  //
-         &Spa::pickPimpleTool, &Spa::squeezePimples, {}, true,                         //
-         kLoop | kProbe, &Spa::releasePimpleTool, false},
-        {kCucumber1, kCucumberThumb1, kNoThumb, 17, 0, true, false, 1, Hide, 51,  //
-         nullptr, &Spa::layCucumber, {}, false,                                   //
-         kHand | kLoop | kProbe, nullptr, false},
-        {kCucumber2, kCucumberThumb2, kNoThumb, 18, 0, true, false, 1, Hide, 51,  //
-         nullptr, &Spa::layCucumber, {}, false,                                   //
-         kHand | kLoop | kProbe, nullptr, false},
-        {kSteamer, kSteamerThumb, kNoThumb, 19, 1, true, false, 1, Hide, 19,  //
-         &Spa::pickSteamer, &Spa::steam, {0, kSteamLift}, false,              //
-         kHand | kProbe, &Spa::releaseSteamer, true},
-        {kLeftEyePad, kLeftEyePadThumb, kNoThumb, 13, 0, false, false, 1.2f, Hide, 20,  //
-         nullptr, &Spa::layEyePad, {}, false,                                           //
-         kHand, nullptr, false},
-        {kRightEyePad, kRightEyePadThumb, kNoThumb, 14, 0, false, false, 1.2f, Hide, 20,  //
-         nullptr, &Spa::layEyePad, {}, false,                                             //
-         kHand | kFlag, nullptr, false},
+        {.tool = kSoap, .thumbnail = kSoapThumb, .pickedFlag = 1, .probeScale = 1, .growTo = 0,
+         .onPick = SoapPicture, .heldZ = 25, .move = &Spa::rubSoap, .release = kWashing,
+         .afterRelease = &Spa::releaseSoap},
+        {.tool = kShower, .thumbnail = kShowerThumb, .probeScale = 1, .growTo = 0, .heldZ = 50,
+         .afterPick = &Spa::pickShower, .move = &Spa::shower, .release = kWashing,
+         .afterRelease = &Spa::releaseShower},
+        {.tool = kTowel, .thumbnail = kTowelThumb, .probeScale = 1, .growTo = 1.2f, .onPick = ShrinkThenWait,
+         .heldZ = 50, .move = &Spa::towel, .release = kHand | kLoop | kFlag | kProbe},
+        {.tool = kBrush1, .thumbnail = kBrushThumb1, .alsoPickedFrom = kMaskBowl1, .pickedFlag = 4,
+         .probeScale = 0.7f, .stopsAllSounds = true, .growTo = 1.2f, .onPick = ShrinkTwice, .move = &Spa::rubMask,
+         .release = kWashing, .afterRelease = &Spa::releaseBrush},
+        {.tool = kBrush2, .thumbnail = kBrushThumb2, .alsoPickedFrom = kMaskBowl2, .pickedFlag = 7,
+         .probeScale = 0.7f, .growTo = 1.2f, .onPick = ShrinkTwice, .move = &Spa::rubMask, .release = kWashing,
+         .afterRelease = &Spa::releaseBrush},
+        {.tool = kBrush3, .thumbnail = kBrushThumb3, .alsoPickedFrom = kMaskBowl3, .pickedFlag = 10,
+         .probeScale = 0.7f, .stopsAllSounds = true, .growTo = 1.2f, .onPick = ShrinkTwice, .move = &Spa::rubMask,
+         .release = kWashing, .afterRelease = &Spa::releaseBrush},
+        {.tool = kTweezers, .thumbnail = kTweezersThumb, .pickedFlag = 15, .probeScale = 0.3f,
+         .move = &Spa::pluckHairs, .probeOffset = kTweezersTip, .release = kHand | kLoop | kFlag | kProbe},
+        {.tool = kPimpleTool, .thumbnail = kPimpleToolThumb, .pickedFlag = 16, .probeScale = 0.3f,
+         .afterPick = &Spa::pickPimpleTool, .move = &Spa::squeezePimples, .tipAtLeftEnd = true,
+         .release = kLoop | kProbe, .afterRelease = &Spa::releasePimpleTool},
+        {.tool = kCucumber1, .thumbnail = kCucumberThumb1, .pickedFlag = 17, .heldZ = 51, .move = &Spa::layCucumber,
+         .release = kHand | kLoop | kProbe},
+        {.tool = kCucumber2, .thumbnail = kCucumberThumb2, .pickedFlag = 18, .heldZ = 51, .move = &Spa::layCucumber,
+         .release = kHand | kLoop | kProbe},
+        {.tool = kSteamer, .thumbnail = kSteamerThumb, .pickedFlag = 19, .probeScale = 1, .heldZ = 19,
+         .afterPick = &Spa::pickSteamer, .move = &Spa::steam, .probeOffset = {0, kSteamLift},
+         .release = kHand | kProbe, .afterRelease = &Spa::releaseSteamer, .homeThroughPanel = true},
+        {.tool = kLeftEyePad, .thumbnail = kLeftEyePadThumb, .pickedFlag = 13, .closesEyes = false, .growTo = 1.2f,
+         .move = &Spa::layEyePad, .release = kHand},
+        {.tool = kRightEyePad, .thumbnail = kRightEyePadThumb, .pickedFlag = 14, .closesEyes = false,
+         .growTo = 1.2f, .move = &Spa::layEyePad, .release = kHand | kFlag},
     }};
     return kRows;
 }
@@ -68,5 +61,7 @@ std::span<const Spa::ToolRow> Spa::toolRows() {
 const Spa::ToolRow& Spa::rowOf(int tool) {
     for (const ToolRow& row : toolRows())
         if (row.tool == tool) return row;
-    return toolRows().front();
+    // Only a tool of the table is ever picked; any other number is a programming error.
+    std::fprintf(stderr, "spa: no tool row for tool %d\n", tool);
+    std::abort();
 }

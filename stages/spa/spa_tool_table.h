@@ -20,23 +20,23 @@ struct Spa::ToolRow {
         kParksProbe = 16,
     };
 
-    Tool tool;
-    Thumb thumbnail;
-    Thumb alsoPickedFrom;     // a brush is picked from its mask bowl too
-    int pickedFlag;           // 1 to 20; 0 for the shower and towel, whose flag the page chooses
-    float probeScale;         // 0 leaves the probe as it is
-    bool closesEyes;
-    bool stopsAllSounds;      // before the tap sound of the pick
-    float growTo;             // 0: full size at once; else over 0.2 s to this, then 0.2 s to 1
-    OnPick onPick;
-    int heldZ;
-    void (Spa::*afterPick)();
-    void (Spa::*move)(stageKit::Segment);
+    Tool tool = kNoTool;
+    Thumb thumbnail = kNoThumb;
+    Thumb alsoPickedFrom = kNoThumb;  // a brush is picked from its mask bowl too
+    int pickedFlag = 0;               // 1 to 20; 0 for the shower and towel, whose flag the page chooses
+    float probeScale = 0;             // 0 leaves the probe as it is
+    bool closesEyes = true;
+    bool stopsAllSounds = false;      // before the tap sound of the pick
+    float growTo = 1;                 // 0: full size at once; else over 0.2 s to this, then 0.2 s to 1
+    OnPick onPick = OnPick::Hide;
+    int heldZ = 20;
+    void (Spa::*afterPick)() = nullptr;
+    void (Spa::*move)(stageKit::Segment) = nullptr;
     // Where the probe, the tool's working point, follows the finger: at this offset, or for a tool
     // whose tip is the left end of its picture, beyond it.
-    spaLayout::Place probeOffset;
-    bool tipAtLeftEnd;
-    unsigned release;
-    void (Spa::*afterRelease)(int tool);
-    bool homeThroughPanel;    // flies to its thumbnail converted through the panel's space
+    spaLayout::Place probeOffset{};
+    bool tipAtLeftEnd = false;
+    unsigned release = 0;
+    void (Spa::*afterRelease)(int tool) = nullptr;
+    bool homeThroughPanel = false;  // flies to its thumbnail converted through the panel's space
 };

@@ -60,7 +60,7 @@ int Spa::thumbnailToolAt(eng::Vec2 p) const {
                          (row.alsoPickedFrom != kNoThumb && isHit(thumb(row.alsoPickedFrom), p));
         if (!hit) continue;
         const bool slice = row.tool == kCucumber1 || row.tool == kCucumber2;
-        if (slice && slices_[size_t(row.tool - kCucumber1)] == Slice::OnEye) continue;
+        if (slice && slices_.state(row.tool - kCucumber1) == SpaSlices::State::OnEye) continue;
         return row.tool;
     }
     return kNoTool;
@@ -76,13 +76,6 @@ int Spa::toolFlag(int tool) const {
     }
 }
 
-void Spa::closeEyes() {
-    for (eng::Sprite* part : {closedEyes_, eyelashes_, eyeliner_}) part->stopAllActions();
-    closedEyes_->setVisible(true);
-    eyelashes_->setVisible(false);
-    eyeliner_->setVisible(false);
-}
-
 void Spa::pickTool(int tool) {
     const ToolRow& row = rowOf(tool);
     eng::Sprite* sprite = toolSprite(tool);
@@ -91,7 +84,7 @@ void Spa::pickTool(int tool) {
     if (const int flag = toolFlag(tool)) toolPicked_[flag - 1] = true;
     if (row.probeScale > 0) drag_.probe()->setScale(row.probeScale);
     if (tool >= kBrush1 && tool <= kBrush3) rubCounter_ = 0;
-    if (row.closesEyes) closeEyes();
+    if (row.closesEyes) eyes_.close();
 
     drag_.pickUp(sprite, thumbnail, touchPoint_, row.growTo > 0 ? grow(row.growTo) : nullptr);
     if (row.growTo == 0) sprite->setScale(1);
@@ -121,16 +114,15 @@ void Spa::pickShower() {
     eng::Sprite* head = toolSprite(kShower);
     spray_->setLocalZOrder(49);
     spray_->setPosition(head->getPosition() + eng::Vec2(kSprayFromShower));
-    if (loopSoundFlag_ == 0) {
-        loopSound_ = unsigned(eng::Audio::instance().playEffect("p1_p2_p4_shower.mp3", true));
-        loopSoundFlag_ = 1;
+    if (loop_.flag == 0) {
+        loop_.id = unsigned(eng::Audio::instance().playEffect("p1_p2_p4_shower.mp3", true));
+        loop_.flag = 1;
     }
 }
 
 // The rings show which pimples are left.
 void Spa::pickPimpleTool() {
-    for (int i = 0; i < kPimpleCount; ++i)
-        if (pimples_[i]->isVisible()) hintRings_[i]->setVisible(true);
+    blemishes_.pickPimpleTool();
 }
 
 void Spa::pickSteamer() {
@@ -150,7 +142,7 @@ void Spa::followFinger(eng::Vec2 point) {
     drag_.follow(point, row.tipAtLeftEnd ? eng::Vec2{pimpleTipX_, 0} : eng::Vec2(row.probeOffset));
 }
 
-void Spa::stopLoopSound() { eng::Audio::instance().stopEffect(int(loopSound_)); }
+void Spa::stopLoopSound() { eng::Audio::instance().stopEffect(int(loop_.id)); }
 
 void Spa::onTouchEnded(eng::Touch* touch) {
     const eng::Vec2 stagePoint = takeTouchPoint(touch);
@@ -170,7 +162,7 @@ void Spa::releaseTool() {
     if (row.release & ToolRow::kStopsHand) StopHand();
     if (row.release & ToolRow::kStopsLoopSound) stopLoopSound();
     if (row.release & ToolRow::kClearsRubMarks) rubPoints_.clear();
-    if (row.release & ToolRow::kClearsLoopFlag) loopSoundFlag_ = 0;
+    if (row.release & ToolRow::kClearsLoopFlag) loop_.flag = 0;
     const eng::Vec2 probeAt = row.release & ToolRow::kParksProbe ? eng::Vec2(kProbeAway) : drag_.probe()->getPosition();
     selectedTool_ = kNoTool;
 
@@ -190,7 +182,7 @@ void Spa::releaseTool() {
 
 void Spa::releaseSoap(int /*tool*/) {
     eng::Sprite* soapThumb = thumb(kSoapThumb);
-    stroking_[kFoamStroke] = false;
+    rubLayers_.endStroke(kFoamStroke);
     soapThumb->stopAllActions();
     soapThumb->runAction(eng::Sequence::create({eng::DelayTime::create(0.1), eng::ScaleTo::create(0.1, 1)}));
     soapThumb->runAction(eng::Sequence::create({eng::DelayTime::create(0.15),
@@ -204,14 +196,14 @@ void Spa::releaseShower(int /*tool*/) {
 }
 
 // The brush's mask layer: the next stroke snapshots afresh.
-void Spa::releaseBrush(int tool) { stroking_[size_t(tool - kBrush1)] = false; }
+void Spa::releaseBrush(int tool) { rubLayers_.endStroke(size_t(tool - kBrush1)); }
 
 void Spa::releasePimpleTool(int /*tool*/) {
-    for (eng::Sprite* ring : hintRings_) ring->setVisible(false);
+    blemishes_.releasePimpleTool();
 }
 
 void Spa::releaseSteamer(int /*tool*/) {
     // The flag holds the steam sound's id; it stays set.
-    eng::Audio::instance().stopEffect(loopSoundFlag_);
+    eng::Audio::instance().stopEffect(loop_.flag);
     steam_->setVisible(false);
 }

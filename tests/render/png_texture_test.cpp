@@ -178,31 +178,63 @@ TEST_F(PngTextures, FileClaimingAHugePictureIsRefusedFromItsHeader) {
     EXPECT_NE(decodePng(claimingSize(one, 1, 1), error), nullptr) << error;
 }
 
+namespace {
+
+// The two ways of decoding ahead: everything on the background thread, and the next screen's
+// pictures in slices on this thread (one slice with room for all of them).
+struct AheadWay {
+    const char* name;
+    void (*decodeAhead)(const std::vector<std::string>& names);
+};
+// The slices come first: the background thread, once started, stays for the run and would take
+// its share of the queue.
+const AheadWay kAheadWays[] = {
+    {"slices",
+     [](const std::vector<std::string>& names) {
+         TextureCache::instance().preloadNext(names);
+         while (!TextureCache::instance().preloadDone()) TextureCache::instance().decodeSlice(1e9);
+     }},
+    {"background thread",
+     [](const std::vector<std::string>& names) {
+         TextureCache::instance().preload(names);
+         while (!TextureCache::instance().preloadDone()) std::this_thread::yield();
+     }},
+};
+
+}  // namespace
+
 // Preloading decodes ahead of need but reports nothing: a bad or missing picture is logged once,
 // when it is first asked for, exactly as without preloading, and one never asked for not at all.
 TEST_F(PngTextures, PreloadedPicturesComeOutAsLoadedOnesAndBadOnesAreReportedOnlyWhenAskedFor) {
-    Ptr<Texture> picture = sample();
-    ASSERT_TRUE(writePng(*picture, pathOf("first.png")));
-    ASSERT_TRUE(writePng(*quadrantTexture(6, 4), pathOf("second.png")));
-    writeBytes("broken.png", "not a picture at all\n");
-    writeBytes("unused_broken.png", "neither is this\n");
-    ::testing::internal::CaptureStderr();
-    TextureCache::instance().preload({"first.png", "second.png", "broken.png", "unused_broken.png", "absent.png"});
-    while (!TextureCache::instance().preloadDone()) std::this_thread::yield();
-    EXPECT_TRUE(log_.empty());
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    for (const AheadWay& way : kAheadWays) {
+        SCOPED_TRACE(way.name);
+        TextureCache::instance().clear();
+        log_.clear();
+        Ptr<Texture> picture = sample();
+        ASSERT_TRUE(writePng(*picture, pathOf("first.png")));
+        ASSERT_TRUE(writePng(*quadrantTexture(6, 4), pathOf("second.png")));
+        writeBytes("broken.png", "not a picture at all\n");
+        writeBytes("unused_broken.png", "neither is this\n");
+        ::testing::internal::CaptureStderr();
+        const long takenBefore = TextureCache::instance().takenPreloaded();
+        way.decodeAhead({"first.png", "second.png", "broken.png", "unused_broken.png", "absent.png"});
+        EXPECT_TRUE(log_.empty());
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 
-    // Decoded already: a change to the file since does not show.
-    ASSERT_TRUE(writePng(*solidTexture(3, 3, kGreen), pathOf("first.png")));
-    EXPECT_TRUE(samePixels(*TextureCache::instance().get("first.png"), *picture));
-    EXPECT_TRUE(samePixels(*TextureCache::instance().get("second.png"), *quadrantTexture(6, 4)));
-    EXPECT_EQ(TextureCache::instance().get("first.png")->name(), "first.png");
-    EXPECT_TRUE(log_.empty());
-    ::testing::internal::CaptureStderr();
-    for (const char* name : {"broken.png", "absent.png", "broken.png"}) EXPECT_TRUE(TextureCache::instance().get(name)->isPlaceholder());
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(log_, (std::vector<std::string>{"0.000 missing broken.png", "0.000 missing absent.png"}));
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+        // Decoded already: a change to the file since does not show.
+        ASSERT_TRUE(writePng(*solidTexture(3, 3, kGreen), pathOf("first.png")));
+        EXPECT_TRUE(samePixels(*TextureCache::instance().get("first.png"), *picture));
+        EXPECT_TRUE(samePixels(*TextureCache::instance().get("second.png"), *quadrantTexture(6, 4)));
+        EXPECT_EQ(TextureCache::instance().get("first.png")->name(), "first.png");
+        EXPECT_EQ(TextureCache::instance().takenPreloaded() - takenBefore, 2);
+        EXPECT_TRUE(log_.empty());
+        ::testing::internal::CaptureStderr();
+        for (const char* name : {"broken.png", "absent.png", "broken.png"})
+            EXPECT_TRUE(TextureCache::instance().get(name)->isPlaceholder());
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log_, (std::vector<std::string>{"0.000 missing broken.png", "0.000 missing absent.png"}));
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    }
 }
 
 // A picture saved under the same name into a folder searched first, after it was preloaded, is the

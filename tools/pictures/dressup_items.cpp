@@ -26,13 +26,13 @@ struct ItemLayer {
 
 // Numbers 1 to 11: the ten looks and the none item (or, for the eye and lip looks, her own).
 const ItemLayer kItemLayers[] = {
-    {mk::kEyeLens, du::kEyeLensPattern, du::kEyeLens, 110, 40, 1, 11},
-    {mk::kEyeliner, du::kEyeLinerPattern, du::kEyeLiner, 130, 50, 1, 11},
-    {mk::kEyeshadow, du::kEyeShadowPattern, du::kEyeShadow, 130, 50, 1, 10},
-    {mk::kEyelash, du::kEyeLashPattern, du::kEyeLash, 130, 50, 1, 11},
-    {mk::kEyebrow, du::kEyeBrowPattern, du::kEyeBrow, 130, 50, 1, 11},
-    {mk::kBlush, du::kBlushPattern, du::kBlush, 130, 56, 1, 10},
-    {mk::kLipstick, du::kLipsPattern, du::kLips, 64, 44, 1, 11},
+    {mk::kEyeLens, lookRow(LookPart::EyeLens).dressupLayer, du::kEyeLens, 110, 40, 1, 11},
+    {mk::kEyeliner, lookRow(LookPart::EyeLiner).dressupLayer, du::kEyeLiner, 130, 50, 1, 11},
+    {mk::kEyeshadow, lookRow(LookPart::EyeShadow).dressupLayer, du::kEyeShadow, 130, 50, 1, 10},
+    {mk::kEyelash, lookRow(LookPart::EyeLash).dressupLayer, du::kEyeLash, 130, 50, 1, 11},
+    {mk::kEyebrow, lookRow(LookPart::EyeBrow).dressupLayer, du::kEyeBrow, 130, 50, 1, 11},
+    {mk::kBlush, lookRow(LookPart::Blush).dressupLayer, du::kBlush, 130, 56, 1, 10},
+    {mk::kLipstick, lookRow(LookPart::Lipstick).dressupLayer, du::kLips, 64, 44, 1, 11},
     {mk::kBindi, du::kCategories[du::kBindi].layerPattern, du::kBindiLayer, 44, 44, 1, 11},
     {mk::kTikka, du::kCategories[du::kTikka].layerPattern, du::kTikkaLayer, 70, 90, 1, 11},
     {mk::kEarring, du::kCategories[du::kEarring].layerPattern, du::kEarringLayer, 170, 110, 1, 11},

@@ -1,5 +1,6 @@
 // Stage cards of the level screen and their caption ribbons. The cards show the
 // bride from the one model, dressed for each stage.
+#include "game/stage_rows.h"
 #include "tools/bride_model.h"
 #include "tools/kit/gloss.h"
 #include "tools/kit/ornaments.h"
@@ -7,6 +8,7 @@
 #include "tools/pictures/groups.h"
 #include "tools/pictures/style.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace art {
@@ -147,16 +149,26 @@ void mehndiScene(cairo_t* cr) {
     }, vertical(hex(0x2ab878), hex(0x127a48)), {4, palette::outline, 0, 4, 5, 0.3, 0.5});
     cairo_restore(cr);
 }
+
+// The scene each stage's card shows.
+void drawScene(Route stage, cairo_t* cr) {
+    switch (stage) {
+        case Route::Spa: return spaScene(cr);
+        case Route::Mackup: return makeupScene(cr);
+        case Route::Dressup: return dressupScene(cr);
+        case Route::HandMahendi: return mehndiScene(cr);
+        default: throw std::logic_error("levels: no card scene for this stage");
+    }
+}
 }  // namespace
 
 void levels(AssetWriter& out) {
-    card(hex(0xe6f8ff), hex(0xa8dcf4), spaScene).save(out, "Level_thumb1.png");
-    card(hex(0xffeef6), hex(0xffc0dc), makeupScene).save(out, "Level_thumb2.png");
-    card(hex(0xf4ecff), hex(0xd4bcf4), dressupScene).save(out, "Level_thumb3.png");
-    card(hex(0xfff4e6), hex(0xffd6a8), mehndiScene).save(out, "Level_thumb4.png");
-    const char* captions[] = {"Spa", "Makeup", "Dress Up", "Mehndi"};
-    const Rgba colors[] = {hex(0x2bb3d1), hex(0xe8398f), hex(0x9a5ae0), hex(0xe8701f)};
-    for (int n = 0; n < 4; ++n) ribbon(out, 380, 96, colors[n], captions[n]).save(out, "Level_text" + std::to_string(n + 1) + ".png");
+    for (const StageRow& stage : kStageRows) {
+        const LevelCard& c = stage.card;
+        card(hex(c.insideTop), hex(c.insideBottom), [&](cairo_t* cr) { drawScene(stage.route, cr); }).save(out, c.picture);
+    }
+    for (const StageRow& stage : kStageRows)
+        ribbon(out, 380, 96, hex(stage.card.ribbon), stage.card.title).save(out, stage.card.caption);
 }
 
 }  // namespace art

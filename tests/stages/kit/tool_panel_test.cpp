@@ -1,4 +1,5 @@
 // The tool panel: pages as data brought in and sent out, and the page arrows' opacity rule.
+#include "app/control_opacity.h"
 #include "stages/kit/tool_panel.h"
 
 #include <gtest/gtest.h>
@@ -42,29 +43,29 @@ TEST_F(Panel, APageComesInToItsRestingPlacesAndItsPulsingButtonKeepsBreathing) {
 }
 
 TEST_F(Panel, ArrowsDimAtTheEndsAndTheOtherOneLightsOnEveryTurn) {
-    EXPECT_EQ(forward(), ToolPanel::kEnabled);
-    EXPECT_EQ(back(), ToolPanel::kDisabled);
+    EXPECT_EQ(forward(), opacity::kEnabled);
+    EXPECT_EQ(back(), opacity::kDisabled);
     EXPECT_FALSE(panel_.backTapped({30.69f, 136.16f}));
     EXPECT_TRUE(panel_.forwardTapped({733.96f, 137.24f}));
 
     panel_.turnForward(-200);
     EXPECT_EQ(panel_.page(), 2);
-    EXPECT_EQ(back(), ToolPanel::kEnabled);
-    EXPECT_EQ(forward(), ToolPanel::kEnabled);
+    EXPECT_EQ(back(), opacity::kEnabled);
+    EXPECT_EQ(forward(), opacity::kEnabled);
     panel_.turnForward(-200);
     EXPECT_EQ(panel_.page(), 3);
-    EXPECT_EQ(forward(), ToolPanel::kDisabled);
+    EXPECT_EQ(forward(), opacity::kDisabled);
     EXPECT_FALSE(panel_.forwardTapped({733.96f, 137.24f}));
     // Past the last page the number stays.
     panel_.turnForward(-200);
     EXPECT_EQ(panel_.page(), 3);
 
     panel_.turnBack(1200);
-    EXPECT_EQ(forward(), ToolPanel::kEnabled);
-    EXPECT_EQ(back(), ToolPanel::kEnabled);
+    EXPECT_EQ(forward(), opacity::kEnabled);
+    EXPECT_EQ(back(), opacity::kEnabled);
     panel_.turnBack(1200);
     EXPECT_EQ(panel_.page(), 1);
-    EXPECT_EQ(back(), ToolPanel::kDisabled);
+    EXPECT_EQ(back(), opacity::kDisabled);
 }
 
 TEST_F(Panel, TurningSendsTheLeavingPageOutAfterATenthOfASecond) {

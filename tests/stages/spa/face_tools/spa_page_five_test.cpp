@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/stages/spa_face_tools/spa_log_helpers.h"
+#include "tests/stages/spa/face_tools/spa_log_helpers.h"
 #include "tests/stages/support/spa_face_scripts.h"
 
 using namespace spaScripts;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/stages/support/icon_ad_check.h"
 #include "tests/stages/support/makeup_scripts.h"
 
 using namespace makeupScripts;
@@ -20,15 +21,6 @@ TEST(MakeupIconAd, IsSettledOnceAtTheStagesSpotWhileTheStageBuilds) {
     };
     for (const auto& [flags, expected] : cases) {
         SCOPED_TRACE(expected);
-        const SimResult r = runSim(toMakeup(), flags);
-        ASSERT_EQ(r.exitCode, 0) << r.errors;
-        const auto built = r.find("analytics screen MackupView");
-        ASSERT_TRUE(built);
-        const auto shown = r.find("scene Mackup", *built);
-        const auto icon = r.findPrefix("ad showIconAd", *built);
-        ASSERT_TRUE(shown && icon);
-        EXPECT_LT(*icon, *shown);
-        EXPECT_EQ(r.lines[*icon].text(), expected);
-        EXPECT_FALSE(r.findPrefix("ad showIconAd", *icon + 1)) << "settled more than once";
+        expectIconAdSettledOnce(runSim(toMakeup(), flags), "MackupView", "Mackup", expected);
     }
 }

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/stages/spa_face_tools/spa_log_helpers.h"
+#include "tests/stages/spa/face_tools/spa_log_helpers.h"
 #include "tests/stages/support/shot_pixels.h"
 #include "tests/stages/support/spa_face_scripts.h"
 

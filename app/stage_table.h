@@ -1,0 +1,48 @@
+#pragma once
+// The stages in play order, one row each: which screen a level number opens, what analytics calls
+// it, where finishing it leads and which card the level screen shows for it. The rows name every
+// stage, so they live with the routes (game/) and are installed at start; the level screen, the
+// loading screen and the stages read them here.
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "app/routing.h"
+
+// A stage's card on the level screen and how the picture generator draws it.
+struct LevelCard {
+    const char* picture;   // the card
+    const char* caption;   // the caption ribbon on top of it
+    const char* title;     // the ribbon's text
+    uint32_t insideTop;    // the card window's colours, 0xRRGGBB
+    uint32_t insideBottom;
+    uint32_t ribbon;
+};
+
+// What analytics calls a stage: its screen (name and class), the events on entry and on leaving.
+struct StageNames {
+    const char* screen;
+    const char* startEvent;
+    const char* endEvent;
+};
+
+struct StageRow {
+    Route route;
+    int level;               // the number the level screen and the loading screen open it by
+    const char* name;        // short name, for summaries
+    const char* scene;       // the scene's name in the event log (its stage class)
+    StageNames analytics;
+    std::optional<Route> next;  // the stage that follows, nothing for the last
+    LevelCard card;
+};
+
+// The table must outlive every use (the game's is a constant array); installing again replaces it.
+void installStageTable(std::span<const StageRow> rows);
+std::span<const StageRow> stageRows();
+int stageCount();
+
+// The row of a stage's route or of a level number; a route or number with no row is a programming
+// error and stops the program.
+const StageRow& stageRowOf(Route route);
+// The stage of a level number; nothing when no row has that number.
+std::optional<Route> stageRoute(int level);
