@@ -12,7 +12,7 @@ const crypto = require("crypto");
 const http = require("http");
 const fs = require("fs");
 const path = require("path");
-const zlib = require("zlib");
+const { encodedBody } = require("./web_encoding");
 
 const [root, portText = "8080", scripts] = process.argv.slice(2);
 if (!root) {
@@ -43,20 +43,6 @@ function entry(file, stat) {
   const made = { key, body, hash, etag: `"${hash.slice(0, 32)}"`, modified: stat.mtime.toUTCString(), packed: {} };
   cache.set(file, made);
   return made;
-}
-
-// The body in the encoding asked for, when it saves at least a tenth; else the plain one.
-function encoded(e, accepts) {
-  for (const [name, pack] of [
-    ["br", (b) => zlib.brotliCompressSync(b, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 9 } })],
-    ["gzip", (b) => zlib.gzipSync(b, { level: 9 })],
-  ]) {
-    if (!new RegExp(`\\b${name}\\b`).test(accepts)) continue;
-    if (!(name in e.packed)) e.packed[name] = pack(e.body);
-    if (e.packed[name].length < 0.9 * e.body.length) return [name, e.packed[name]];
-    return [null, e.body];  // it does not compress: the other encoding will not either
-  }
-  return [null, e.body];
 }
 
 const logAnswers = process.env.BRIDE_SERVE_LOG === "1";
@@ -101,7 +87,7 @@ const server = http.createServer((req, res) => {
     answered(req, 304, 0);
     return res.end();
   }
-  const [encoding, body] = encoded(e, req.headers["accept-encoding"] || "");
+  const [encoding, body] = encodedBody(e.body, req.headers["accept-encoding"] || "", e.packed);
   if (encoding) headers["Content-Encoding"] = encoding;
   headers["Content-Length"] = body.length;
   res.writeHead(200, headers);
