@@ -18,7 +18,7 @@ import sys
 
 build, source, icons = sys.argv[1:4]
 PROGRAMS = {'simd': ['bride.js', 'bride.wasm'], 'plain': ['bride-nosimd.js', 'bride-nosimd.wasm']}
-DATA = ['bride.data']
+DATA = ['bride.data'] + sorted(n for n in os.listdir(build) if n.startswith('pack-') and n.endswith('.data'))
 
 
 def version(name):

@@ -7,6 +7,7 @@
 #include "app/saved_look.h"
 #include "app/screen_chrome.h"
 #include "app/shared_state.h"
+#include "app/stage_data.h"
 #include "app/stage_table.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
@@ -231,7 +232,8 @@ void LevelScreen::Go_to_play(float /*dt*/) {
     Vantora::showInterstitialAds();
     setTouchOff();
     if (Current_level == 1) reset();
-    replaceSceneWith(*stage);
+    // A stage whose data has not all arrived yet opens behind the loading screen, which waits for it.
+    replaceSceneWith(stageDataProgress(*stage) < 1 ? Route::StageLoading : *stage);
 }
 
 void LevelScreen::MoveNext(float /*dt*/) {

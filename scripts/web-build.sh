@@ -23,6 +23,10 @@ cache=${XDG_CACHE_HOME:-${HOME:-/nonexistent}/.cache}/indian-bride
 libs=${BRIDE_WASM_LIBS:-$cache/wasm-libs-$key}
 mkdir -p "$(dirname "$libs")" 2>/dev/null && [ -w "$(dirname "$libs")" ] || libs=$web/wasm-libs
 JOBS=$jobs bash "$src/scripts/wasm-libs.sh" "$libs"
+# The asset build's lists of each generator group's files, which split the data into packs by stage
+# (beside the assets, also when this native build reuses another's).
+groups=$(dirname "$(realpath "$native/assets")")/tools/stamps
+[ -f "$groups/make_pictures-spa_face.stamp" ] || groups=
 # build FOLDER CMAKE_OPTION... [-- TARGET...]
 build() {
   local dir=$1 options=() targets=()
@@ -30,7 +34,7 @@ build() {
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
   [ $# -gt 0 ] && shift && targets=("$@")
   emcmake cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIDE_TESTS=OFF -DBRIDE_BENCH=OFF \
-    -DBRIDE_PREBUILT_ASSETS="$native/assets" -DBRIDE_WASM_LIBS="$libs" "${options[@]}" >/dev/null
+    -DBRIDE_PREBUILT_ASSETS="$native/assets" -DBRIDE_ASSET_GROUPS="$groups" -DBRIDE_WASM_LIBS="$libs" "${options[@]}" >/dev/null
   if ! ninja -C "$dir" -j "$jobs" "${targets[@]}" >"$dir/ninja.log" 2>&1; then
     grep -v '^\[' "$dir/ninja.log" | tail -40
     echo "web build failed (the whole output is in $dir/ninja.log)"

@@ -3,8 +3,9 @@
 // answers like a static one (versions kept a year, 304 for what the browser has, compressed bodies);
 // a first visit leaves the game in the service worker's cache, so a second visit downloads almost
 // nothing and a reload with the server gone still plays; Chromium finds the app installable; on iOS
-// Safari the page stops zooming gestures and hints once how to add it to the home screen.
-// Prints the bytes of each visit.
+// Safari the page stops zooming gestures and hints once how to add it to the home screen. The first
+// picture needs only the front end's data; a play that reaches a stage before its pack has come
+// waits on the loading screen until it has. Prints the bytes of each visit.
 // Usage: app_test.js WEB_BUILD   (puppeteer-core is found through NODE_PATH)
 "use strict";
 const { spawn } = require("child_process");
@@ -31,7 +32,7 @@ function chromiumPath() {
 
 // The server, counting the body bytes it sends.
 function startServer() {
-  const server = spawn("node", [path.join(__dirname, "../../scripts/web-serve.js"), webBuild, "0"],
+  const server = spawn("node", [path.join(__dirname, "../../scripts/web-serve.js"), webBuild, "0", path.join(__dirname, "scripts")],
                        { env: { ...process.env, BRIDE_SERVE_LOG: "1" } });
   const served = { bytes: 0, answers: [] };
   let pending = "";
@@ -112,18 +113,21 @@ async function main() {
     if (before) await before(page);
     await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     const log = [];
-    let firstFrame = null;
+    let firstFrame = null, bytesAtFirstFrame = null;
     page.on("pageerror", (e) => errors.push(`${what}: page error: ${e.message}`));
     page.on("console", (msg) => {
       const text = msg.text();
       if (msg.type() === "error") errors.push(`${what}: console error: ${text}`);
       if (text.startsWith("bride| ")) log.push(text.slice(7));
-      if (text.startsWith("bride-first-frame ")) firstFrame = Number(text.split(" ")[1]);
+      if (text.startsWith("bride-first-frame ")) {
+        firstFrame = Number(text.split(" ")[1]);
+        bytesAtFirstFrame = served.bytes;
+      }
     });
     await page.goto(`http://127.0.0.1:${port}/?log=1`);
     for (let waited = 0; firstFrame === null && waited < 30000; waited += 50) await sleep(50);
     if (firstFrame === null) fail(`${what}: no first frame in 30 s`);
-    return { page, log, firstFrame: () => firstFrame };
+    return { page, log, firstFrame: () => firstFrame, bytesAtFirstFrame: () => bytesAtFirstFrame };
   };
   // Whether the game plays on: from line `from` of its log, its clock passes 3 s (the first loading
   // screen's bar has started filling and the banner check has run three times).
@@ -135,6 +139,55 @@ async function main() {
     return false;
   };
   try {
+    // The makeup stage picked while its pack is held back: the loading screen shows and waits, and
+    // the stage opens with all its pictures once the pack comes. The first frame came before any
+    // stage pack was asked for.
+    {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setRequestInterception(true);
+      const held = [], asked = [];
+      let firstFrameAt = null;
+      page.on("request", (r) => {
+        const file = new URL(r.url()).pathname;
+        asked.push(file);
+        if (file === "/pack-makeup.data") held.push(r);
+        else r.continue();
+      });
+      const log = [];
+      page.on("console", (msg) => {
+        const text = msg.text();
+        if (text.startsWith("bride| ")) log.push(text.slice(7));
+        if (text.startsWith("bride-first-frame ")) firstFrameAt = asked.length;
+        // The script's screenshots are not looked at here: it goes on at once.
+        if (text.startsWith("bride-shot ")) page.evaluate(() => window.brideContinue()).catch(() => {});
+      });
+      page.on("pageerror", (e) => errors.push(`held pack: page error: ${e.message}`));
+      await page.goto(`http://127.0.0.1:${port}/?script=/scripts/makeup.txt&packs=late&fast=1`);
+      const waitFor = async (pattern, ms) => {
+        for (let waited = 0; waited < ms; waited += 50) {
+          if (log.some((line) => pattern.test(line))) return true;
+          await sleep(50);
+        }
+        return false;
+      };
+      if (!(await waitFor(/ scene loading_screen_complete$/, 30000)))
+        fail(`a stage picked before its pack came did not open the loading screen: ${log.filter((l) => / scene /.test(l)).join(" | ")}`);
+      await sleep(1500);
+      if (log.some((line) => / scene Mackup$/.test(line))) fail("the makeup stage opened before its pack came");
+      if (held.length !== 1) fail(`the makeup pack was asked for ${held.length} times`);
+      const beforeFirst = asked.slice(0, firstFrameAt ?? asked.length);
+      if (beforeFirst.some((f) => f.startsWith("/pack-"))) fail(`the first frame waited for a stage pack: ${beforeFirst}`);
+      held.forEach((r) => r.continue());
+      if (!(await waitFor(/ scene Mackup$/, 15000))) {
+        const state = await page.evaluate(() => JSON.stringify(["spa", "makeup", "dressup", "mehndi"].map((n) => Module.bridePackProgress(n))));
+        fail(`the makeup stage did not open once its pack came (packs ${state}): ${log.slice(-4).join(" | ")}`);
+      }
+      const missing = log.filter((line) => / missing /.test(line));
+      if (missing.length) fail(`files missing once the pack came: ${missing.join(" | ")}`);
+      await context.close();
+    }
+
     // iOS Safari (told by its platform, in a context of its own): pinch and double-tap zoom are
     // stopped, and the home screen hint shows on the first visit only.
     const iosContext = await browser.createBrowserContext();
@@ -206,7 +259,8 @@ async function main() {
 
     if (errors.length) fail(errors.join("\n"));
     const mb = (n) => (n / 1e6).toFixed(2) + " MB";
-    console.log(`first visit ${mb(firstBytes)} over the wire (first frame ${first.firstFrame()} ms), second visit ` +
+    console.log(`first visit ${mb(firstBytes)} over the wire, ${mb(first.bytesAtFirstFrame())} of them before the first ` +
+                `frame (${first.firstFrame()} ms), second visit ` +
                 `${(secondBytes / 1024).toFixed(1)} KB (first frame ${second.firstFrame()} ms), offline reload's first frame ` +
                 `${reloadedFrame} ms; storage persisted: ${persisted}`);
   } finally {
