@@ -18,14 +18,14 @@ if(TARGET engine_web AND web_app_srcs)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${BRIDE_ASSET_DIR}/*)
   set(web_loader ${CMAKE_CURRENT_BINARY_DIR}/bride_data_loader.js)
-  # With the asset build's group lists (its stamps), the assets only one stage uses go into that
-  # stage's pack, which the page loads after its first frame.
+  # With the asset build's group lists (its stamps), the data is split into packs (the front end's
+  # and each stage's, cmake/web_stage_packs.py), which the page loads after its first frame.
   set(BRIDE_ASSET_GROUPS "" CACHE PATH "The asset build's stamps folder, listing each generator group's files")
   set(web_packs)
   set(web_pack_files)
   if(BRIDE_ASSET_GROUPS AND EXISTS ${BRIDE_ASSET_GROUPS})
     set(web_packs --stage-packs ${BRIDE_ASSET_GROUPS} ${CMAKE_SOURCE_DIR}/game/screen_pictures.h ${BRIDE_ASSET_DIR})
-    foreach(pack spa makeup dressup mehndi)
+    foreach(pack front spa makeup dressup mehndi)
       list(APPEND web_pack_files ${CMAKE_BINARY_DIR}/pack-${pack}.data)
     endforeach()
   endif()

@@ -1,9 +1,11 @@
-"""The web page's data in packs by stage: which assets only one stage uses, and the packs' files.
+"""The web page's data in packs: the first loading screen's files, the front end's, and each stage's.
 
 A stage's pictures are the ones its generator groups draw (the asset build's stamps list each
 group's files: make_pictures-spa_face.stamp, ...). One that another stage or a front-end screen
 opens with (the route table's picture rows, game/screen_pictures.h) stays with the front end. The
-rest go into that stage's pack, which the page loads after its first frame.
+first loading screen's pictures (its row of the table), the fonts, the music that starts at launch
+and the sound of its play button stay in the package the page starts with; every other file goes
+into the front end's pack. The page loads the packs after its first frame.
 
 A pack is: a 4-byte little-endian length, that many bytes of JSON ([[name, size], ...] in name
 order), then the files' bytes one after another.
@@ -20,6 +22,11 @@ STAGES = {
     'dressup': (['dressup_'], ['kDressupPictures']),
     'mehndi': (['mehndi_'], ['kHandMahendiPictures', 'kLagMahendiPictures']),
 }
+
+
+# What the first loading screen needs besides its row of pictures.
+FIRST_SCREEN_FILES = {'Indian_Bg_Music.mp3', 'button_sound.mp3'}
+FIRST_SCREEN_TABLE = 'kFirstLoadingPictures'
 
 
 def table_pictures(header_text):
@@ -57,7 +64,14 @@ def stage_files(stamps_dir, header_path, asset_dir):
     for names in packs.values():
         for n in names:
             counts[n] = counts.get(n, 0) + 1
-    return {pack: [n for n in names if counts[n] == 1] for pack, names in packs.items()}
+    packs = {pack: [n for n in names if counts[n] == 1] for pack, names in packs.items()}
+    # The front end's pack: the rest but the first screen's (and the fonts, in their folder).
+    staged = set().union(*(set(names) for names in packs.values()))
+    first = tables.get(FIRST_SCREEN_TABLE, set()) | FIRST_SCREEN_FILES
+    packs['front'] = sorted(n for n in os.listdir(asset_dir)
+                            if os.path.isfile(os.path.join(asset_dir, n)) and n not in staged and n not in first
+                            and not n.endswith('.ttf') and not n.endswith('.txt'))
+    return packs
 
 
 def write_pack(path, asset_dir, names):

@@ -7,7 +7,7 @@
 #include "app/saved_look.h"
 #include "app/screen_chrome.h"
 #include "app/shared_state.h"
-#include "app/stage_data.h"
+#include "app/route_data.h"
 #include "app/stage_table.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
@@ -233,7 +233,7 @@ void LevelScreen::Go_to_play(float /*dt*/) {
     setTouchOff();
     if (Current_level == 1) reset();
     // A stage whose data has not all arrived yet opens behind the loading screen, which waits for it.
-    replaceSceneWith(stageDataProgress(*stage) < 1 ? Route::StageLoading : *stage);
+    replaceSceneWith(routeDataProgress(*stage) < 1 ? Route::StageLoading : *stage);
 }
 
 void LevelScreen::MoveNext(float /*dt*/) {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/app_delegate.h"
-#include "app/stage_data.h"
+#include "app/route_data.h"
 #include "app/sim/script.h"
 #include "app/sim/sim_host.h"
 #include "app/sim/script_feed.h"
@@ -56,9 +56,11 @@ EM_JS(double, pagePackProgress, (const char* pack), {
 });
 // clang-format on
 
-// The stages' data packs, as the build names them (the two mehndi stages share theirs).
-float stagePackProgress(Route route) {
+// The data packs, as the build names them: the front end's (which the title and all after it need)
+// and the stages' (the two mehndi stages share theirs).
+float packProgress(Route route) {
     switch (route) {
+        case Route::Title: return float(pagePackProgress("front"));
         case Route::Spa: return float(pagePackProgress("spa"));
         case Route::Mackup: return float(pagePackProgress("makeup"));
         case Route::Dressup: return float(pagePackProgress("dressup"));
@@ -97,7 +99,7 @@ void launch() {
     if (!s.script) eng::SettingsStore::instance().setFlushListener(&eng::saveBrowserStorage);
 
     installGameRoutes();
-    setStageDataProgress(&stagePackProgress);
+    setRouteDataProgress(&packProgress);
     s.host = std::make_unique<SimHost>(*s.runner, s.dataFolder, /*outboundButtons=*/false);
     AppDelegate& app = applicationEntryPoint(*s.host);
     const bool fast = fromPage("brideFast").has_value();

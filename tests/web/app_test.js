@@ -139,31 +139,31 @@ async function main() {
     return false;
   };
   try {
-    // The makeup stage picked while its pack is held back: the loading screen shows and waits, and
-    // the stage opens with all its pictures once the pack comes. The first frame came before any
-    // stage pack was asked for.
+    // The first picture with every pack held back: it needs none. Then the makeup stage picked
+    // while its pack is still held: the loading screen shows and waits, and the stage opens with all
+    // its pictures once the pack comes. The script plays in real time, as a child would.
     {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
       await page.setRequestInterception(true);
-      const held = [], asked = [];
-      let firstFrameAt = null;
+      const held = [];
+      let release = () => false;  // every pack is held until the first frame
       page.on("request", (r) => {
         const file = new URL(r.url()).pathname;
-        asked.push(file);
-        if (file === "/pack-makeup.data") held.push(r);
+        if (/^\/pack-\w+\.data$/.test(file) && !release(file)) held.push([file, r]);
         else r.continue();
       });
       const log = [];
+      let firstFrame = false;
       page.on("console", (msg) => {
         const text = msg.text();
         if (text.startsWith("bride| ")) log.push(text.slice(7));
-        if (text.startsWith("bride-first-frame ")) firstFrameAt = asked.length;
+        if (text.startsWith("bride-first-frame ")) firstFrame = true;
         // The script's screenshots are not looked at here: it goes on at once.
         if (text.startsWith("bride-shot ")) page.evaluate(() => window.brideContinue()).catch(() => {});
       });
-      page.on("pageerror", (e) => errors.push(`held pack: page error: ${e.message}`));
-      await page.goto(`http://127.0.0.1:${port}/?script=/scripts/makeup.txt&packs=late&fast=1`);
+      page.on("pageerror", (e) => errors.push(`held packs: page error: ${e.message}`));
+      await page.goto(`http://127.0.0.1:${port}/?script=/scripts/makeup.txt&packs=late`);
       const waitFor = async (pattern, ms) => {
         for (let waited = 0; waited < ms; waited += 50) {
           if (log.some((line) => pattern.test(line))) return true;
@@ -171,20 +171,22 @@ async function main() {
         }
         return false;
       };
+      for (let waited = 0; !firstFrame && waited < 30000; waited += 50) await sleep(50);
+      if (!firstFrame) fail("no first frame while the packs were held back");
+      release = (file) => file !== "/pack-makeup.data";
+      for (const [file, r] of held.splice(0)) {
+        if (release(file)) r.continue();
+        else held.push([file, r]);
+      }
       if (!(await waitFor(/ scene loading_screen_complete$/, 30000)))
         fail(`a stage picked before its pack came did not open the loading screen: ${log.filter((l) => / scene /.test(l)).join(" | ")}`);
       await sleep(1500);
       if (log.some((line) => / scene Mackup$/.test(line))) fail("the makeup stage opened before its pack came");
       if (held.length !== 1) fail(`the makeup pack was asked for ${held.length} times`);
-      const beforeFirst = asked.slice(0, firstFrameAt ?? asked.length);
-      if (beforeFirst.some((f) => f.startsWith("/pack-"))) fail(`the first frame waited for a stage pack: ${beforeFirst}`);
-      held.forEach((r) => r.continue());
-      if (!(await waitFor(/ scene Mackup$/, 15000))) {
-        const state = await page.evaluate(() => JSON.stringify(["spa", "makeup", "dressup", "mehndi"].map((n) => Module.bridePackProgress(n))));
-        fail(`the makeup stage did not open once its pack came (packs ${state}): ${log.slice(-4).join(" | ")}`);
-      }
+      held.forEach(([, r]) => r.continue());
+      if (!(await waitFor(/ scene Mackup$/, 15000))) fail(`the makeup stage did not open once its pack came: ${log.slice(-4).join(" | ")}`);
       const missing = log.filter((line) => / missing /.test(line));
-      if (missing.length) fail(`files missing once the pack came: ${missing.join(" | ")}`);
+      if (missing.length) fail(`files missing once the packs came: ${missing.join(" | ")}`);
       await context.close();
     }
 
@@ -225,6 +227,8 @@ async function main() {
     ]);
     if (!ready || ready.length !== 1) fail(`the service worker did not become ready with one cache: ${JSON.stringify(ready)}`);
     const firstBytes = served.bytes;
+    // The game has all it asks for, the first screen's files first and the packs after.
+    if (!(await playsOn(first.log))) fail(`the first visit does not play on: ${first.log.slice(-5).join(" | ")}`);
     const persisted = await first.page.evaluate(() => navigator.storage.persisted());
     const cdp = await first.page.target().createCDPSession();
     const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
@@ -257,6 +261,10 @@ async function main() {
       fail(`offline: the reload does not play on: ${second.log.slice(before).slice(-5).join(" | ")}`);
     await second.page.close();
 
+    for (const [what, log] of [["first visit", first.log], ["second visit and offline reload", second.log]]) {
+      const missing = log.filter((line) => / missing /.test(line));
+      if (missing.length) fail(`${what}: files missing: ${missing.join(" | ")}`);
+    }
     if (errors.length) fail(errors.join("\n"));
     const mb = (n) => (n / 1e6).toFixed(2) + " MB";
     console.log(`first visit ${mb(firstBytes)} over the wire, ${mb(first.bytesAtFirstFrame())} of them before the first ` +
