@@ -1,18 +1,35 @@
 #include "engine/render/render_frame.h"
 
 #include "engine/director/director.h"
+#include "engine/render/damage_tracker.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
 
-void renderFrame(RenderTarget& target, Color4F background) {
-    // Kept between frames so its storage is reused.
+namespace {
+// Kept between frames so its storage is reused.
+RenderQueue& frameQueue() {
     static RenderQueue queue;
+    return queue;
+}
+}  // namespace
+
+void renderFrame(RenderTarget& target, Color4F background) {
+    RenderQueue& queue = frameQueue();
     Renderer& renderer = Renderer::instance();
     renderer.clear(target, background);
     Director::instance().visitScene(queue);
     queue.flush(renderer, target);
+}
+
+const std::vector<PixelRect>& renderFrameDamage(RenderTarget& target, DamageTracker& tracker, Color4F background) {
+    RenderQueue& queue = frameQueue();
+    Director::instance().visitScene(queue);
+    queue.sortForDrawing();
+    const std::vector<PixelRect>& damage = tracker.draw(Renderer::instance(), target, queue.quads(), background);
+    queue.clear();
+    return damage;
 }
 
 }  // namespace eng
