@@ -1,8 +1,11 @@
+#include <cstdio>
+#include <cstdlib>
 #include "engine/render/damage_tracker.h"
 
 #include <algorithm>
 
 #include "engine/render/damage_rects.h"
+#include "engine/render/ordered_match.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
@@ -21,12 +24,21 @@ void DamageTracker::findDamage() {
     while (head < n && head < m && last_[head] == now_[head]) ++head;
     size_t tail = 0;
     while (tail < n - head && tail < m - head && last_[n - 1 - tail] == now_[m - 1 - tail]) ++tail;
-    // The middles, paired by position: a pair that is equal is matched, every other quad damages its reach.
-    for (size_t i = head; i < std::max(n, m) - tail; ++i) {
-        const bool inLast = i < n - tail, inNow = i < m - tail;
-        if (inLast && inNow && last_[i] == now_[i]) continue;
-        if (inLast) damage_.push_back(last_[i].reach);
-        if (inNow) damage_.push_back(now_[i].reach);
+    const int lastMiddle = int(n - head - tail), nowMiddle = int(m - head - tail);
+    if (matchInOrder(last_.data() + head, lastMiddle, now_.data() + head, nowMiddle, kMostUnmatched, lastLeft_,
+                     nowLeft_, matching_)) {
+        for (int i = 0; i < lastMiddle; ++i)
+            if (lastLeft_[size_t(i)]) damage_.push_back(last_[head + size_t(i)].reach);
+        for (int i = 0; i < nowMiddle; ++i)
+            if (nowLeft_[size_t(i)]) damage_.push_back(now_[head + size_t(i)].reach);
+    } else {
+        // Much changed: the middles paired by position, each quad of a pair that differs damaging its reach.
+        for (size_t i = head; i < std::max(n, m) - tail; ++i) {
+            const bool inLast = i < n - tail, inNow = i < m - tail;
+            if (inLast && inNow && last_[i] == now_[i]) continue;
+            if (inLast) damage_.push_back(last_[i].reach);
+            if (inNow) damage_.push_back(now_[i].reach);
+        }
     }
     mergeDamage(damage_);
 }
@@ -50,13 +62,15 @@ const std::vector<PixelRect>& DamageTracker::draw(Renderer& renderer, RenderTarg
         damage_.clear();
         return damage_;
     }
-    now_.resize(quads.size());
-    for (size_t i = 0; i < quads.size(); ++i) {
-        Drawn& d = now_[i];
-        d.quad = quads[i];
-        d.serial = quads[i].texture ? quads[i].texture->serial() : 0;
-        d.generation = quads[i].texture ? quads[i].texture->generation() : 0;
-        d.reach = renderer.reach(target, quads[i]);
+    // Quads that change no pixel (faded out, off the target) are left out: whatever they do, they
+    // damage nothing.
+    now_.clear();
+    for (const DrawQuad& q : quads) {
+        if (drawsNothing(q)) continue;
+        const PixelRect reach = renderer.reach(target, q);
+        if (reach.empty()) continue;
+        const uint64_t serial = q.texture ? q.texture->serial() : 0, generation = q.texture ? q.texture->generation() : 0;
+        now_.push_back({q, serial, generation, reach});
     }
     if (sameTargetAsBefore(target, background)) {
         findDamage();

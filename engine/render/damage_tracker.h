@@ -2,19 +2,22 @@
 // Draws frame after frame into one target, each only where it differs from the one before.
 //
 // The tracker keeps the last frame's quads in drawing order, each with its picture's serial and pixel
-// generation and its reach (the pixels drawing it may change). The new frame's quads are matched to
-// those as a common subsequence that keeps their order: the equal quads at the start and at the end,
-// then the middle paired by position. A pixel outside the reach of every quad left unmatched (moved,
-// changed, new or gone, or drawn with a picture whose pixels changed) sees the same quads in the same
-// order over the same background in both frames, so it keeps its value; only the others are cleared
-// and drawn again, through the target's clip, which gives them exactly the values a whole redraw gives.
-// A new or resized target, pixels of the target written by anyone else, a changed background and the
-// first frame draw everything.
+// generation and its reach (the pixels drawing it may change); quads that change no pixel (wholly
+// transparent, off the target) are left out. The new frame's quads are matched to those as a common
+// subsequence that keeps their order: the equal quads at the start and at the end, then the longest
+// common subsequence of the middles, or the middles paired by position when that would leave many
+// quads over anyway. A pixel outside the reach of every quad left unmatched (moved, changed, new or
+// gone, or drawn with a picture whose pixels changed) sees the same quads in the same order over the
+// same background in both frames, so it keeps its value; only the others are cleared and drawn again,
+// through the target's clip, which gives them exactly the values a whole redraw gives. A new or
+// resized target, pixels of the target written by anyone else, a changed background and the first
+// frame draw everything.
 #include <cstdint>
 #include <vector>
 
 #include "engine/math/color.h"
 #include "engine/render/draw_command.h"
+#include "engine/render/ordered_match.h"
 #include "engine/render/render_target.h"
 
 namespace eng {
@@ -49,7 +52,12 @@ private:
     // Clears and draws each rectangle of damage_ through the target's clip.
     void drawDamage(Renderer& renderer, RenderTarget& target, Color4F background);
 
+    // Past this many quads moved, changed, new or gone, their damage is found by position.
+    static constexpr int kMostUnmatched = 64;
+
     std::vector<Drawn> last_, now_;
+    std::vector<char> lastLeft_, nowLeft_;  // the middles' quads left unmatched
+    OrderedMatchScratch matching_;
     std::vector<PixelRect> damage_;
     std::vector<DrawQuad> reaching_;  // the quads that reach the rectangle being drawn
     bool known_ = false;              // last_ is what the target shows

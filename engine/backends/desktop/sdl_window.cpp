@@ -152,7 +152,8 @@ bool SdlWindow::setIcon(const Texture& picture) {
     return true;
 }
 
-void SdlWindow::present(const Texture& frame) {
+void SdlWindow::present(const Texture& frame, const std::vector<PixelRect>& changed) {
+    bool sendAll = false;
     if (!texture_ || textureW_ != frame.width() || textureH_ != frame.height()) {
         if (texture_) SDL_DestroyTexture(texture_);
         // Bytes in memory are R, G, B, A: the frame's own layout. The frame is opaque, so its
@@ -163,8 +164,18 @@ void SdlWindow::present(const Texture& frame) {
         textureH_ = frame.height();
         if (!texture_) return;
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        sendAll = true;
     }
-    SDL_UpdateTexture(texture_, nullptr, frame.pixels(), frame.width() * 4);
+    if (sendAll) {
+        SDL_UpdateTexture(texture_, nullptr, frame.pixels(), frame.width() * 4);
+    } else {
+        for (const PixelRect& r : changed) {
+            const PixelRect part = r.intersect({0, 0, frame.width(), frame.height()});
+            if (part.empty()) continue;
+            const SDL_Rect rect{part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0};
+            SDL_UpdateTexture(texture_, &rect, frame.pixels() + frame.offset(part.x0, part.y0), frame.width() * 4);
+        }
+    }
     SDL_SetRenderDrawColor(renderer_, kBarRed, kBarGreen, kBarBlue, 255);
     SDL_RenderClear(renderer_);
     const Letterbox box = letterbox();

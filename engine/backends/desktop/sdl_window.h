@@ -4,9 +4,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/backends/desktop/letterbox.h"
 #include "engine/math/vec2.h"
+#include "engine/render/render_target.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -32,8 +34,10 @@ public:
     Size drawableSize() const;
     // Where the game's surface lies in it.
     Letterbox letterbox() const;
-    // Shows a frame of the surface's size in the surface, the bars around it.
-    void present(const Texture& frame);
+    // Shows a frame of the surface's size in the surface, the bars around it. Only the `changed`
+    // pixels of the frame are sent again (all of them when the frame's size is new); with none
+    // changed the window is painted again from what it was sent before, as after being uncovered.
+    void present(const Texture& frame, const std::vector<PixelRect>& changed);
     // Window points (as mouse events report them) to drawable pixels, for high-density screens.
     Vec2 toDrawablePixels(Vec2 windowPoint) const;
     void toggleFullscreen();
