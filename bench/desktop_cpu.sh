@@ -8,7 +8,7 @@ set -u
 bride=$1 seconds=${2:-10} place=${3:-title}
 source "$(dirname "$0")/../scripts/xvfb_session.sh"
 startXvfb 1280x1024 || { echo "Xvfb did not start" >&2; exit 1; }
-SDL_AUDIODRIVER=dummy "$bride" --size 600x800 --data "$work/data" --log "$work/log.txt" --seed 3 >/dev/null 2>&1 &
+SDL_AUDIODRIVER=dummy "$bride" ${BRIDE_FLAGS:-} --size 600x800 --data "$work/data" --log "$work/log.txt" --seed 3 >/dev/null 2>&1 &
 game_pid=$!
 game_time() { tail -n1 "$work/log.txt" 2>/dev/null | cut -d' ' -f1; }
 # Waits for the event log to name `scene`; false when it does not within ten seconds.
