@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/backends/desktop/window_surface.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -89,16 +90,17 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
         w->renderer_ = nullptr;
     }
     if (!w->renderer_) {
-        // The window's own pixels, sent straight to the display.
+        // The window's own pixels, sent straight to the display: only the changed parts of each frame.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!w->renderer_) {
-        std::fprintf(stderr, "bride: cannot draw into the window: %s\n", SDL_GetError());
-        return nullptr;
+        if (!SDL_GetWindowSurface(w->window_)) {
+            std::fprintf(stderr, "bride: cannot draw into the window: %s\n", SDL_GetError());
+            return nullptr;
+        }
+        w->surface_ = std::make_unique<WindowSurface>(w->window_);
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(w->renderer_, &info) == 0) w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (w->renderer_ && SDL_GetRendererInfo(w->renderer_, &info) == 0)
+        w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     return w;
 }
@@ -112,7 +114,8 @@ SdlWindow::~SdlWindow() {
 
 Size SdlWindow::drawableSize() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    else SDL_GetWindowSizeInPixels(window_, &w, &h);
     return {static_cast<float>(std::max(1, w)), static_cast<float>(std::max(1, h))};
 }
 
@@ -153,6 +156,10 @@ bool SdlWindow::setIcon(const Texture& picture) {
 }
 
 void SdlWindow::present(const Texture& frame, const std::vector<PixelRect>& changed) {
+    if (surface_) {
+        surface_->present(frame, letterbox(), changed, {kBarRed, kBarGreen, kBarBlue, 255});
+        return;
+    }
     bool sendAll = false;
     if (!texture_ || textureW_ != frame.width() || textureH_ != frame.height()) {
         if (texture_) SDL_DestroyTexture(texture_);

@@ -17,6 +17,7 @@ struct SDL_Texture;
 namespace eng {
 
 class Texture;
+class WindowSurface;
 
 struct WindowOptions {
     bool fullscreen = false;
@@ -51,7 +52,8 @@ public:
 private:
     SdlWindow() = default;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;  // none when drawing in software: then surface_ shows the frames
+    std::unique_ptr<WindowSurface> surface_;
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
     bool vsync_ = false;
