@@ -47,7 +47,12 @@ void mergeDamage(std::vector<PixelRect>& rects) {
             }
         }
     }
-    if (rects.size() > kMaxKept) toBoundingBox(rects);
+    // Each pass over the quads repeats the work of every quad that spans several rectangles, so pieces
+    // that fill most of their bounding box are drawn in one pass over it.
+    PixelRect box;
+    int64_t total = 0;
+    for (PixelRect r : rects) box = boundingBox(box, r), total += area(r);
+    if (rects.size() > kMaxKept || (rects.size() > 1 && 2 * area(box) <= 3 * total)) toBoundingBox(rects);
 }
 
 }  // namespace eng

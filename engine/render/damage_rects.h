@@ -8,8 +8,8 @@
 namespace eng {
 
 // Drops empty rectangles and joins the others while joining two costs little more than drawing both;
-// when many remain, or many came in, one bounding box takes their place. Every pixel of the input is
-// in the output.
+// when many remain, or many came in, or they fill most of their bounding box, that box takes their
+// place. Every pixel of the input is in the output.
 void mergeDamage(std::vector<PixelRect>& rects);
 
 // The smallest rectangle holding both (either one when the other is empty).
