@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "engine/render/damage_tracker.h"
 
 #include <algorithm>
