@@ -3,7 +3,7 @@
 # `stage`, in the spa left untouched), under a virtual X server: starts the game, presses play on
 # the first loading screen, waits for the title (and for `stage` presses play there and picks the
 # first stage), then samples the process's processor time over a few seconds.
-#   bench/desktop_cpu.sh BRIDE [SECONDS] [title|stage]
+#   [BRIDE_FLAGS="--threads 1"] bench/desktop_cpu.sh BRIDE [SECONDS] [title|stage]
 set -u
 bride=$1 seconds=${2:-10} place=${3:-title}
 source "$(dirname "$0")/../scripts/xvfb_session.sh"
