@@ -12,6 +12,7 @@
 #include "engine/backends/desktop/sdl_input.h"
 #include "engine/backends/desktop/sdl_window.h"
 #include "engine/events/touch.h"
+#include "engine/render/damage_tracker.h"
 #include "engine/render/render_target.h"
 
 class AppDelegate;
@@ -44,5 +45,7 @@ private:
     bool drawn_ = false;  // the frame on show is the latest one
     SavedNotice notice_;
     bool noticeOnFrame_ = false;  // the frame holds the notice over the game
+    bool repaint_ = true;  // the window must be painted again even if the frame did not change
     std::unique_ptr<eng::RenderTarget> frame_;
+    eng::DamageTracker damage_;  // what frame_ shows, so that the next frame is drawn only where it changed
 };

@@ -185,7 +185,8 @@ void SoftwareRenderer::drawAll(RenderTarget& target, const std::vector<DrawQuad>
     const int W = dst->width(), H = dst->height();
     const PixelRect clip = target.clip();
     if (clip.empty()) return;
-    // Bands pay only for batches that cover many rows: not for a brush dab drawn into a canvas.
+    // Bands pay only for batches that cover many rows of the target's width: not for a brush dab drawn
+    // into a canvas, nor for a small part of a frame drawn through a clip.
     constexpr int kMinRows = 256, kMinBandRows = 16;
     spans_.resize(quads.size());
     int lo = H, hi = 0;
@@ -196,7 +197,7 @@ void SoftwareRenderer::drawAll(RenderTarget& target, const std::vector<DrawQuad>
         lo = std::min(lo, spans_[i].y0), hi = std::max(hi, spans_[i].y1);
         rows += std::max(0, spans_[i].y1 - spans_[i].y0);
     }
-    if (!workers_ || rows < kMinRows || hi - lo < 2 * kMinBandRows) {
+    if (!workers_ || rows * (clip.x1 - clip.x0) < long(kMinRows) * W || hi - lo < 2 * kMinBandRows) {
         for (const DrawQuad& q : quads) draw(target, q);
         return;
     }
