@@ -22,6 +22,7 @@
 #include "app/screen_layer.h"
 #include "engine/math/rect.h"
 #include "engine/math/vec2.h"
+#include "stages/kit/done_button.h"
 #include "stages/kit/hint_hand.h"
 #include "stages/kit/reveal_canvas.h"
 #include "stages/kit/rub_coverage.h"
@@ -132,8 +133,6 @@ public:
     void Photo_Init();
     // Counts the picked tools; shows the done button when all are picked.
     void level_complite();
-    // Leaves for the between-stage loading screen.
-    void TapNextView();
 
     // Read-only views of the progress, for checks from outside.
     int toolPage() const { return panel_.page(); }
@@ -244,7 +243,7 @@ private:
 
     // Frame.
     eng::Sprite* moreButton_ = nullptr;
-    eng::Sprite* doneButton_ = nullptr;
+    stageKit::DoneButton doneButton_;
 
     // The bride.
     SpaEyes eyes_;
