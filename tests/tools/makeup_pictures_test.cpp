@@ -114,7 +114,7 @@ TEST_F(MakeupPictures, MockUpOfLooks) {
         double y = ml::kItemPageOrigin.y + page.startY;
         for (int i = 0; i < page.count; ++i) {
             const int item = page.items[i];
-            const bool none = item == ml::kNoneItem || (category == ml::kHair && item == ml::kHairDefault);
+            const bool none = item == ml::noneItem(category);
             const std::string name = none ? ml::kCategories[category].noneThumb : ml::pictureName(ml::kCategories[category].thumbPattern, item);
             draw({name, ml::kThumbColumnX, y});
             y += height(name) + page.gap;
@@ -153,9 +153,8 @@ namespace {
 // Every number the stage can store for a category, which it puts into the face layer's name.
 std::vector<int> storable(int category) {
     std::vector<int> n;
-    const int last = category == ml::kHair ? ml::kHairDefault
-                     : (category == ml::kEyeshadow || category == ml::kBlush) ? ml::kLookCount
-                                                                               : ml::kNoneItem;
+    const int last = (category == ml::kEyeshadow || category == ml::kBlush) ? ml::lookCount(category)
+                                                                             : ml::noneItem(category);
     for (int i = 1; i <= last; ++i) n.push_back(i);
     return n;
 }
@@ -211,7 +210,7 @@ TEST_F(MakeupPictures, FaceLayersLieInRegisterWithTheBody) {
         EXPECT_NEAR(cy, lips.y, 6) << "lips " << n;
         EXPECT_EQ(alpha(body, lips.x, lips.y + 40), 255) << "the lips lie on the face";
     }
-    for (int n = 1; n <= ml::kLookCount; ++n) {
+    for (int n = 1; n <= ml::lookCount(ml::kBindi); ++n) {
         double cx, cy;
         centroid(layer(ml::pictureName(ml::kCategories[ml::kBindi].layerPattern, n), ml::kBindiLayer), cx, cy);
         const Pt bindi = onStage(386.5, 695.7);
@@ -245,7 +244,7 @@ TEST_F(MakeupPictures, FaceLayersLieInRegisterWithTheBody) {
                 if (alpha(p, at.x + dx, at.y + dy) > 128) return true;
         return false;
     };
-    for (int n = 1; n <= ml::kLookCount; ++n) {
+    for (int n = 1; n <= ml::lookCount(ml::kNoseRing); ++n) {
         const Placed nose = layer(ml::pictureName(ml::kCategories[ml::kNoseRing].layerPattern, n), ml::kNoseRingLayer);
         EXPECT_TRUE(near(nose, onStage(412, 552), 6)) << "nose ring " << n;
         const Placed ears = layer(ml::pictureName(ml::kCategories[ml::kEarring].layerPattern, n), ml::kEarringLayer);
@@ -298,7 +297,7 @@ TEST_F(MakeupPictures, ItemCardsStackBetweenTheSideArrowsOfBothColumns) {
             std::vector<std::string> names;
             for (int i = 0; i < page.count; ++i) {
                 const int item = page.items[i];
-                const bool none = item == ml::kNoneItem || (c == ml::kHair && item == ml::kHairDefault);
+                const bool none = item == ml::noneItem(c);
                 names.push_back(none ? ml::kCategories[c].noneThumb : ml::pictureName(ml::kCategories[c].thumbPattern, item));
             }
             checkPage(makeup, ml::kCategories[c].key + std::string(" page ") + std::to_string(p + 1), names, page.startY, page.gap);
