@@ -169,11 +169,8 @@ private:
     eng::Rect onStage(const eng::Rect& design) const;
 
     // --- pages (spa_pages.cpp) ---
-    void tapNextButton();
-    void tapPreviousButton();
+    void tapPageButton(bool forward);
     void showPage(float enterX);
-    void setDropsOpacity(uint8_t opacity);
-    void raiseDrops();
     eng::Sprite* thumb(Thumb t) const { return panel_.button(t); }
 
     // --- tools (spa_tools.cpp, the table in spa_tool_table.cpp) ---
@@ -205,7 +202,11 @@ private:
     void countRubPoint(const eng::Node* probe, int mark, int& counter);
     void updateRubSound(eng::Node* tool, const char* sound);
     void finishRubStep(eng::Sprite* layer);
-    void starBurst(eng::Vec2 at);
+    // The sparkle sound and a burst of stars at `at` (design units).
+    void sparkle(eng::Vec2 at);
+    // A step is done: a sparkle over the face, and the hints move on to `next` when the page
+    // stands at `phase`.
+    void stepDone(int phase, HintStep next);
 
     // --- shower and towel (spa_shower_towel.cpp) ---
     void shower(stageKit::Segment move);

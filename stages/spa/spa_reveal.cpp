@@ -51,17 +51,24 @@ void Spa::updateRubSound(eng::Node* tool, const char* sound) {
     }
 }
 
-void Spa::starBurst(eng::Vec2 at) {
+void Spa::sparkle(eng::Vec2 at) {
+    eng::Audio::instance().playEffect("object_tap_sparkle.mp3");
     eng::ParticleSystem* stars = eng::ParticleSystem::create("complete_star_running_particle.plist");
     stars->setPosition(onStage(at));
     addChild(stars, kStarBurstZ);
 }
 
+void Spa::stepDone(int phase, HintStep next) {
+    sparkle(kStarBurstSpot);
+    if (stepPhase_ != phase) return;
+    hintStep_ = next;
+    stepPhase_ = phase + 1;
+}
+
 // The step is done: the whole layer now shows through the canvas, where the shower can rinse it off.
 void Spa::finishRubStep(eng::Sprite* layer) {
     rubCounter_ = kRubDone;
-    eng::Audio::instance().playEffect("object_tap_sparkle.mp3");
-    starBurst(kStarBurstSpot);
+    sparkle(kStarBurstSpot);
     hintStep_ = HintStep::Shower;
     stepPhase_ = 2;
     canvas_.clear();
@@ -74,7 +81,7 @@ void Spa::rubSoap(stageKit::Segment move) {
         hintStep_ = HintStep::Soap;
         stepPhase_ = 1;
         rubLayers_.startStroke(kFoamStroke);
-        setDropsOpacity(0);
+        drops_.setOpacity(0);
         Photo_Init();
     }
     eng::Sprite* soap = toolSprite(kSoap);
@@ -100,7 +107,7 @@ void Spa::rubMask(stageKit::Segment move) {
     const int mask = selectedTool_ - kBrush1;
     eng::Sprite* layer = rubLayers_.mask(mask);
     if (!rubLayers_.stroking(size_t(mask))) {
-        setDropsOpacity(0);
+        drops_.setOpacity(0);
         rubLayers_.startStroke(size_t(mask));
         Photo_Init();
     }
