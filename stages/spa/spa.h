@@ -5,16 +5,8 @@
 // counted on 45 rub points. Two hint hands show the next step, and once every tool the pages ask for
 // has been picked, a done button leads on to the between-stage loading screen.
 //
-// The stage is built from the stage kit's parts (reveal canvas, rub coverage, hint hands, tool panel,
-// tool drag) and its own, each with its state in its own file: the rub layers (spa_rub_layers.h),
-// the water drops (spa_drops.h), the eyes (spa_eyes.h), the under-eye marks (spa_eye_pads.h), the
-// hairs and pimples (spa_blemishes.h) and the cucumber slices (spa_slices.h). Its tools are the
-// rows of one table (spa_tool_table.cpp). Each step's file is one step over them: spa.cpp builds
-// the stage, spa_pages.cpp turns the pages and runs the hints, spa_tools.cpp picks tools up and puts
-// them back, spa_reveal.cpp works soap and masks, spa_shower_towel.cpp the shower and towel,
-// spa_eye_pads.cpp the eye pads, spa_tweezers_pimples.cpp the tweezers and pimple tool,
-// spa_cucumbers.cpp the cucumber slices, spa_steamer.cpp the steamer, spa_completion.cpp the done
-// button.
+// The stage is built from the stage kit's parts and its own (spa_*.h), each keeping its own state;
+// its tools are the rows of one table (spa_tool_table.cpp), and each step over them is a file.
 #include <array>
 #include <span>
 
@@ -196,8 +188,7 @@ private:
     void pickSteamer();
 
     // --- soap and masks (spa_reveal.cpp) ---
-    void rubSoap(stageKit::Segment move);
-    void rubMask(stageKit::Segment move);
+    void rub(stageKit::Segment move);
     eng::Sprite* rubLayer(int tool) const;
     void countRubPoint(const eng::Node* probe, int mark, int& counter);
     void updateRubSound(eng::Node* tool, const char* sound);
