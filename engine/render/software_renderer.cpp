@@ -466,6 +466,10 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
     // are one texel apart and blend in the same pass.
     const bool unitStep = src.texture && dt == 0 && ds == raster::kFixedOne && src.tint == kNoTint &&
                           raster::blendsUnitStepInOnePass(src.blend);
+    // Turned samples cross texel rows: whole blocks of clear samples at the span's ends are skipped
+    // from the row extents, and the clear samples left at the ends, which leave the target alone, are
+    // taken but not blended.
+    const bool trimClearSamples = skipClearTexels && dt != 0;
     uint32_t* pixels = dst.pixels;
 
     for (int Y = y0; Y < y1; ++Y) {
@@ -510,7 +514,8 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
             const double xc = xs + 0.5;
             s = toFixed(sA * (ia * xc + uRow) + sB), t = toFixed(tA * (ib * xc + vRow) + tB);
             if (skipClearTexels) {
-                const raster::ClearEnds clear = raster::clearEnds(win, s, t, ds, dt, xe - xs);
+                const raster::ClearEnds clear = dt == 0 ? raster::clearEnds(win, s, t, ds, dt, xe - xs)
+                                                        : raster::clearBlocks(win, s, t, ds, dt, xe - xs);
                 if (clear.leading == xe - xs) continue;
                 xs += clear.leading, xe -= clear.trailing;
                 s += clear.leading * ds, t += clear.leading * dt;
@@ -530,9 +535,16 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
         auto blendPart = [&](int from, int to) {
             if (from >= to) return;
             uint32_t* line = row.data();
-            const int n = to - from;
+            int n = to - from;
             if (src.texture) {
                 raster::fetchBilinear(win, s + (from - xs) * ds, t + (from - xs) * dt, ds, dt, line, n);
+                if (trimClearSamples) {
+                    // Clear samples leave the target alone: only what lies between them is blended.
+                    while (from < to && line[0] == 0) ++line, ++from;
+                    while (to > from && line[to - from - 1] == 0) --to;
+                    if (from >= to) return;
+                    n = to - from;
+                }
                 if (src.tint != kNoTint) raster::modulateRow(line, line, n, src.tint);
             } else {
                 std::fill(line, line + n, src.solid);

@@ -169,6 +169,36 @@ ClearEnds clearEnds(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixe
     return ends;
 }
 
+ClearEnds clearBlocks(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, int count) {
+    ClearEnds ends;
+    if (!w.rows || count <= 0 || w.right <= w.left || w.bottom <= w.top || !stepsFit(s, t, ds, dt, count)) return ends;
+    constexpr int kBlock = 8;
+    // A sample at p reads the pair of texels from clamp(floor(p - 1/2), first, last - 1) on each axis
+    // (as pairAt), which only grows with p: over a block the pairs lie between those of its end samples.
+    auto pairs = [](Fixed32 a, Fixed32 b, int first, int last, int& lo, int& hi) {
+        lo = std::clamp(int((std::min(a, b) - kHalf) >> 32), first, last - 1);
+        hi = std::clamp(int((std::max(a, b) - kHalf) >> 32), first, last - 1) + 1;
+    };
+    auto clear = [&](int from, int to) {
+        const Fixed32 sa = s + Fixed32(from) * ds, sb = s + Fixed32(to - 1) * ds;
+        const Fixed32 ta = t + Fixed32(from) * dt, tb = t + Fixed32(to - 1) * dt;
+        int c0, c1, r0, r1;
+        pairs(sa, sb, w.left, w.right, c0, c1);
+        pairs(ta, tb, w.top, w.bottom, r0, r1);
+        if (r1 - r0 > 4 * kBlock) return false;  // steep: not worth it
+        for (int r = r0; r <= r1; ++r) {
+            const RowExtent e = w.rows[r];
+            if (e.first <= e.last && e.first <= c1 && e.last >= c0) return false;
+        }
+        return true;
+    };
+    while (ends.leading < count && clear(ends.leading, std::min(ends.leading + kBlock, count))) ends.leading += kBlock;
+    if (ends.leading >= count) return {count, 0};
+    while (count - ends.trailing - kBlock >= ends.leading && clear(count - ends.trailing - kBlock, count - ends.trailing))
+        ends.trailing += kBlock;
+    return ends;
+}
+
 bool rowIsOpaque(const TexelWindow& w, Fixed32 t) {
     if (!w.rows) return false;
     const RowPair rows = rowsAt(w, t);

@@ -174,6 +174,48 @@ TEST(TexelFetch, RowExtentsSkipTheSameClearEndsAsTheScan) {
         }
 }
 
+// Turned lines cross texel rows: the extents skip whole blocks of clear samples at their ends, never
+// a sample the scan keeps, and nearly all the scan skips where the ends are long.
+TEST(TexelFetch, RowExtentsSkipClearBlocksOfTurnedLines) {
+    const Picture pic(40, 30);
+    eng::Ptr<eng::Texture> texture = eng::Ptr<eng::Texture>::adopt(new eng::Texture(pic.w, pic.h));
+    uint32_t* texels = eng::px::words(texture->pixels());
+    std::copy(pic.texels.begin(), pic.texels.end(), texels);
+    for (int y = 8; y < 22; ++y)
+        for (int x = 0; x < 14; ++x) texels[y * pic.w + x] = 0;  // a clear bay on the left
+    const Span spans[] = {
+        {"turned, from far out", -40.0, -10.0, 0.93, 0.31, 120},
+        {"turned, across the bay", -8.0, 9.0, 0.8, 0.2, 90},
+        {"backwards and up", 80.0, 40.0, -0.9, -0.35, 130},
+        {"steep", 20.5, -30.0, 0.05, 1.1, 90},
+        {"outside only", -40.0, 40.0, 0.5, 0.1, 50},
+        {"short, inside", 10.3, 10.2, 0.7, 0.7, 6},
+    };
+    const TexelWindow whole = {texels, pic.w, 0, 0, pic.w - 1, pic.h - 1};
+    const TexelWindow part = {texels, pic.w, 3, 2, 30, 25};
+    for (TexelWindow w : {whole, part})
+        for (const Span& sp : spans) {
+            TexelWindow known = w;
+            known.rows = texture->rowExtents().data();
+            const Fixed32 s = fixed(sp.s), t = fixed(sp.t), ds = fixed(sp.ds), dt = fixed(sp.dt);
+            const ClearEnds blocks = clearBlocks(known, s, t, ds, dt, sp.count);
+            const ClearEnds scan = clearEnds(w, s, t, ds, dt, sp.count);
+            EXPECT_EQ(clearBlocks(w, s, t, ds, dt, sp.count).leading, 0) << sp.what << ": no extents, no skip";
+            if (scan.leading == sp.count) {
+                EXPECT_EQ(blocks.leading, sp.count) << sp.what;
+                EXPECT_EQ(blocks.trailing, 0) << sp.what;
+                continue;
+            }
+            EXPECT_LE(blocks.leading, scan.leading) << sp.what;
+            EXPECT_LE(blocks.trailing, scan.trailing) << sp.what;
+            // Blocks of eight give up less than one block an end where the line is not steep.
+            if (std::abs(sp.dt) < 1) {
+                EXPECT_GT(blocks.leading, scan.leading - 8) << sp.what;
+                EXPECT_GT(blocks.trailing, scan.trailing - 8) << sp.what;
+            }
+        }
+}
+
 TEST(TexelFetch, RowsOfOpaqueTexelsGiveOpaqueSamples) {
     const int w = 24, h = 10;
     eng::Ptr<eng::Texture> texture = eng::Ptr<eng::Texture>::adopt(new eng::Texture(w, h));
