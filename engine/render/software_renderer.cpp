@@ -13,6 +13,10 @@
 #include "engine/render/texel_fetch.h"
 #include "engine/render/texture.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 
 Renderer& Renderer::instance() {
@@ -89,6 +93,41 @@ std::pair<double, double> cornerRange(const DrawQuad& q, double du, double dv, d
 double overlap(double c, double extent) {
     return std::clamp(std::min(c + 0.5, extent) - std::max(c - 0.5, 0.0), 0.0, 1.0);
 }
+
+// How much of each pixel of a row lies inside a quad, across both pairs of its edges: at pixel centre
+// xc the quad coordinates are u = ia xc + uRow, v = ib xc + vRow, in pixels u invPu and v invPv.
+struct EdgeCoverage {
+    double ia, ib, uRow, vRow, invPu, invPv, wPx, hPx;
+    uint8_t at(int X) const {
+        const double xc = X + 0.5;
+        const double cu = overlap((ia * xc + uRow) * invPu, wPx), cv = overlap((ib * xc + vRow) * invPv, hPx);
+        return static_cast<uint8_t>(cu * cv * 255 + 0.5);
+    }
+    // Pixels [from, to) into out[0..]. The edge pixels of every row of every turned or scaled quad pass
+    // here, so two go at a time: the same operations in the same order give the same bits (the minimum
+    // and maximum differ from std's only in the sign of a zero, which the last addition drops).
+    void row(int from, int to, uint8_t* out) const {
+        int X = from;
+#if defined(__SSE2__)
+        const __m128d vIa = _mm_set1_pd(ia), vIb = _mm_set1_pd(ib), vU = _mm_set1_pd(uRow), vV = _mm_set1_pd(vRow);
+        const __m128d vPu = _mm_set1_pd(invPu), vPv = _mm_set1_pd(invPv), vW = _mm_set1_pd(wPx), vH = _mm_set1_pd(hPx);
+        const __m128d half = _mm_set1_pd(0.5), zero = _mm_setzero_pd(), one = _mm_set1_pd(1.0), full = _mm_set1_pd(255);
+        auto part = [&](__m128d c, __m128d extent) {
+            const __m128d in = _mm_sub_pd(_mm_min_pd(_mm_add_pd(c, half), extent), _mm_max_pd(_mm_sub_pd(c, half), zero));
+            return _mm_min_pd(_mm_max_pd(in, zero), one);
+        };
+        for (; X + 2 <= to; X += 2) {
+            const __m128d xc = _mm_add_pd(_mm_set_pd(X + 1, X), half);
+            const __m128d cu = part(_mm_mul_pd(_mm_add_pd(_mm_mul_pd(vIa, xc), vU), vPu), vW);
+            const __m128d cv = part(_mm_mul_pd(_mm_add_pd(_mm_mul_pd(vIb, xc), vV), vPv), vH);
+            const __m128i c = _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(_mm_mul_pd(cu, cv), full), half));
+            out[X - from] = static_cast<uint8_t>(_mm_cvtsi128_si32(c));
+            out[X + 1 - from] = static_cast<uint8_t>(_mm_cvtsi128_si32(_mm_srli_si128(c, 4)));
+        }
+#endif
+        for (; X < to; ++X) out[X - from] = at(X);
+    }
+};
 
 }  // namespace
 
@@ -487,16 +526,12 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
             is = ceilIn(inner.lo - 0.5, xs, xe);
             ie = std::min(floorIn(inner.hi - 0.5, is, xe) + 1, xe);
         }
-        auto coverAt = [&](int X) {
-            const double xc = X + 0.5;
-            const double cu = overlap((ia * xc + uRow) * invPu, wPx), cv = overlap((ib * xc + vRow) * invPv, hPx);
-            return static_cast<uint8_t>(cu * cv * 255 + 0.5);
-        };
         // Only the few pixels at the quad's edges need coverage; those it does not reach stay untouched
         // whatever the blend.
+        const EdgeCoverage edges{ia, ib, uRow, vRow, invPu, invPv, wPx, hPx};
         const int base = xs;
-        for (int X = xs; X < is; ++X) coverage[size_t(X - base)] = coverAt(X);
-        for (int X = ie; X < xe; ++X) coverage[size_t(X - base)] = coverAt(X);
+        edges.row(xs, is, coverage.data());
+        edges.row(ie, xe, coverage.data() + (ie - base));
         auto cov = [&](int X) { return coverage[size_t(X - base)]; };
         if (is < ie) {
             while (xs < is && cov(xs) == 0) ++xs;

@@ -170,9 +170,10 @@ ClearEnds clearEnds(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixe
 }
 
 ClearEnds clearBlocks(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, int count) {
-    ClearEnds ends;
-    if (!w.rows || count <= 0 || w.right <= w.left || w.bottom <= w.top || !stepsFit(s, t, ds, dt, count)) return ends;
+    // Short spans are cheaper sampled whole than searched.
     constexpr int kBlock = 8;
+    ClearEnds ends;
+    if (!w.rows || count < 2 * kBlock || w.right <= w.left || w.bottom <= w.top || !stepsFit(s, t, ds, dt, count)) return ends;
     // A sample at p reads the pair of texels from clamp(floor(p - 1/2), first, last - 1) on each axis
     // (as pairAt), which only grows with p: over a block the pairs lie between those of its end samples.
     auto pairs = [](Fixed32 a, Fixed32 b, int first, int last, int& lo, int& hi) {
