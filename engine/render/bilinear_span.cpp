@@ -153,14 +153,18 @@ void lerpRows(const uint32_t* row0, const uint32_t* row1, int n, uint32_t wy, ui
     }
 }
 
+// The last group of a short span is stored piece by piece: a call to copy a few bytes costs more than
+// the samples of a small sprite's row.
 inline void storeUpTo(uint32_t* out, int n, __m128i four) {
     if (n >= 4) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), four);
-    } else {
-        alignas(16) uint32_t last[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(last), four);
-        std::memcpy(out, last, sizeof(uint32_t) * size_t(n));
+        return;
     }
+    if (n & 2) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), four);
+        four = _mm_srli_si128(four, 8), out += 2;
+    }
+    if (n & 1) *out = static_cast<uint32_t>(_mm_cvtsi128_si32(four));
 }
 
 #if ENG_AVX2_KERNELS
@@ -229,11 +233,14 @@ WIDE_AVX2 inline __m256i loadPairs(const uint32_t* p, int a, int b, int c, int d
 WIDE_AVX2 inline void storeUpToEight(uint32_t* out, int n, __m256i eight) {
     if (n >= 8) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), eight);
-    } else {
-        alignas(32) uint32_t last[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(last), eight);
-        std::memcpy(out, last, sizeof(uint32_t) * size_t(n));
+        return;
     }
+    __m128i part = _mm256_castsi256_si128(eight);
+    if (n >= 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), part);
+        part = _mm256_extracti128_si256(eight, 1), out += 4, n -= 4;
+    }
+    storeUpTo(out, n, part);
 }
 
 WIDE_AVX2 inline __m256i fixed8x2(__m256i lo, __m256i hi) {

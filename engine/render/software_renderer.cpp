@@ -1,6 +1,7 @@
 #include "engine/render/software_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -92,6 +93,34 @@ std::pair<double, double> cornerRange(const DrawQuad& q, double du, double dv, d
 // Part of a pixel (1 wide, centred on c) that lies inside [0, extent].
 double overlap(double c, double extent) {
     return std::clamp(std::min(c + 0.5, extent) - std::max(c - 0.5, 0.0), 0.0, 1.0);
+}
+
+// How many of line[0..n) are 0 from the start, and from the end; four at a time where SSE2 is there.
+int zerosAtStart(const uint32_t* line, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const unsigned set = ~unsigned(_mm_movemask_epi8(
+                                 _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i)), _mm_setzero_si128()))) &
+                             0xFFFFu;
+        if (set) return i + std::countr_zero(set) / 4;
+    }
+#endif
+    while (i < n && line[i] == 0) ++i;
+    return i;
+}
+int zerosAtEnd(const uint32_t* line, int n) {
+    int i = n;
+#if defined(__SSE2__)
+    for (; i >= 4; i -= 4) {
+        const unsigned set = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi32(
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i - 4)), _mm_setzero_si128()))) &
+                             0xFFFFu;
+        if (set) return n - i + std::countl_zero(set << 16) / 4;
+    }
+#endif
+    while (i > 0 && line[i - 1] == 0) --i;
+    return n - i;
 }
 
 // How much of each pixel of a row lies inside a quad, across both pairs of its edges: at pixel centre
@@ -575,17 +604,21 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
                 raster::fetchBilinear(win, s + (from - xs) * ds, t + (from - xs) * dt, ds, dt, line, n);
                 if (trimClearSamples) {
                     // Clear samples leave the target alone: only what lies between them is blended.
-                    while (from < to && line[0] == 0) ++line, ++from;
-                    while (to > from && line[to - from - 1] == 0) --to;
-                    if (from >= to) return;
+                    const int lead = zerosAtStart(line, n);
+                    if (lead == n) return;
+                    line += lead, from += lead;
+                    to -= zerosAtEnd(line, n - lead);
                     n = to - from;
                 }
                 if (src.tint != kNoTint) raster::modulateRow(line, line, n, src.tint);
             } else {
                 std::fill(line, line + n, src.solid);
             }
-            for (int X = from; X < std::min(to, is); ++X) line[X - from] = px::scale(line[X - from], cov(X));
-            for (int X = std::max(from, ie); X < to; ++X) line[X - from] = px::scale(line[X - from], cov(X));
+            if (from < is) raster::coverRow(line, &coverage[size_t(from - base)], std::min(to, is) - from);
+            if (to > ie) {
+                const int edge = std::max(from, ie);
+                raster::coverRow(line + (edge - from), &coverage[size_t(edge - base)], to - edge);
+            }
             raster::blendRow(src.blend, line, target + from, n);
         };
         if (copyOpaque && is < ie && raster::rowIsOpaque(win, t)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/render/bilinear_span.h"
 #include "engine/render/pixel_math.h"
@@ -295,6 +296,27 @@ void modulateRow(const uint32_t* in, uint32_t* out, int count, uint32_t factors)
     }
 }
 
+void coverRow(uint32_t* pixels, const uint8_t* coverage, int count) {
+    const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128);
+    auto mul = [&](__m128i x, __m128i g) {
+        const __m128i m = _mm_add_epi16(_mm_mullo_epi16(x, g), round);
+        return _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_epi16(m, 8)), 8);
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        int four;
+        std::memcpy(&four, coverage + i, sizeof four);
+        // Each factor over the four channels of its pixel: c0 x4 c1 x4 | c2 x4 c3 x4.
+        const __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
+        const __m128i pairs = _mm_unpacklo_epi16(c, c);
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+        const __m128i lo = mul(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi32(pairs, pairs));
+        const __m128i hi = mul(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi32(pairs, pairs));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_packus_epi16(lo, hi));
+    }
+    for (; i < count; ++i) pixels[i] = px::scale(pixels[i], coverage[i]);
+}
+
 #else
 
 void fetchBilinear(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* out, int count) {
@@ -319,6 +341,10 @@ void modulateRow(const uint32_t* in, uint32_t* out, int count, uint32_t factors)
         out[i] = px::pack(px::div255(px::red(p) * px::red(factors)), px::div255(px::green(p) * px::green(factors)),
                           px::div255(px::blue(p) * px::blue(factors)), px::div255(px::alpha(p) * px::alpha(factors)));
     }
+}
+
+void coverRow(uint32_t* pixels, const uint8_t* coverage, int count) {
+    for (int i = 0; i < count; ++i) pixels[i] = px::scale(pixels[i], coverage[i]);
 }
 
 #endif

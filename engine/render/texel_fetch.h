@@ -45,4 +45,7 @@ bool rowIsOpaque(const TexelWindow& w, Fixed32 t);
 // Multiplies each channel by its factor / 255; `factors` packs the four factors like a pixel.
 void modulateRow(const uint32_t* in, uint32_t* out, int count, uint32_t factors);
 
+// Multiplies every channel of pixel i by coverage[i] / 255 (px::scale), in place.
+void coverRow(uint32_t* pixels, const uint8_t* coverage, int count);
+
 }  // namespace eng::raster

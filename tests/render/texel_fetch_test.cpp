@@ -294,3 +294,24 @@ TEST(TexelFetch, UnitStepSpansBlendLikeSampleThenBlend) {
                             << int(blend.dst) << ", " << nameOf(width);
                 }
 }
+
+// Edge coverage scales each pixel by its own factor exactly as px::scale does: every channel value
+// against every factor, over lengths that end in each place of a group of four, touching nothing past
+// the row.
+TEST(TexelFetch, CoverRowScalesEachPixelLikePxScale) {
+    constexpr int kPixels = 64;  // pixel k holds the channel values 4k .. 4k + 3
+    std::vector<uint32_t> pixels(kPixels + 1, 0xDEADBEEF);
+    for (int k = 0; k < kPixels; ++k)
+        pixels[size_t(k)] = eng::px::pack(uint32_t(4 * k), uint32_t(4 * k + 1), uint32_t(4 * k + 2), uint32_t(4 * k + 3));
+    std::vector<uint8_t> coverage(kPixels + 1);
+    for (int pass = 0; pass < 256; ++pass) {
+        for (int k = 0; k <= kPixels; ++k) coverage[size_t(k)] = uint8_t((pass + 37 * k) % 256);
+        const int count = kPixels - pass % 4;
+        std::vector<uint32_t> got = pixels;
+        coverRow(got.data(), coverage.data(), count);
+        for (int k = 0; k <= kPixels; ++k) {
+            const uint32_t want = k < count ? eng::px::scale(pixels[size_t(k)], coverage[size_t(k)]) : pixels[size_t(k)];
+            ASSERT_EQ(got[size_t(k)], want) << "pass " << pass << " pixel " << k;
+        }
+    }
+}
