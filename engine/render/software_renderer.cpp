@@ -538,6 +538,8 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
     // from the row extents, and the clear samples left at the ends, which leave the target alone, are
     // taken but not blended.
     const bool trimClearSamples = skipClearTexels && dt != 0;
+    // Turned layers without a tint: the inside of each span sampled and blended in one pass.
+    const bool turnedInOnePass = src.texture && dt != 0 && src.tint == kNoTint && raster::blendsUnitStepInOnePass(src.blend);
     uint32_t* pixels = dst.pixels;
 
     for (int Y = y0; Y < y1; ++Y) {
@@ -630,6 +632,10 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
         } else if (unitStep && is < ie) {
             blendPart(xs, is);
             raster::blendUnitStep(src.blend, win, s + (is - xs) * ds, t, target + is, ie - is);
+            blendPart(ie, xe);
+        } else if (turnedInOnePass && is < ie) {
+            blendPart(xs, is);
+            raster::blendTurned(src.blend, win, s + (is - xs) * ds, t + (is - xs) * dt, ds, dt, target + is, ie - is);
             blendPart(ie, xe);
         } else {
             blendPart(xs, xe);

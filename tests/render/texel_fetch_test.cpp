@@ -247,7 +247,8 @@ TEST(TexelFetch, RowsOfOpaqueTexelsGiveOpaqueSamples) {
 // The one-pass sample-and-blend of layers at scale 1 gives the bits of sampling by the rule and
 // blending pixel by pixel, for each blend and kernel width, whatever the span's length and however
 // far it runs past the window.
-TEST(TexelFetch, UnitStepSpansBlendLikeSampleThenBlend) {
+// Unit-step spans (blendUnitStep) and turned ones (blendTurned) blend as sampling then blending does.
+TEST(TexelFetch, OnePassSpansBlendLikeSampleThenBlend) {
     Picture pic(40, 30);
     // A clear hole, long enough for whole groups of clear samples, and an opaque patch for whole
     // groups of opaque ones.
@@ -258,13 +259,17 @@ TEST(TexelFetch, UnitStepSpansBlendLikeSampleThenBlend) {
     struct UnitSpan {
         double s, t;
         int count;
+        double ds = 1, dt = 0;  // a unit step unless turned
     };
     // Weights odd and even, across and up, and zero; spans shorter than a group of four and of eight;
-    // in the hole and the opaque patch.
+    // in the hole and the opaque patch; turned ones across and out of the window, up and down.
     const UnitSpan spans[] = {{0.31, 7.6, 45},    {-4.73, 12.23, 52}, {20.557, 3.3, 5}, {2.5, 8.5, 30},
                               {6.013, 15.99, 16}, {5.9, 29.8, 9},     {-60.21, 10.5, 17}, {3.4, 11.1, 1},
                               {1.6, 11.4, 38},    {6.7, 11.4, 30},    {9.2, 6.4, 3},    {4.1, 16.6, 7},
-                              {2.3, 20.7, 36},    {5.0, 20.5, 28},    {17.8, 5.9, 6}};
+                              {2.3, 20.7, 36},    {5.0, 20.5, 28},    {17.8, 5.9, 6},
+                              {3.3, 4.7, 29, 0.93, 0.31},   {-2.1, 31.0, 50, 1.21, -0.77}, {1.0, 10.0, 40, 0.9, 0.05},
+                              {30.2, 21.0, 35, -0.8, 0.3},  {2.0, 19.5, 13, 0.6, 0.02},    {8.0, 9.0, 7, 0.7, 0.7},
+                              {36.5, 28.0, 64, -0.55, -0.4}};
     // Destinations in runs of clear, opaque and translucent pixels, long enough for whole groups of each.
     auto destination = [](uint32_t seed, int n) {
         std::vector<uint32_t> d(size_t(n) + 1);
@@ -283,10 +288,11 @@ TEST(TexelFetch, UnitStepSpansBlendLikeSampleThenBlend) {
             for (const TexelWindow& w : {whole, part})
                 for (const UnitSpan& sp : spans) {
                     std::vector<uint32_t> dst = destination(seed++, sp.count), expected = dst;
-                    Fixed32 s = fixed(sp.s);
-                    for (int i = 0; i < sp.count; ++i, s += kFixedOne)
-                        expected[size_t(i)] = blendPixel(blend, referenceSample(w, s, fixed(sp.t)), expected[size_t(i)]);
-                    blendUnitStep(blend, w, fixed(sp.s), fixed(sp.t), dst.data(), sp.count, width);
+                    Fixed32 s = fixed(sp.s), t = fixed(sp.t);
+                    for (int i = 0; i < sp.count; ++i, s += fixed(sp.ds), t += fixed(sp.dt))
+                        expected[size_t(i)] = blendPixel(blend, referenceSample(w, s, t), expected[size_t(i)]);
+                    if (sp.dt == 0) blendUnitStep(blend, w, fixed(sp.s), fixed(sp.t), dst.data(), sp.count, width);
+                    else blendTurned(blend, w, fixed(sp.s), fixed(sp.t), fixed(sp.ds), fixed(sp.dt), dst.data(), sp.count, width);
                     for (int i = 0; i <= sp.count; ++i)
                         ASSERT_EQ(dst[size_t(i)], expected[size_t(i)])
                             << "span from " << sp.s << "," << sp.t << " of " << sp.count << ", pixel " << i
