@@ -12,7 +12,7 @@ namespace {
 
 // Long enough to span the gap between the runs of one frame, short enough that idle workers cost
 // nothing between frames.
-constexpr auto kWatch = std::chrono::microseconds(200);
+constexpr auto kWatch = std::chrono::microseconds(50);
 
 inline void relax() {
 #if defined(__SSE2__)
