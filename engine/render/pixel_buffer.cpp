@@ -12,7 +12,7 @@ namespace {
 // Pages of their own, reading as zero; null where the system gives none.
 uint8_t* mapPages(size_t bytes) {
 #ifdef BRIDE_MAPS_PIXELS
-    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     return p == MAP_FAILED ? nullptr : static_cast<uint8_t*>(p);
 #else
     (void)bytes;
