@@ -7,7 +7,6 @@
 #include "engine/core/live_count.h"
 #include "engine/core/ref.h"
 #include "engine/math/vec2.h"
-#include "engine/render/pixel_buffer.h"
 #include "engine/render/row_extent.h"
 
 namespace eng {
@@ -15,7 +14,7 @@ namespace eng {
 class Texture : public Ref {
 public:
     Texture(int width, int height)
-        : width_(width), height_(height), pixels_(size_t(width) * height * 4), staleTo_(height) {}
+        : width_(width), height_(height), pixels_(size_t(width) * height * 4, 0), staleTo_(height) {}
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return {float(width_), float(height_)}; }
@@ -46,7 +45,7 @@ public:
 
 private:
     int width_, height_;
-    PixelBuffer pixels_;
+    std::vector<uint8_t> pixels_;
     std::string name_;
     bool placeholder_ = false;
     mutable std::vector<RowExtent> extents_;

@@ -7,6 +7,8 @@
 # The screens come in the script's
 # order, nothing is missing, the game's own pictures show the makeup, the clothes and the henna,
 # the game ends cleanly, and the recorded session replays in the simulator with the same event log.
+# The game's resident size is printed for each screen and over the whole play, which must stay under
+# WHOLE_GAME_PEAK_MB.
 set -u
 bride=$(realpath "$1") sim=$(realpath "$2") game_script=$(realpath "$3") to_xdotool=$(realpath "$4")
 probe=$(realpath "$5")
