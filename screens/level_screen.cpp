@@ -231,6 +231,8 @@ void LevelScreen::Go_to_play(float /*dt*/) {
     Vantora::showInterstitialAds();
     setTouchOff();
     if (Current_level == 1) reset();
+    // The stage opens now: the one after it is no longer a tap away, and its pictures need not stay.
+    preloadPicturesOf({*stage, Route::StageLoading});
     replaceSceneWith(*stage);
 }
 

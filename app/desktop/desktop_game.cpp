@@ -144,8 +144,7 @@ void DesktopGame::savePicture() {
 
 bool DesktopGame::idle() const { return !host_.isAnimating() || input_->inBackground() || window_.isMinimised(); }
 
-void DesktopGame::run(const std::function<void()>& afterFirstFrame) {
-    bool firstFrame = true;
+void DesktopGame::run() {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = 0;
@@ -173,8 +172,6 @@ void DesktopGame::run(const std::function<void()>& afterFirstFrame) {
         if (quit_) break;
         if (frames > 0) {
             draw();  // with vsync, presenting waits for the display's refresh
-            if (firstFrame && afterFirstFrame) afterFirstFrame();
-            firstFrame = false;
         } else {
             // Sleep until the next frame is due rather than spin.
             const int ms = static_cast<int>((kFrameSeconds - owed) * 1000.0);

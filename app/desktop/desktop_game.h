@@ -1,7 +1,6 @@
 #pragma once
 // The desktop session: a window, real sound, mouse and touch input, and the game's frame loop at
 // a fixed 1/60 s step paced to real time.
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,9 +20,8 @@ class DesktopGame {
 public:
     // The recorder, when given, is open and has its header written.
     DesktopGame(eng::SdlWindow& window, DesktopHost& host, AppDelegate& app, eng::ScriptRecorder* recorder);
-    // Runs until the game ends itself or the window is closed; `afterFirstFrame`, when given, once the
-    // first frame is on screen.
-    void run(const std::function<void()>& afterFirstFrame = {});
+    // Runs until the game ends itself or the window is closed.
+    void run();
 
 private:
     void deliver(const QueuedInput& in);
