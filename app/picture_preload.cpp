@@ -14,6 +14,12 @@ void preloadPicturesOf(std::initializer_list<Route> routes) {
 }
 
 void decodePicturesEachFrame() {
-    eng::Director::instance().setSpareWork(
-        [] { eng::TextureCache::instance().decodeSlice(eng::TextureCache::kFrameSliceMs); });
+    eng::Director& director = eng::Director::instance();
+    // The frame after a scene came in: the scene it replaced has been let go by then.
+    director.setSpareWork([&director, seen = director.sceneChanges()]() mutable {
+        eng::TextureCache& cache = eng::TextureCache::instance();
+        cache.dropUnused(director.sceneChanges() != seen);
+        seen = director.sceneChanges();
+        cache.decodeSlice(eng::TextureCache::kFrameSliceMs);
+    });
 }

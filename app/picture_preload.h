@@ -9,5 +9,6 @@
 // replaces what the last screen asked for.
 void preloadPicturesOf(std::initializer_list<Route> routes);
 
-// From now on every frame that does not change the scene decodes them for a bounded slice of time.
+// From now on every frame that does not change the scene decodes them for a bounded slice of time,
+// and lets go of the pictures that neither the screen shown nor the next ones need.
 void decodePicturesEachFrame();

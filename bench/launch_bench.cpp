@@ -1,11 +1,11 @@
 // The whole game headless, launched as the desktop game launches it (the first screen decodes its own
-// pictures, then every other picture is queued for decoding on the background thread), with its
-// frames paced at 60 a second of real time so that the background decoding has the time it has in
-// the game. One line each, in milliseconds, the quickest of the runs:
+// pictures, then each screen the next ones' a slice a frame), with its frames paced at 60 a second of
+// real time so that decoding ahead has the time it has in the game. One line each, in milliseconds,
+// the quickest of the runs:
 //   launch WxH first-frame=X              from the start of launching to the first frame drawn
 //   scene NAME WxH preloaded=X cold=Y     the frame that builds each stage after its loading screen,
 //                                         as the game runs it, and with no picture decoded yet
-// Pin it for steady numbers: `taskset -c 3,4 build/bin/bench_launch` (the decoder's thread is one).
+// Pin it for steady numbers: `taskset -c 3,4 build/bin/bench_launch`.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -70,8 +70,8 @@ public:
         platform::analytics::initialise(nullptr);
     }
 
-    // As the desktop game starts: the first frame, then every picture queued (unless `preload` is off).
-    double launch(bool preload, const fs::path& data) {
+    // As the desktop game starts, to its first frame.
+    double launch(const fs::path& data) {
         const Clock::time_point t0 = Clock::now();
         eng::FileLookup::instance().setWritablePath(data.string());
         eng::SettingsStore::instance().setFolder(data.string());
@@ -82,9 +82,7 @@ public:
         AppDelegate& app = applicationEntryPoint(host_);
         app.applicationDidFinishLaunching();
         frame();
-        const double t = msSince(t0);
-        if (preload) eng::TextureCache::instance().preload(eng::TextureCache::bundledPictures());
-        return t;
+        return msSince(t0);
     }
 
     // The frames of the loading screen that opens stage `s`, paced or as fast as they run; returns the
@@ -125,7 +123,7 @@ private:
     std::string scene_;
 };
 
-Run play(eng::Size window, bool preload) {
+Run play(eng::Size window, bool paced) {
     const fs::path data = fs::temp_directory_path() / ("bench-launch-" + std::to_string(::getpid()));
     fs::remove_all(data);
     fs::create_directories(data);
@@ -133,12 +131,12 @@ Run play(eng::Size window, bool preload) {
     Run r;
     {
         Game game(window, data);
-        r.firstFrame = game.launch(preload, data);
+        r.firstFrame = game.launch(data);
         // The first loading screen and the title, as long as a player takes to reach the stage picker.
-        if (preload) game.idle(8);
+        if (paced) game.idle(8);
         for (int i = 0; i < kStageCount; ++i) {
-            if (!preload) eng::TextureCache::instance().clear();
-            r.stageFrame[i] = game.visit(kStages[i], preload);
+            if (!paced) eng::TextureCache::instance().clear();
+            r.stageFrame[i] = game.visit(kStages[i], paced);
         }
     }
     eng::TextureCache::instance().clear();

@@ -232,6 +232,8 @@ void LevelScreen::Go_to_play(float /*dt*/) {
     Vantora::showInterstitialAds();
     setTouchOff();
     if (Current_level == 1) reset();
+    // The stage opens now: the one after it is no longer a tap away, and its pictures need not stay.
+    preloadPicturesOf({*stage, Route::StageLoading});
     // A stage whose data has not all arrived yet opens behind the loading screen, which waits for it.
     replaceSceneWith(routeDataProgress(*stage) < 1 ? Route::StageLoading : *stage);
 }

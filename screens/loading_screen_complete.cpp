@@ -50,8 +50,8 @@ bool loading_screen_complete::init() {
     Vantora::hideBannerAds();
 
     buildItems();
-    // The stage the full bar opens, decoded while the bar fills.
-    if (const auto stage = stageRoute(LevelChooseVar)) preloadPicturesOf({*stage});
+    // The stage the full bar opens, decoded while the bar fills; this screen again follows the stage.
+    if (const auto stage = stageRoute(LevelChooseVar)) preloadPicturesOf({*stage, Route::StageLoading});
     scheduleOnce([this](float) { schedule([this](float dt) { fill(dt); }, kFillKey, kFillInterval); }, kFillStart,
                  "startFill");
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "app/app_delegate.h"
 #include "app/desktop/picture_folder.h"
@@ -48,6 +49,7 @@ DesktopGame::DesktopGame(eng::SdlWindow& window, DesktopHost& host, AppDelegate&
         app_.applicationWillEnterForeground();
     };
     sink.resized = [this] { resize(); };
+    sink.exposed = [this] { repaint_ = true; };
     sink.quit = [this] { quit_ = true; };
     input_ = std::make_unique<eng::SdlInput>(window_, std::move(sink));
     resize();
@@ -95,6 +97,7 @@ void DesktopGame::runFrame() {
 }
 
 void DesktopGame::resize() {
+    repaint_ = true;  // the bars move even when the surface keeps its size
     const eng::Size size = window_.letterbox().surfaceSize();
     if (frame_ && frame_->texture()->size() == size) return;
     eng::Director::instance().setFrameSize(size);
@@ -105,10 +108,20 @@ void DesktopGame::resize() {
 }
 
 void DesktopGame::draw() {
-    eng::renderFrame(*frame_);
-    noticeOnFrame_ = notice_.visible();
-    if (noticeOnFrame_) notice_.drawOver(*frame_);
-    window_.present(*frame_->texture());
+    const bool notice = notice_.visible();
+    if (notice || noticeOnFrame_) {
+        // The notice lies over the game outside what the damage tracker knows: such frames are drawn
+        // and shown whole, and the tracker, seeing the target written, redraws the next one whole too.
+        eng::renderFrame(*frame_);
+        if (notice) notice_.drawOver(*frame_);
+        noticeOnFrame_ = notice;
+        window_.present(*frame_->texture(), {{0, 0, frame_->width(), frame_->height()}});
+    } else {
+        const std::vector<eng::PixelRect>& changed = eng::renderFrameDamage(*frame_, damage_);
+        // An unchanged frame is not shown again: the window still shows it, unless it was uncovered.
+        if (!changed.empty() || repaint_) window_.present(*frame_->texture(), changed);
+    }
+    repaint_ = false;
     drawn_ = true;
 }
 
@@ -131,8 +144,7 @@ void DesktopGame::savePicture() {
 
 bool DesktopGame::idle() const { return !host_.isAnimating() || input_->inBackground() || window_.isMinimised(); }
 
-void DesktopGame::run(const std::function<void()>& afterFirstFrame) {
-    bool firstFrame = true;
+void DesktopGame::run() {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = 0;
@@ -160,8 +172,6 @@ void DesktopGame::run(const std::function<void()>& afterFirstFrame) {
         if (quit_) break;
         if (frames > 0) {
             draw();  // with vsync, presenting waits for the display's refresh
-            if (firstFrame && afterFirstFrame) afterFirstFrame();
-            firstFrame = false;
         } else {
             // Sleep until the next frame is due rather than spin.
             const int ms = static_cast<int>((kFrameSeconds - owed) * 1000.0);

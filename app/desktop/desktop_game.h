@@ -1,7 +1,6 @@
 #pragma once
 // The desktop session: a window, real sound, mouse and touch input, and the game's frame loop at
 // a fixed 1/60 s step paced to real time.
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -12,6 +11,7 @@
 #include "engine/backends/desktop/sdl_input.h"
 #include "engine/backends/desktop/sdl_window.h"
 #include "engine/events/touch.h"
+#include "engine/render/damage_tracker.h"
 #include "engine/render/render_target.h"
 
 class AppDelegate;
@@ -20,9 +20,8 @@ class DesktopGame {
 public:
     // The recorder, when given, is open and has its header written.
     DesktopGame(eng::SdlWindow& window, DesktopHost& host, AppDelegate& app, eng::ScriptRecorder* recorder);
-    // Runs until the game ends itself or the window is closed; `afterFirstFrame`, when given, once the
-    // first frame is on screen.
-    void run(const std::function<void()>& afterFirstFrame = {});
+    // Runs until the game ends itself or the window is closed.
+    void run();
 
 private:
     void deliver(const QueuedInput& in);
@@ -44,5 +43,7 @@ private:
     bool drawn_ = false;  // the frame on show is the latest one
     SavedNotice notice_;
     bool noticeOnFrame_ = false;  // the frame holds the notice over the game
+    bool repaint_ = true;  // the window must be painted again even if the frame did not change
     std::unique_ptr<eng::RenderTarget> frame_;
+    eng::DamageTracker damage_;  // what frame_ shows, so that the next frame is drawn only where it changed
 };

@@ -22,7 +22,6 @@
 #include "engine/director/director.h"
 #include "engine/render/png_reader.h"
 #include "engine/render/software_renderer.h"
-#include "engine/render/texture_cache.h"
 #include "engine/services/asset_folder.h"
 #include "engine/services/event_log.h"
 #include "engine/services/file_lookup.h"
@@ -139,10 +138,9 @@ int main(int argc, char** argv) {
     AppDelegate& app = applicationEntryPoint(host);
     DesktopGame game(*window, host, app, recorder ? &*recorder : nullptr);
     app.applicationDidFinishLaunching();
-    // The first screen decodes what it shows as it is built; once it is on screen every other picture is
-    // decoded in the background, so that no later screen waits for its own and the first frame waits
-    // for nothing else.
-    game.run([] { eng::TextureCache::instance().preload(eng::TextureCache::bundledPictures()); });
+    // Each screen decodes the next ones' pictures a slice a frame and lets go of the ones no longer
+    // needed (see app/picture_preload.h), as the simulator and the web page do.
+    game.run();
 
     eng::Director::reset();
     eng::Audio::setImplementation(nullptr);

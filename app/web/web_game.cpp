@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "app/app_delegate.h"
 #include "engine/backends/headless/scene_names.h"
@@ -145,8 +146,9 @@ void WebGame::draw(double updateMs) {
         texture->release();
     }
     const double start = emscripten_get_now();
-    eng::renderFrame(*frame_);
-    presenter_.present(*frame_->texture());
+    // The canvas keeps what it was given: only the changed part of a frame goes to it.
+    const std::vector<eng::PixelRect>& changed = eng::renderFrameDamage(*frame_, damage_);
+    if (!changed.empty()) presenter_.present(*frame_->texture(), changed);
     const double drawMs = emscripten_get_now() - start;
     if (!firstFrameShown_) {
         firstFrameShown_ = true;

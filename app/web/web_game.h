@@ -13,6 +13,7 @@
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/backends/web/canvas_presenter.h"
 #include "engine/backends/web/web_input.h"
+#include "engine/render/damage_tracker.h"
 #include "engine/render/render_target.h"
 
 class AppDelegate;
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<eng::WebInput> input_;
     InputQueue queue_;
     std::unique_ptr<eng::RenderTarget> frame_;
+    eng::DamageTracker damage_;  // what frame_ holds, so that the next frame is drawn only where it changed
     bool fast_ = false;
     bool paused_ = false;
     bool firstFrameShown_ = false;

@@ -94,6 +94,7 @@ void Director::setNextScene() {
     }
     running_ = incoming;
     sceneChanged_ = true;
+    ++sceneChanges_;
     if (running_) {
         // A transition keeps the scene it replaces to draw it; the scene it hands over to has
         // already entered with it.

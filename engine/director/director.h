@@ -64,6 +64,8 @@ public:
     // to its incoming scene when it is done.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return running_.get(); }
+    // How many times a scene (or a transition) has come in so far.
+    uint64_t sceneChanges() const { return sceneChanges_; }
     // Actions and scheduled callbacks stand still; touches still arrive.
     void pause() { paused_ = true; }
     void resume() { paused_ = false; }
@@ -108,6 +110,7 @@ private:
     bool ended_ = false;
     double interval_ = 1.0 / 60;
     uint64_t frames_ = 0;
+    uint64_t sceneChanges_ = 0;
     double totalTime_ = 0;
 };
 

@@ -1,6 +1,41 @@
 #include "engine/render/band_workers.h"
 
+#include <chrono>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng {
+
+namespace {
+
+// Long enough to span the gap between the runs of one frame, short enough that idle workers cost
+// nothing between frames.
+constexpr auto kWatch = std::chrono::microseconds(50);
+
+inline void relax() {
+#if defined(__SSE2__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+// Watches `ready` for up to kWatch; true when it came true.
+template <class Ready>
+bool watch(Ready ready) {
+    const auto until = std::chrono::steady_clock::now() + kWatch;
+    for (;;) {
+        for (int i = 0; i < 64; ++i) {
+            if (ready()) return true;
+            relax();
+        }
+        if (std::chrono::steady_clock::now() >= until) return ready();
+    }
+}
+
+}  // namespace
 
 BandWorkers::BandWorkers(int threads) {
     for (int i = 1; i < threads; ++i) workers_.emplace_back([this, i] { work(i); });
@@ -25,12 +60,15 @@ void BandWorkers::run(int jobs, const std::function<void(int, int)>& job) {
         std::lock_guard lock(mutex_);
         job_ = &job;
         jobs_ = jobs, next_ = 0, unfinished_ = jobs;
-        ++generation_;
+        generation_.fetch_add(1, std::memory_order_release);
     }
     start_.notify_all();
     take(0);
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return unfinished_ == 0; });
+    if (!watch([this] { return unfinished_.load(std::memory_order_acquire) == 0; })) {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return unfinished_ == 0; });
+    }
+    std::lock_guard lock(mutex_);
     job_ = nullptr;
 }
 
@@ -43,19 +81,20 @@ void BandWorkers::take(int thread) {
         lock.unlock();
         (*job)(i, thread);
         lock.lock();
-        if (--unfinished_ == 0) done_.notify_one();
+        if (unfinished_.fetch_sub(1, std::memory_order_acq_rel) == 1) done_.notify_one();
     }
 }
 
 void BandWorkers::work(int thread) {
     unsigned seen = 0;
     for (;;) {
-        {
+        const auto moved = [&] { return stopping_ || generation_.load(std::memory_order_acquire) != seen; };
+        if (!watch(moved)) {
             std::unique_lock lock(mutex_);
-            start_.wait(lock, [&] { return stopping_ || generation_ != seen; });
-            if (stopping_) return;
-            seen = generation_;
+            start_.wait(lock, moved);
         }
+        if (stopping_) return;
+        seen = generation_.load(std::memory_order_acquire);
         take(thread);
     }
 }

@@ -2,6 +2,11 @@
 // A few threads that share out numbered jobs: run(n, job) calls job(i, thread) once for every i in
 // [0, n), spread over the workers and the calling thread, and returns when all are done. `thread`
 // (0 for the caller) names the thread, so each can keep its own working buffers.
+//
+// A frame asks for a few runs in quick succession (the clear, the quads, a canvas), each a fraction of
+// a millisecond: after a run the workers, and the caller waiting for the last job, watch for a while
+// before they sleep, so that the next run starts without the cost of waking threads.
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -29,9 +34,11 @@ private:
     std::mutex mutex_;
     std::condition_variable start_, done_;
     const std::function<void(int, int)>* job_ = nullptr;
-    int jobs_ = 0, next_ = 0, unfinished_ = 0;
-    unsigned generation_ = 0;
-    bool stopping_ = false;
+    int jobs_ = 0, next_ = 0;
+    // Changed under the mutex; read without it while watching.
+    std::atomic<int> unfinished_ = 0;
+    std::atomic<unsigned> generation_ = 0;
+    std::atomic<bool> stopping_ = false;
 };
 
 }  // namespace eng

@@ -153,14 +153,18 @@ void lerpRows(const uint32_t* row0, const uint32_t* row1, int n, uint32_t wy, ui
     }
 }
 
+// The last group of a short span is stored piece by piece: a call to copy a few bytes costs more than
+// the samples of a small sprite's row.
 inline void storeUpTo(uint32_t* out, int n, __m128i four) {
     if (n >= 4) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), four);
-    } else {
-        alignas(16) uint32_t last[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(last), four);
-        std::memcpy(out, last, sizeof(uint32_t) * size_t(n));
+        return;
     }
+    if (n & 2) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), four);
+        four = _mm_srli_si128(four, 8), out += 2;
+    }
+    if (n & 1) *out = static_cast<uint32_t>(_mm_cvtsi128_si32(four));
 }
 
 #if ENG_AVX2_KERNELS
@@ -229,11 +233,14 @@ WIDE_AVX2 inline __m256i loadPairs(const uint32_t* p, int a, int b, int c, int d
 WIDE_AVX2 inline void storeUpToEight(uint32_t* out, int n, __m256i eight) {
     if (n >= 8) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), eight);
-    } else {
-        alignas(32) uint32_t last[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(last), eight);
-        std::memcpy(out, last, sizeof(uint32_t) * size_t(n));
+        return;
     }
+    __m128i part = _mm256_castsi256_si128(eight);
+    if (n >= 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), part);
+        part = _mm256_extracti128_si256(eight, 1), out += 4, n -= 4;
+    }
+    storeUpTo(out, n, part);
 }
 
 WIDE_AVX2 inline __m256i fixed8x2(__m256i lo, __m256i hi) {
@@ -258,6 +265,8 @@ WIDE_AVX2 inline __m256i lanes(Fixed32 p, Fixed32 d, int k) {
     return _mm256_set_epi64x(p + (k + 5) * d, p + (k + 4) * d, p + (k + 1) * d, p + k * d);
 }
 
+// With Blend the samples are blended onto out with S, D instead of stored.
+template <bool Blend, BlendFactor S = BlendFactor::One, BlendFactor D = BlendFactor::OneMinusSrcAlpha>
 WIDE_AVX2 void fetchTurnedAvx2(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* out,
                                int count) {
     // Positions of samples 0, 1 | 4, 5 in the first and 2, 3 | 6, 7 in the second, so the halves come out in order.
@@ -297,7 +306,18 @@ WIDE_AVX2 void fetchTurnedAvx2(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed
                                      _mm256_shuffle_epi32(wxPairs, _MM_SHUFFLE(1, 1, 0, 0)));
         const __m256i h23 = lerp16x2(_mm256_unpacklo_epi64(v2, v3), _mm256_unpackhi_epi64(v2, v3),
                                      _mm256_shuffle_epi32(wxPairs, _MM_SHUFFLE(3, 3, 2, 2)));
-        storeUpToEight(out + i, count - i, _mm256_packus_epi16(h01, h23));
+        const __m256i samples = _mm256_packus_epi16(h01, h23);
+        if constexpr (Blend) {
+            if (count - i >= 8) {
+                blend8::blendEight<S, D>(samples, out + i);
+            } else {
+                alignas(32) uint32_t last[8];
+                _mm256_store_si256(reinterpret_cast<__m256i*>(last), samples);
+                blendRow(BlendFunc{S, D}, last, out + i, count - i, px::KernelWidth::Eight);
+            }
+        } else {
+            storeUpToEight(out + i, count - i, samples);
+        }
     }
 }
 
@@ -495,7 +515,7 @@ void fetchBilinearWide(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, F
     }
 #if ENG_AVX2_KERNELS
     if (px::runsEightWide(width)) {
-        fetchTurnedAvx2(w, s, t, ds, dt, out, count);
+        fetchTurnedAvx2<false>(w, s, t, ds, dt, out, count);
         return;
     }
 #endif
@@ -513,6 +533,25 @@ void fetchBilinearWide(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, F
                         _mm_add_epi32(_mm_madd_epi16(y.first, strideLanes), x.first));
         storeUpTo(out + i, count - i, sampleFour(w.pixels, w.stride, offsets, x.weight, y.weight));
     }
+}
+
+void blendTurned(BlendFunc blend, const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* dst,
+                 int count, px::KernelWidth width) {
+    if (count <= 0) return;
+#if ENG_AVX2_KERNELS
+    if (dt != 0 && px::runsEightWide(width) && wideSpanFits(w, s, t, ds, dt, count)) {
+        using F = BlendFactor;
+        if (blend == BlendFunc::normal()) return fetchTurnedAvx2<true, F::One, F::OneMinusSrcAlpha>(w, s, t, ds, dt, dst, count);
+        if (blend == BlendFunc::erase()) return fetchTurnedAvx2<true, F::Zero, F::OneMinusSrcAlpha>(w, s, t, ds, dt, dst, count);
+        if (blend == BlendFunc::fillBehind())
+            return fetchTurnedAvx2<true, F::OneMinusDstAlpha, F::One>(w, s, t, ds, dt, dst, count);
+    }
+#endif
+    thread_local std::vector<uint32_t> samples;
+    if (samples.size() < size_t(count)) samples.resize(size_t(count));
+    if (wideSpanFits(w, s, t, ds, dt, count)) fetchBilinearWide(w, s, t, ds, dt, samples.data(), count, width);
+    else fetchBilinear(w, s, t, ds, dt, samples.data(), count);
+    blendRow(blend, samples.data(), dst, count, width);
 }
 
 bool blendsUnitStepInOnePass(BlendFunc blend) {
@@ -547,6 +586,13 @@ bool wideSpanFits(const TexelWindow&, Fixed32, Fixed32, Fixed32, Fixed32, int) {
 void fetchBilinearWide(const TexelWindow&, Fixed32, Fixed32, Fixed32, Fixed32, uint32_t*, int, px::KernelWidth) {}
 
 bool blendsUnitStepInOnePass(BlendFunc) { return false; }
+
+void blendTurned(BlendFunc blend, const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* dst,
+                 int count, px::KernelWidth) {
+    std::vector<uint32_t> samples(size_t(std::max(count, 0)));
+    fetchBilinear(w, s, t, ds, dt, samples.data(), count);
+    blendRow(blend, samples.data(), dst, count);
+}
 
 void blendUnitStep(BlendFunc blend, const TexelWindow& w, Fixed32 s, Fixed32 t, uint32_t* dst, int count,
                    px::KernelWidth) {

@@ -39,4 +39,11 @@ struct DrawQuad {
     constexpr bool operator==(const DrawQuad&) const = default;
 };
 
+// True when drawing the quad leaves every pixel as it was: it has no area, or it is wholly
+// transparent (a source of zero) under a blend that keeps the destination where the source is clear.
+constexpr bool drawsNothing(const DrawQuad& q) {
+    if (!(q.size.width > 0 && q.size.height > 0)) return true;
+    return q.color.a == 0 && (q.blend.dst == BlendFactor::One || q.blend.dst == BlendFactor::OneMinusSrcAlpha);
+}
+
 }  // namespace eng

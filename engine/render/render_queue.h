@@ -14,7 +14,9 @@ public:
     void add(const DrawQuad& q) { quads_.push_back(q); }
     const std::vector<DrawQuad>& quads() const { return quads_; }
     void clear() { quads_.clear(); }
-    // Stable-sorts by globalZ, draws every quad onto `target`, then empties the queue.
+    // Stable-sorts by globalZ: quads() is then in drawing order.
+    void sortForDrawing();
+    // Sorts for drawing, draws every quad onto `target`, then empties the queue.
     void flush(Renderer& renderer, RenderTarget& target);
 
 private:

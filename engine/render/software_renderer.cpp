@@ -1,6 +1,7 @@
 #include "engine/render/software_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -12,6 +13,10 @@
 #include "engine/render/render_target.h"
 #include "engine/render/texel_fetch.h"
 #include "engine/render/texture.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace eng {
 
@@ -89,6 +94,69 @@ std::pair<double, double> cornerRange(const DrawQuad& q, double du, double dv, d
 double overlap(double c, double extent) {
     return std::clamp(std::min(c + 0.5, extent) - std::max(c - 0.5, 0.0), 0.0, 1.0);
 }
+
+// How many of line[0..n) are 0 from the start, and from the end; four at a time where SSE2 is there.
+int zerosAtStart(const uint32_t* line, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4) {
+        const unsigned set = ~unsigned(_mm_movemask_epi8(
+                                 _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i)), _mm_setzero_si128()))) &
+                             0xFFFFu;
+        if (set) return i + std::countr_zero(set) / 4;
+    }
+#endif
+    while (i < n && line[i] == 0) ++i;
+    return i;
+}
+int zerosAtEnd(const uint32_t* line, int n) {
+    int i = n;
+#if defined(__SSE2__)
+    for (; i >= 4; i -= 4) {
+        const unsigned set = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi32(
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i - 4)), _mm_setzero_si128()))) &
+                             0xFFFFu;
+        if (set) return n - i + std::countl_zero(set << 16) / 4;
+    }
+#endif
+    while (i > 0 && line[i - 1] == 0) --i;
+    return n - i;
+}
+
+// How much of each pixel of a row lies inside a quad, across both pairs of its edges: at pixel centre
+// xc the quad coordinates are u = ia xc + uRow, v = ib xc + vRow, in pixels u invPu and v invPv.
+struct EdgeCoverage {
+    double ia, ib, uRow, vRow, invPu, invPv, wPx, hPx;
+    uint8_t at(int X) const {
+        const double xc = X + 0.5;
+        const double cu = overlap((ia * xc + uRow) * invPu, wPx), cv = overlap((ib * xc + vRow) * invPv, hPx);
+        return static_cast<uint8_t>(cu * cv * 255 + 0.5);
+    }
+    // Pixels [from, to) into out[0..]. The edge pixels of every row of every turned or scaled quad pass
+    // here, so two go at a time: the same operations in the same order give the same bits (the minimum
+    // and maximum differ from std's only in the sign of a zero, which the last addition drops).
+    void row(int from, int to, uint8_t* out) const {
+        int X = from;
+#if defined(__SSE2__)
+        const __m128d vIa = _mm_set1_pd(ia), vIb = _mm_set1_pd(ib), vU = _mm_set1_pd(uRow), vV = _mm_set1_pd(vRow);
+        const __m128d vPu = _mm_set1_pd(invPu), vPv = _mm_set1_pd(invPv), vW = _mm_set1_pd(wPx), vH = _mm_set1_pd(hPx);
+        const __m128d half = _mm_set1_pd(0.5), zero = _mm_setzero_pd(), one = _mm_set1_pd(1.0), full = _mm_set1_pd(255);
+        auto part = [&](__m128d c, __m128d extent) {
+            const __m128d in = _mm_sub_pd(_mm_min_pd(_mm_add_pd(c, half), extent), _mm_max_pd(_mm_sub_pd(c, half), zero));
+            return _mm_min_pd(_mm_max_pd(in, zero), one);
+        };
+        for (; X + 2 <= to; X += 2) {
+            const __m128d xc = _mm_add_pd(_mm_set_pd(X + 1, X), half);
+            const __m128d cu = part(_mm_mul_pd(_mm_add_pd(_mm_mul_pd(vIa, xc), vU), vPu), vW);
+            const __m128d cv = part(_mm_mul_pd(_mm_add_pd(_mm_mul_pd(vIb, xc), vV), vPv), vH);
+            const __m128i c = _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(_mm_mul_pd(cu, cv), full), half));
+            out[X - from] = static_cast<uint8_t>(_mm_cvtsi128_si32(c));
+            out[X + 1 - from] = static_cast<uint8_t>(_mm_cvtsi128_si32(_mm_srli_si128(c, 4)));
+        }
+#endif
+        for (; X < to; ++X) out[X - from] = at(X);
+    }
+};
 
 }  // namespace
 
@@ -185,7 +253,8 @@ void SoftwareRenderer::drawAll(RenderTarget& target, const std::vector<DrawQuad>
     const int W = dst->width(), H = dst->height();
     const PixelRect clip = target.clip();
     if (clip.empty()) return;
-    // Bands pay only for batches that cover many rows: not for a brush dab drawn into a canvas.
+    // Bands pay only for batches that cover many rows of the target's width: not for a brush dab drawn
+    // into a canvas, nor for a small part of a frame drawn through a clip.
     constexpr int kMinRows = 256, kMinBandRows = 16;
     spans_.resize(quads.size());
     int lo = H, hi = 0;
@@ -196,7 +265,7 @@ void SoftwareRenderer::drawAll(RenderTarget& target, const std::vector<DrawQuad>
         lo = std::min(lo, spans_[i].y0), hi = std::max(hi, spans_[i].y1);
         rows += std::max(0, spans_[i].y1 - spans_[i].y0);
     }
-    if (!workers_ || rows < kMinRows || hi - lo < 2 * kMinBandRows) {
+    if (!workers_ || rows * (clip.x1 - clip.x0) < long(kMinRows) * W || hi - lo < 2 * kMinBandRows) {
         for (const DrawQuad& q : quads) draw(target, q);
         return;
     }
@@ -466,6 +535,12 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
     // are one texel apart and blend in the same pass.
     const bool unitStep = src.texture && dt == 0 && ds == raster::kFixedOne && src.tint == kNoTint &&
                           raster::blendsUnitStepInOnePass(src.blend);
+    // Turned samples cross texel rows: whole blocks of clear samples at the span's ends are skipped
+    // from the row extents, and the clear samples left at the ends, which leave the target alone, are
+    // taken but not blended.
+    const bool trimClearSamples = skipClearTexels && dt != 0;
+    // Turned layers without a tint: the inside of each span sampled and blended in one pass.
+    const bool turnedInOnePass = src.texture && dt != 0 && src.tint == kNoTint && raster::blendsUnitStepInOnePass(src.blend);
     uint32_t* pixels = dst.pixels;
 
     for (int Y = y0; Y < y1; ++Y) {
@@ -483,16 +558,12 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
             is = ceilIn(inner.lo - 0.5, xs, xe);
             ie = std::min(floorIn(inner.hi - 0.5, is, xe) + 1, xe);
         }
-        auto coverAt = [&](int X) {
-            const double xc = X + 0.5;
-            const double cu = overlap((ia * xc + uRow) * invPu, wPx), cv = overlap((ib * xc + vRow) * invPv, hPx);
-            return static_cast<uint8_t>(cu * cv * 255 + 0.5);
-        };
         // Only the few pixels at the quad's edges need coverage; those it does not reach stay untouched
         // whatever the blend.
+        const EdgeCoverage edges{ia, ib, uRow, vRow, invPu, invPv, wPx, hPx};
         const int base = xs;
-        for (int X = xs; X < is; ++X) coverage[size_t(X - base)] = coverAt(X);
-        for (int X = ie; X < xe; ++X) coverage[size_t(X - base)] = coverAt(X);
+        edges.row(xs, is, coverage.data());
+        edges.row(ie, xe, coverage.data() + (ie - base));
         auto cov = [&](int X) { return coverage[size_t(X - base)]; };
         if (is < ie) {
             while (xs < is && cov(xs) == 0) ++xs;
@@ -510,7 +581,8 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
             const double xc = xs + 0.5;
             s = toFixed(sA * (ia * xc + uRow) + sB), t = toFixed(tA * (ib * xc + vRow) + tB);
             if (skipClearTexels) {
-                const raster::ClearEnds clear = raster::clearEnds(win, s, t, ds, dt, xe - xs);
+                const raster::ClearEnds clear = dt == 0 ? raster::clearEnds(win, s, t, ds, dt, xe - xs)
+                                                        : raster::clearBlocks(win, s, t, ds, dt, xe - xs);
                 if (clear.leading == xe - xs) continue;
                 xs += clear.leading, xe -= clear.trailing;
                 s += clear.leading * ds, t += clear.leading * dt;
@@ -530,15 +602,26 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
         auto blendPart = [&](int from, int to) {
             if (from >= to) return;
             uint32_t* line = row.data();
-            const int n = to - from;
+            int n = to - from;
             if (src.texture) {
                 raster::fetchBilinear(win, s + (from - xs) * ds, t + (from - xs) * dt, ds, dt, line, n);
+                if (trimClearSamples) {
+                    // Clear samples leave the target alone: only what lies between them is blended.
+                    const int lead = zerosAtStart(line, n);
+                    if (lead == n) return;
+                    line += lead, from += lead;
+                    to -= zerosAtEnd(line, n - lead);
+                    n = to - from;
+                }
                 if (src.tint != kNoTint) raster::modulateRow(line, line, n, src.tint);
             } else {
                 std::fill(line, line + n, src.solid);
             }
-            for (int X = from; X < std::min(to, is); ++X) line[X - from] = px::scale(line[X - from], cov(X));
-            for (int X = std::max(from, ie); X < to; ++X) line[X - from] = px::scale(line[X - from], cov(X));
+            if (from < is) raster::coverRow(line, &coverage[size_t(from - base)], std::min(to, is) - from);
+            if (to > ie) {
+                const int edge = std::max(from, ie);
+                raster::coverRow(line + (edge - from), &coverage[size_t(edge - base)], to - edge);
+            }
             raster::blendRow(src.blend, line, target + from, n);
         };
         if (copyOpaque && is < ie && raster::rowIsOpaque(win, t)) {
@@ -550,6 +633,10 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
         } else if (unitStep && is < ie) {
             blendPart(xs, is);
             raster::blendUnitStep(src.blend, win, s + (is - xs) * ds, t, target + is, ie - is);
+            blendPart(ie, xe);
+        } else if (turnedInOnePass && is < ie) {
+            blendPart(xs, is);
+            raster::blendTurned(src.blend, win, s + (is - xs) * ds, t + (is - xs) * dt, ds, dt, target + is, ie - is);
             blendPart(ie, xe);
         } else {
             blendPart(xs, xe);

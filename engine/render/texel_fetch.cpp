@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/render/bilinear_span.h"
 #include "engine/render/pixel_math.h"
@@ -169,6 +170,37 @@ ClearEnds clearEnds(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixe
     return ends;
 }
 
+ClearEnds clearBlocks(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, int count) {
+    // Short spans are cheaper sampled whole than searched.
+    constexpr int kBlock = 8;
+    ClearEnds ends;
+    if (!w.rows || count < 2 * kBlock || w.right <= w.left || w.bottom <= w.top || !stepsFit(s, t, ds, dt, count)) return ends;
+    // A sample at p reads the pair of texels from clamp(floor(p - 1/2), first, last - 1) on each axis
+    // (as pairAt), which only grows with p: over a block the pairs lie between those of its end samples.
+    auto pairs = [](Fixed32 a, Fixed32 b, int first, int last, int& lo, int& hi) {
+        lo = std::clamp(int((std::min(a, b) - kHalf) >> 32), first, last - 1);
+        hi = std::clamp(int((std::max(a, b) - kHalf) >> 32), first, last - 1) + 1;
+    };
+    auto clear = [&](int from, int to) {
+        const Fixed32 sa = s + Fixed32(from) * ds, sb = s + Fixed32(to - 1) * ds;
+        const Fixed32 ta = t + Fixed32(from) * dt, tb = t + Fixed32(to - 1) * dt;
+        int c0, c1, r0, r1;
+        pairs(sa, sb, w.left, w.right, c0, c1);
+        pairs(ta, tb, w.top, w.bottom, r0, r1);
+        if (r1 - r0 > 4 * kBlock) return false;  // steep: not worth it
+        for (int r = r0; r <= r1; ++r) {
+            const RowExtent e = w.rows[r];
+            if (e.first <= e.last && e.first <= c1 && e.last >= c0) return false;
+        }
+        return true;
+    };
+    while (ends.leading < count && clear(ends.leading, std::min(ends.leading + kBlock, count))) ends.leading += kBlock;
+    if (ends.leading >= count) return {count, 0};
+    while (count - ends.trailing - kBlock >= ends.leading && clear(count - ends.trailing - kBlock, count - ends.trailing))
+        ends.trailing += kBlock;
+    return ends;
+}
+
 bool rowIsOpaque(const TexelWindow& w, Fixed32 t) {
     if (!w.rows) return false;
     const RowPair rows = rowsAt(w, t);
@@ -264,6 +296,27 @@ void modulateRow(const uint32_t* in, uint32_t* out, int count, uint32_t factors)
     }
 }
 
+void coverRow(uint32_t* pixels, const uint8_t* coverage, int count) {
+    const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128);
+    auto mul = [&](__m128i x, __m128i g) {
+        const __m128i m = _mm_add_epi16(_mm_mullo_epi16(x, g), round);
+        return _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_epi16(m, 8)), 8);
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        int four;
+        std::memcpy(&four, coverage + i, sizeof four);
+        // Each factor over the four channels of its pixel: c0 x4 c1 x4 | c2 x4 c3 x4.
+        const __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero);
+        const __m128i pairs = _mm_unpacklo_epi16(c, c);
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+        const __m128i lo = mul(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi32(pairs, pairs));
+        const __m128i hi = mul(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi32(pairs, pairs));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_packus_epi16(lo, hi));
+    }
+    for (; i < count; ++i) pixels[i] = px::scale(pixels[i], coverage[i]);
+}
+
 #else
 
 void fetchBilinear(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* out, int count) {
@@ -288,6 +341,10 @@ void modulateRow(const uint32_t* in, uint32_t* out, int count, uint32_t factors)
         out[i] = px::pack(px::div255(px::red(p) * px::red(factors)), px::div255(px::green(p) * px::green(factors)),
                           px::div255(px::blue(p) * px::blue(factors)), px::div255(px::alpha(p) * px::alpha(factors)));
     }
+}
+
+void coverRow(uint32_t* pixels, const uint8_t* coverage, int count) {
+    for (int i = 0; i < count; ++i) pixels[i] = px::scale(pixels[i], coverage[i]);
 }
 
 #endif

@@ -33,11 +33,19 @@ struct ClearEnds {
 };
 ClearEnds clearEnds(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, int count);
 
+// The same counts found from the row extents a block of samples at a time, for lines that cross texel
+// rows (turned quads), where clearEnds walks sample by sample. Never more than clearEnds gives; fewer
+// where a block holds clear samples next to others. Zero without row extents.
+ClearEnds clearBlocks(const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, int count);
+
 // True when every sample along the texel row at t reads only opaque texels, so is opaque: the
 // window has row extents and the rows the samples read are opaque throughout.
 bool rowIsOpaque(const TexelWindow& w, Fixed32 t);
 
 // Multiplies each channel by its factor / 255; `factors` packs the four factors like a pixel.
 void modulateRow(const uint32_t* in, uint32_t* out, int count, uint32_t factors);
+
+// Multiplies every channel of pixel i by coverage[i] / 255 (px::scale), in place.
+void coverRow(uint32_t* pixels, const uint8_t* coverage, int count);
 
 }  // namespace eng::raster

@@ -1,5 +1,6 @@
 #pragma once
 // A picture in memory: premultiplied RGBA, 8 bits a channel, rows from the top.
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     // Counts the times the pixels were handed out for writing, so that a holder can tell whether they
     // may have changed since it last looked.
     uint64_t generation() const { return generation_; }
+    // Unique to this texture for the life of the process: unlike its address, never taken over by a
+    // texture made after this one is freed, so a holder may keep it to recognise the texture again.
+    uint64_t serial() const { return serial_; }
 
 private:
     int width_, height_;
@@ -51,7 +55,13 @@ private:
     mutable std::vector<RowExtent> extents_;
     mutable int staleFrom_ = 0, staleTo_ = 0;  // rows [staleFrom_, staleTo_) were written since the last scan
     uint64_t generation_ = 0;
+    uint64_t serial_ = nextSerial();
     LiveCount<Texture> counted_;
+
+    static uint64_t nextSerial() {
+        static std::atomic<uint64_t> made{0};
+        return ++made;
+    }
 };
 
 }  // namespace eng

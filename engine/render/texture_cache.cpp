@@ -50,8 +50,12 @@ TextureCache& TextureCache::instance() {
 
 Texture* TextureCache::get(const std::string& fileName) {
     if (listener_) listener_(fileName);
+    askedLately_.insert(fileName);
     auto it = textures_.find(fileName);
-    if (it != textures_.end()) return it->second.get();
+    if (it != textures_.end()) {
+        leaving_.erase(fileName);
+        return it->second.get();
+    }
     std::string error;
     Ptr<Texture> t = takePreloaded(fileName);
     if (!t) {
@@ -60,6 +64,7 @@ Texture* TextureCache::get(const std::string& fileName) {
     }
     if (t) {
         t->setName(fileName);
+        fromFiles_.insert(fileName);
     } else {
         // Reported once: the placeholder stays cached under the name.
         std::fprintf(stderr, "texture: cannot load %s: %s\n", fileName.c_str(), error.c_str());
@@ -74,11 +79,44 @@ void TextureCache::put(const std::string& name, Texture* texture) {
     if (!texture) return;
     texture->setName(name);
     textures_[name] = texture;
+    fromFiles_.erase(name);
+    leaving_.erase(name);
 }
 
 void TextureCache::clear() {
     textures_.clear();
+    fromFiles_.clear();
+    wantedNext_.clear();
+    askedLately_.clear();
+    leaving_.clear();
     preloader_.clear();
+}
+
+void TextureCache::dropUnused(bool sceneChanged) {
+    if (sceneChanged)
+        for (const std::string& name : fromFiles_)
+            if (!wantedNext_.count(name) && !askedLately_.count(name)) leaving_.insert(name);
+    askedLately_.clear();
+    for (auto it = leaving_.begin(); it != leaving_.end();) {
+        auto cached = textures_.find(*it);
+        // Held by the cache alone: no node draws it and no copy was made from it.
+        if (cached->second->referenceCount() == 1) {
+            textures_.erase(cached);
+            fromFiles_.erase(*it);
+            it = leaving_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+size_t TextureCache::cachedBytes() const {
+    size_t bytes = 0;
+    for (const std::string& name : fromFiles_) {
+        const Texture& t = *textures_.at(name);
+        bytes += size_t(t.width()) * size_t(t.height()) * 4;
+    }
+    return bytes;
 }
 
 std::vector<PicturePreloader::Job> TextureCache::jobsFor(const std::vector<std::string>& fileNames) const {
@@ -91,7 +129,10 @@ std::vector<PicturePreloader::Job> TextureCache::jobsFor(const std::vector<std::
     return jobs;
 }
 
-void TextureCache::preloadNext(const std::vector<std::string>& fileNames) { preloader_.preloadNext(jobsFor(fileNames)); }
+void TextureCache::preloadNext(const std::vector<std::string>& fileNames) {
+    wantedNext_ = {fileNames.begin(), fileNames.end()};
+    preloader_.preloadNext(jobsFor(fileNames));
+}
 
 int TextureCache::decodeSlice(double budgetMs) { return preloader_.decodeSlice(budgetMs); }
 

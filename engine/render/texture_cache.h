@@ -6,10 +6,16 @@
 // Pictures can be decoded ahead of need (see PicturePreloader): the next screen's in slices a frame
 // (preloadNext, decodeSlice), everything on a background thread (preload). Neither reports anything,
 // so what is logged, and when, stays as without them.
+//
+// Pictures read from files are let go again (dropUnused) once the scene shown has changed and
+// neither it nor the next screens need them, so that only about two screens' pictures stay decoded.
+// Placeholders stay, so that a missing picture is still reported only once, and so do the pictures
+// made in memory (put), which are not the cache's to drop.
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -33,6 +39,15 @@ public:
     void put(const std::string& name, Texture* texture);
     // Forgets every picture, and every one preloaded or waiting to be.
     void clear();
+
+    // Once a frame, after the frame's scene change, if any, and once what it replaced has been let
+    // go. When `sceneChanged`, every picture read from a file that the last preloadNext did not ask
+    // for and that nothing asked for since the last call is set to go (asking for it again keeps
+    // it); each one set to go leaves the cache as soon as nothing else holds it, a node or a copy
+    // made from it, and its pixels go with it.
+    void dropUnused(bool sceneChanged);
+    // Bytes of pixels of the pictures held here, read from files (for tools and tests).
+    size_t cachedBytes() const;
 
     // The pictures the next screen needs, for decodeSlice to decode in this order ahead of anything
     // else; what the last call asked for and this one does not is dropped. Names already cached,
@@ -64,6 +79,10 @@ private:
     Ptr<Texture> takePreloaded(const std::string& name);
 
     std::unordered_map<std::string, Ptr<Texture>> textures_;
+    std::unordered_set<std::string> fromFiles_;  // of textures_, the ones read from files here
+    std::unordered_set<std::string> wantedNext_;  // what the last preloadNext asked for
+    std::unordered_set<std::string> askedLately_;  // since the last dropUnused
+    std::unordered_set<std::string> leaving_;      // set to go, once nothing else holds them
     PicturePreloader preloader_;
     long takenPreloaded_ = 0;
     std::function<void(const std::string&)> listener_;

@@ -12,7 +12,6 @@
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
 #include "engine/services/settings_store.h"
-#include "platform/vantora.h"
 #include "stages/kit/stage_frame.h"
 #include "widgets/scroll_layer.h"
 
@@ -29,8 +28,7 @@ bool Dressup::init() {
     Init_variable();
     selectedCategory_ = kDressSet1;
 
-    iconAdPlaceholder_ = chrome::addIconAdPlaceholder(this, f_, f_.m);
-    placeIconAd();
+    stageKit::addBannerIconAd(this, f_, kIconAd);
     moreButton_ = stageKit::addMoreAppsButton(
         this, {{kOffScreen.x * f_.sx, kOffScreen.y * f_.sy}, {f_.sx, f_.sy}, kMoreButtonZ, {0, 1}});
 
@@ -52,14 +50,11 @@ bool Dressup::init() {
     buildScrollers();
     buildBride();
 
-    doneButton_ = eng::Sprite::create("Move_Next_view.png");
-    doneButton_->setPosition(kDoneButton);
-    doneButton_->setScale(0);
-    addChild(doneButton_, kDoneButtonZ);
+    doneButton_.build(this, {kDoneButton, kDoneButtonZ, {0, 0}});
 
     hintHand_.build(this, kHintHandZ, /*hidden=*/false);
     idleCounter_.set(kIdleStart);
-    schedule([this](float) { ChechTap(); }, "ChechTap", stageKit::IdleCounter::kTickSeconds);
+    stageKit::startIdleTick(this, idleCounter_, [this] { HandAction(); });
 
     categoryThumbs_[selectedCategory_]->setOpacity(opacity::kDisabled);
     return true;
@@ -77,20 +72,6 @@ eng::Sprite* Dressup::addSprite(const std::string& picture, eng::Vec2 position, 
     sprite->setScale(f_.sx, f_.sy);
     parent->addChild(sprite, zOrder);
     return sprite;
-}
-
-// Only under a banner of some height; the ad then goes far outside the window, lifted by the
-// banner's share of the device height.
-void Dressup::placeIconAd() {
-    const ScreenFactors f = f_;
-    const auto shownAt = [f] {
-        const float banner = float(Vantora::getBannerHeight());
-        const float lifted = Device_Resosultion_Height > 0 ? StoreiconadY * banner / Device_Resosultion_Height : 0;
-        return eng::Vec2{StoreiconadX * f.sx, f.sy * (StoreiconadY - lifted)};
-    };
-    const auto roomForIt = [] { return Vantora::getBannerHeight() >= kIconAdMinBanner; };
-    chrome::settleIconAd(iconAdPlaceholder_, {{kIconAdAway.x * f_.sx, kIconAdAway.y * f_.sy},
-                                              {kStoredIconAd, kStoredIconAd}, shownAt, roomForIt});
 }
 
 void Dressup::buildColumn() {

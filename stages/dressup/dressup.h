@@ -13,6 +13,7 @@
 #include "app/screen_factors.h"
 #include "app/screen_layer.h"
 #include "stages/dressup/dressup_layout.h"
+#include "stages/kit/done_button.h"
 #include "stages/kit/hint_hand.h"
 #include "stages/kit/stage_layer.h"
 
@@ -46,14 +47,10 @@ public:
     void SetBack();
     // Applies the item named by the last item tag.
     void SetObject();
-    // The idle counter's tick; shows the hint hand when it reaches its mark.
-    void ChechTap();
     void HandAction();
     void Hand_Stop();
     // Offers the done button once every category has been used.
     void Levelcomplet();
-    // Leaves for the between-stage loading screen.
-    void MovetoMahendi();
 
     // Read-only views, for checks from outside.
     int selectedCategory() const { return selectedCategory_; }
@@ -61,7 +58,6 @@ public:
 
 private:
     // --- build (dressup.cpp) ---
-    void placeIconAd();
     void buildColumn();
     void buildSideArrows();
     void buildPages();
@@ -91,9 +87,8 @@ private:
 
 
     eng::Sprite* moreButton_ = nullptr;
-    eng::Sprite* iconAdPlaceholder_ = nullptr;
     eng::Sprite* background_ = nullptr;
-    eng::Sprite* doneButton_ = nullptr;
+    stageKit::DoneButton doneButton_;
     Setting_panel* settingPanel_ = nullptr;
 
     // The saved look as the stage opened, by part; the bride is built from it.

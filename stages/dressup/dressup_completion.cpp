@@ -4,17 +4,13 @@
 
 #include "app/control_opacity.h"
 #include "app/routing.h"
+#include "app/stage_table.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
-#include "engine/services/audio.h"
 #include "stages/dressup/dressup.h"
-#include "stages/kit/stage_frame.h"
+#include "stages/kit/done_button.h"
 
 using namespace dressupLayout;
-
-void Dressup::ChechTap() {
-    if (idleCounter_.tick()) HandAction();
-}
 
 // Dresses are picked near the top of the column; elsewhere the hand points at the forward arrow's
 // end of the column while there are pages to turn, and lower down on the last page. Once the four
@@ -51,19 +47,13 @@ void Dressup::Levelcomplet() {
     const bool all = std::all_of(doneFlags_.begin(), doneFlags_.end(), [](bool done) { return done; });
     if (!all || completionShown_) return;
     completionShown_ = true;
-    doneButton_->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        {eng::ScaleTo::create(kPressTime, f_.sx, f_.sy), eng::ScaleTo::create(kPressTime, 0.8f * f_.sx, 0.8f * f_.sy)})));
+    doneButton_.offer({eng::RepeatForever::create(eng::Sequence::create(
+        {eng::ScaleTo::create(kPressTime, f_.sx, f_.sy), eng::ScaleTo::create(kPressTime, 0.8f * f_.sx, 0.8f * f_.sy)}))});
 }
 
 void Dressup::tapDoneButton() {
-    eng::Audio::instance().playEffect("tap.mp3");
     setTouchOff();
-    doneButton_->stopAllActions();
-    doneButton_->runAction(eng::Sequence::create({eng::ScaleTo::create(kPressTime, 0.6f * f_.sx, 0.6f * f_.sy),
-                                                  eng::ScaleTo::create(kPressTime, 0.8f * f_.sx, 0.8f * f_.sy)}));
-    scheduleOnce([this](float) { MovetoMahendi(); }, kLeaveDelay, "MovetoMahendi");
-}
-
-void Dressup::MovetoMahendi() {
-    stageKit::handOverToNextStage(stageRowOf(Route::Dressup));
+    doneButton_.press(eng::Sequence::create({eng::ScaleTo::create(kPressTime, 0.6f * f_.sx, 0.6f * f_.sy),
+                                             eng::ScaleTo::create(kPressTime, 0.8f * f_.sx, 0.8f * f_.sy)}));
+    stageKit::handOverAfter(this, stageRowOf(Route::Dressup), kLeaveDelay);
 }

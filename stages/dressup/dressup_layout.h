@@ -9,6 +9,7 @@
 #include "app/control_opacity.h"
 #include "app/saved_look.h"
 #include "engine/math/vec2.h"
+#include "stages/kit/icon_ad_rule.h"
 
 namespace dressupLayout {
 
@@ -27,9 +28,11 @@ inline constexpr int kSparkleZ = 1000;
 
 // --- the frame -----------------------------------------------------------------------------------
 inline constexpr eng::Vec2 kOffScreen{2000, 2000};          // icon-ad placeholder and more button
-inline constexpr eng::Vec2 kIconAdAway{-20000, -20000};     // the placeholder while the host shows the ad
-inline constexpr float kStoredIconAd = -2000;               // StoreiconadX and StoreiconadY
-inline constexpr int kIconAdMinBanner = 21;                 // banner pixels the icon ad needs
+// The icon ad shows under a banner of 21 pixels or more; its placeholder then goes far away.
+inline constexpr stageKit::IconAdRule kIconAd{.minBanner = 21,
+                                              .placeholderAway = {-20000, -20000},
+                                              .stored = {-2000, -2000},
+                                              .asksBannerAgain = true};
 inline constexpr eng::Vec2 kSidePanel{699.94f, 517.99f};
 inline constexpr eng::Vec2 kSideBackArrow{719.93f, 819.58f};
 inline constexpr eng::Vec2 kSideNextArrow{719.93f, 211.9f};

@@ -30,7 +30,7 @@ void Dressup::onTouchEnded(eng::Touch* touch) {
     eng::debugLog("Vec2(%0.2f,%0.2f)", double(point.x), double(point.y));
 
     // The done button has no size until the stage is complete; the dispatch goes on after it.
-    if (isHit(doneButton_, point)) tapDoneButton();
+    if (doneButton_.isHit(point)) tapDoneButton();
 
     if (isHit(sideNextArrow_, point) && sideNextArrow_->getOpacity() == opacity::kEnabled) {
         turnPage(sideNextArrow_, sideBackArrow_, true);

@@ -8,6 +8,7 @@
 #include "platform/analytics.h"
 #include "platform/vantora.h"
 #include "screens/setting_panel.h"
+#include "stages/kit/hint_hand.h"
 
 namespace stageKit {
 
@@ -35,6 +36,30 @@ Setting_panel* openStageWithPanel(eng::Layer* stage, const StageRow& row, int se
 eng::Sprite* addMoreAppsButton(eng::Node* stage, const chrome::Spot& spot) {
     const int pause = eng::Random::instance().intRange(1, 3);
     return chrome::addMoreAppsButton(stage, spot, chrome::moreAppsBeat(float(pause)));
+}
+
+eng::Sprite* addBannerIconAd(eng::Node* stage, const ScreenFactors& f, const IconAdRule& rule) {
+    eng::Sprite* placeholder = chrome::addIconAdPlaceholder(stage, f, f.m);
+    int banner = 0;
+    const auto allowed = [&] {
+        banner = Vantora::getBannerHeight();
+        return banner >= rule.minBanner;
+    };
+    const auto shownAt = [&] {
+        if (rule.asksBannerAgain) banner = Vantora::getBannerHeight();
+        return eng::Vec2{StoreiconadX * f.sx, f.sy * chrome::liftedByBanner(StoreiconadY, banner)};
+    };
+    chrome::settleIconAd(placeholder, {{rule.placeholderAway.x * f.sx, rule.placeholderAway.y * f.sy}, rule.stored,
+                                       shownAt, allowed});
+    return placeholder;
+}
+
+void startIdleTick(eng::Node* stage, IdleCounter& idle, std::function<void()> showHand) {
+    stage->schedule(
+        [&idle, showHand = std::move(showHand)](float) {
+            if (idle.tick()) showHand();
+        },
+        "idleTick", IdleCounter::kTickSeconds);
 }
 
 void handOverToNextStage(const StageRow& row) {

@@ -28,8 +28,7 @@ bool Mackup::init() {
     Init_variable();
     chrome::settleStageIconAd(nullptr);
 
-    doneButton_ = addSprite("Move_Next_view.png", kDoneButton, kDoneButtonZ);
-    doneButton_->setScale(0);
+    doneButton_.build(this, {{kDoneButton.x * f_.sx, kDoneButton.y * f_.sy}, kDoneButtonZ, {0, 0}});
     background_ = eng::Sprite::create("makeupBg.png");
     background_->setPosition(win_.width / 2, win_.height / 2);
     addChild(background_, kBackgroundZ);
@@ -59,7 +58,7 @@ bool Mackup::init() {
     category_ = kHair;
 
     hand_.build(this, kHintHandZ, /*hidden=*/false);
-    schedule([this](float) { ChechTap(); }, "ChechTap", stageKit::IdleCounter::kTickSeconds);
+    stageKit::startIdleTick(this, idle_, [this] { HandAction(); });
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "app/control_opacity.h"
 #include "app/screen_factors.h"
 #include "app/screen_layer.h"
+#include "stages/kit/done_button.h"
 #include "stages/kit/hint_hand.h"
 #include "stages/kit/reveal_canvas.h"
 #include "stages/kit/stage_layer.h"
@@ -57,11 +58,9 @@ public:
     // Brushing.
     void Photo_Inti();
     // Hint hand, completion, hand-over.
-    void ChechTap();
     void HandAction();
     void Hand_Stop();
     void LevelComplet();
-    void MoveDressup();
     void playVoice() {}
     void setVoice() { voice_ = 0; }
 
@@ -134,7 +133,7 @@ private:
 
     // Frame.
     Setting_panel* settingPanel_ = nullptr;
-    eng::Sprite* doneButton_ = nullptr;
+    stageKit::DoneButton doneButton_;
     eng::Sprite* background_ = nullptr;
     stageKit::HintHand hand_;
 

@@ -5,10 +5,10 @@
 #include "app/control_opacity.h"
 #include "app/motions.h"
 #include "app/routing.h"
+#include "app/stage_table.h"
 #include "engine/core/sprite.h"
-#include "engine/services/audio.h"
 #include "engine/services/settings_store.h"
-#include "stages/kit/stage_frame.h"
+#include "stages/kit/done_button.h"
 #include "stages/makeup/mackup.h"
 
 using namespace mackup;
@@ -16,10 +16,6 @@ using namespace mackup;
 // An idle moment brings the hand back over the thumbnails; a touch restarts the wait, except
 // after a stop, which holds the hand back for about 5 s whatever the player does.
 void Mackup::resetIdleOnTouch() { idle_.touched(); }
-
-void Mackup::ChechTap() {
-    if (idle_.tick()) HandAction();
-}
 
 // Points at the thumbnails, lower while the last item page shows; a second call restarts the pulse.
 // Once every category of the tool page on show has been used, it points the way to one that has
@@ -72,20 +68,14 @@ void Mackup::LevelComplet() {
     const int completions = settings.getIntegerForKey("LevelComplet", 0);
     settings.setIntegerForKey("LevelComplet", completions < std::numeric_limits<int>::max() ? completions + 1 : completions);
     settings.flush();
-    doneButton_->runAction(motion::breathe(1, 0.8f, 0.2));
+    doneButton_.offer({motion::breathe(1, 0.8f, 0.2)});
     completionShown_ = true;
 }
 
 bool Mackup::tapDoneButton(eng::Vec2 point) {
-    if (!isHit(doneButton_, point)) return false;
-    eng::Audio::instance().playEffect("tap.mp3");
+    if (!doneButton_.isHit(point)) return false;
     setTouchOff();
-    doneButton_->stopAllActions();
-    doneButton_->runAction(motion::press({0.6f, 0.8f}));
-    scheduleOnce([this](float) { MoveDressup(); }, 0.41f, "MoveDressup");
+    doneButton_.press(motion::press({0.6f, 0.8f}));
+    stageKit::handOverAfter(this, stageRowOf(Route::Mackup), 0.41f);
     return true;
-}
-
-void Mackup::MoveDressup() {
-    stageKit::handOverToNextStage(stageRowOf(Route::Mackup));
 }

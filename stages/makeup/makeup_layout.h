@@ -34,11 +34,6 @@ enum Category : int {
 };
 inline constexpr int kCategoryCount = 13;
 inline constexpr int kTagsPerCategory = 100;
-// Looks 1 to 10 of every category; 11 is the none item (an ordinary shade for lipstick).
-inline constexpr int kLookCount = 10;
-inline constexpr int kNoneItem = 11;
-// Hair has no none item: its default style 10 takes the none item's place on page 1.
-inline constexpr int kHairDefault = 10;
 // The only hairstyles with a back layer behind the body.
 inline constexpr int kHairWithBack[2] = {6, 9};
 
@@ -48,8 +43,8 @@ inline constexpr int kHairWithBack[2] = {6, 9};
 struct CategoryArt {
     const char* key;
     int readDefault;
-    const char* thumbPattern;   // "Mackup_Thumb_...%d.png", items 1 to 10
-    const char* noneThumb;      // shown for item 11 (for hair: item 10)
+    const char* thumbPattern;   // "Mackup_Thumb_...%d.png", the looks other than the none item
+    const char* noneThumb;      // shown for the none item
     const char* layerPattern;   // the face layer, filled with the stored number
 };
 // The part of the saved look each category chooses, by category number (row 0 unused).
@@ -59,6 +54,19 @@ inline constexpr LookPart kLookPartOf[kCategoryCount + 1] = {
     LookPart::EyeLiner, LookPart::Blush,    LookPart::Lipstick, LookPart::NoseRing, LookPart::Tikka,
     LookPart::Earring,  LookPart::Necklace, LookPart::Bindi,
 };
+// A category's looks and its none item, from its row of the saved-look table: looks 1 to
+// lookCount(c) are offered, and noneItem(c) stands in the last place of page 1. Hair has no none
+// item: its plain default style, one of its looks, takes that place; lipstick's is her own rose, an
+// ordinary shade after the others.
+constexpr int lookCount(int category) { return lookRow(kLookPartOf[category]).itemCount; }
+constexpr int noneItem(int category) { return lookRow(kLookPartOf[category]).noneItem; }
+inline constexpr int kHairDefault = noneItem(kHair);
+// The highest number the stage stores for a category, so its face layers run 1 to this: eyeshadow
+// and blush store 0 for none, the others the none item.
+constexpr int lastStored(int category) {
+    return category == kEyeshadow || category == kBlush ? lookCount(category) : noneItem(category);
+}
+
 constexpr CategoryArt artOf(int category) {
     if (category == 0) return {};
     const LookRow& row = lookRow(kLookPartOf[category]);
@@ -113,23 +121,73 @@ struct CategoryPages {
     ItemPage pages[3];
     int pageCount;
 };
-// By category number (row 0 unused).
-inline constexpr CategoryPages kItemPages[kCategoryCount + 1] = {
-    {},
-    {{{{1, 2, 3, 4, 10}, 5, 156, -10}, {{5, 6, 7, 8, 9}, 5, 151, -12.5f}, {}}, 2},
-    {{{{1, 2, 3, 4, 11}, 5, 175, 0}, {{5, 6, 7, 8, 9}, 5, 180, 0}, {{10}, 1, 380, 0}}, 3},
-    {{{{1, 2, 3, 4, 11}, 5, 180, 5}, {{5, 6, 7, 8, 9}, 5, 175, 5}, {{10}, 1, 370, 0}}, 3},
-    {{{{1, 2, 3, 4, 11}, 5, 185, 3}, {{5, 6, 7, 8, 9}, 5, 180, 3}, {{10}, 1, 360, 0}}, 3},
-    {{{{1, 2, 3, 4, 11}, 5, 185, 3}, {{5, 6, 7, 8, 9}, 5, 180, 3}, {{10}, 1, 420, 0}}, 3},
-    {{{{1, 2, 3, 4, 11}, 5, 170, 0}, {{5, 6, 7, 8, 9}, 5, 170, 0}, {{10}, 1, 360, 0}}, 3},
-    {{{{1, 2, 3, 4, 11}, 5, 185, 3}, {{5, 6, 7, 8, 9}, 5, 180, 3}, {{10}, 1, 340, 0}}, 3},
-    {{{{1, 2, 3, 11}, 4, 185, 0}, {{4, 5, 6, 7}, 4, 175, 0}, {{8, 9, 10}, 3, 220, 10}}, 3},
-    {{{{1, 2, 3, 4, 11}, 5, 175, 0}, {{5, 6, 7, 8, 9}, 5, 180, 0}, {{10}, 1, 360, 0}}, 3},
-    {{{{1, 2, 3, 4, 11}, 5, 185, 3}, {{5, 6, 7, 8, 9}, 5, 180, 3}, {{10}, 1, 340, 0}}, 3},
-    {{{{1, 2, 3, 11}, 4, 208, 0}, {{4, 5, 6, 7}, 4, 200, 0}, {{8, 9, 10}, 3, 260, 0}}, 3},
-    {{{{1, 2, 3, 4, 11}, 5, 190, 10}, {{5, 6, 7, 8, 9}, 5, 185, 10}, {{10}, 1, 340, 0}}, 3},
-    {{{{1, 2, 3, 4, 11}, 5, 190, 0}, {{5, 6, 7, 8, 9}, 5, 185, 0}, {{10}, 1, 340, 0}}, 3},
+
+// How a category's pages stand: how many thumbnails a page holds, and each page's first y and gap.
+// The items come from the category's counts: page 1 takes the first looks and the none item in its
+// last place, each next page the looks that follow.
+struct PageGeometry {
+    float startY;
+    float gap;
 };
+struct CategoryPaging {
+    int perPage;
+    PageGeometry pages[3];
+};
+// By category number (row 0 unused).
+inline constexpr CategoryPaging kPaging[kCategoryCount + 1] = {
+    {},
+    {5, {{156, -10}, {151, -12.5f}}},          // hair
+    {5, {{175, 0}, {180, 0}, {380, 0}}},       // eye lens
+    {5, {{180, 5}, {175, 5}, {370, 0}}},       // eyelash
+    {5, {{185, 3}, {180, 3}, {360, 0}}},       // eyeshadow
+    {5, {{185, 3}, {180, 3}, {420, 0}}},       // eyebrow
+    {5, {{170, 0}, {170, 0}, {360, 0}}},       // eyeliner
+    {5, {{185, 3}, {180, 3}, {340, 0}}},       // blush
+    {4, {{185, 0}, {175, 0}, {220, 10}}},      // lipstick
+    {5, {{175, 0}, {180, 0}, {360, 0}}},       // nose ring
+    {5, {{185, 3}, {180, 3}, {340, 0}}},       // tikka
+    {4, {{208, 0}, {200, 0}, {260, 0}}},       // earring
+    {5, {{190, 10}, {185, 10}, {340, 0}}},     // necklace
+    {5, {{190, 0}, {185, 0}, {340, 0}}},       // bindi
+};
+// The pages of a category with looks 1 to `looks` and none item `none` (one of the looks, or the
+// number after them), standing as `paging` says; pageCount 0 when they do not fit its three pages.
+constexpr CategoryPages itemPagesFor(int looks, int none, const CategoryPaging& paging) {
+    CategoryPages out{};
+    if (paging.perPage < 1 || paging.perPage > 5) return out;
+    const int offered = looks - (none <= looks ? 1 : 0);
+    const int pages = (offered + paging.perPage) / paging.perPage;
+    if (pages > 3) return out;
+    out.pageCount = pages;
+    int look = 1;
+    for (int p = 0; p < pages; ++p) {
+        ItemPage& page = out.pages[p];
+        page.startY = paging.pages[p].startY;
+        page.gap = paging.pages[p].gap;
+        const int room = p == 0 ? paging.perPage - 1 : paging.perPage;
+        for (; page.count < room; ++look) {
+            if (look == none) continue;
+            if (look > looks) break;
+            page.items[page.count++] = look;
+        }
+        if (p == 0) page.items[page.count++] = none;
+    }
+    return out;
+}
+constexpr CategoryPages pagesOf(int c) {
+    return c == 0 ? CategoryPages{} : itemPagesFor(lookCount(c), noneItem(c), kPaging[c]);
+}
+inline constexpr CategoryPages kItemPages[kCategoryCount + 1] = {
+    pagesOf(0), pagesOf(1), pagesOf(2),  pagesOf(3),  pagesOf(4),  pagesOf(5),  pagesOf(6),
+    pagesOf(7), pagesOf(8), pagesOf(9), pagesOf(10), pagesOf(11), pagesOf(12), pagesOf(13),
+};
+static_assert(
+    [] {
+        for (int c = 1; c <= kCategoryCount; ++c)
+            if (kItemPages[c].pageCount == 0) return false;
+        return true;
+    }(),
+    "every category's looks fit its pages: give it more room per page or a page more");
 
 // ---- The bride ----------------------------------------------------------------------------------
 

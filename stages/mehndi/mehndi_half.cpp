@@ -5,13 +5,11 @@
 
 #include "app/control_opacity.h"
 #include "app/picture_preload.h"
-#include "app/screen_chrome.h"
 #include "app/stage_back_key.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
 #include "platform/analytics.h"
-#include "platform/vantora.h"
 #include "stages/kit/stage_frame.h"
 #include "stages/mehndi/hand_mahendi.h"
 
@@ -52,28 +50,13 @@ eng::Sprite* MehndiHalf::addSprite(const char* picture, eng::Vec2 at, int zOrder
 }
 
 void MehndiHalf::buildFrame() {
-    iconAdPlaceholder_ = chrome::addIconAdPlaceholder(this, f_, f_.m);
-    placeIconAd();
+    stageKit::addBannerIconAd(this, f_, half_.iconAd);
     moreButton_ = stageKit::addMoreAppsButton(this, {scaled(kFrameAway), {f_.sx, f_.sy}, kFrameZ, {0, 1}});
 
     background_ = eng::Sprite::create("mahendi_bg.png");
     background_->setPosition(win_.width / 2, win_.height / 2);
     background_->setScale(f_.sx, f_.sy);
     addChild(background_, 0);
-}
-
-// A loaded icon ad shows under a banner at least the half's minimum high, lifted by the banner's
-// share of the screen.
-void MehndiHalf::placeIconAd() {
-    int banner = 0;
-    const auto allowed = [&] {
-        banner = Vantora::getBannerHeight();
-        return banner >= half_.iconAd.minBanner;
-    };
-    const auto shownAt = [&] {
-        return eng::Vec2{StoreiconadX * f_.sx, f_.sy * chrome::liftedByBanner(StoreiconadY, banner)};
-    };
-    chrome::settleIconAd(iconAdPlaceholder_, {scaled(half_.iconAd.placeholderAway), kIconAdSpot, shownAt, allowed});
 }
 
 void MehndiHalf::buildLimb() {

@@ -50,7 +50,6 @@ protected:
 private:
     // --- build (mehndi_half.cpp) ---
     void buildFrame();
-    void placeIconAd();
     void buildLimb();
     void buildTools();
     void buildPanel();
@@ -80,7 +79,6 @@ private:
     const mehndiLayout::Half& half_;
 
     Setting_panel* settingPanel_ = nullptr;
-    eng::Sprite* iconAdPlaceholder_ = nullptr;
     eng::Sprite* moreButton_ = nullptr;
     eng::Sprite* background_ = nullptr;
     stageKit::HintHand hint_;

@@ -11,6 +11,7 @@
 #include "app/shared_state.h"
 #include "app/stage_table.h"
 #include "engine/math/vec2.h"
+#include "stages/kit/icon_ad_rule.h"
 
 namespace mehndiLayout {
 
@@ -79,12 +80,8 @@ struct HintDemo {
     int sideCount;  // 2: a random bit picks the side; 1: always the first
 };
 
-// When the icon ad shows: once loaded, and only under a banner of at least `minBanner` pixels.
-// Its placeholder then moves to `placeholderAway` (times the screen factors).
-struct IconAdRule {
-    int minBanner;
-    eng::Vec2 placeholderAway;
-};
+// Where StoreiconadX and StoreiconadY put the icon ad, in both halves.
+inline constexpr eng::Vec2 kIconAdSpot{-2000, -1989};
 
 // How one half looks: its pictures, where they stand, and the cone's tip and turn. The pictures'
 // generators draw from these rows alone.
@@ -141,7 +138,7 @@ struct Half {
     std::optional<Route> stage;
     StageNames names;
     HintDemo hint;
-    IconAdRule iconAd;
+    stageKit::IconAdRule iconAd;
     // Whether touch ended writes the touch point to the debug log.
     bool logsTouchEnded;
     int* savedDesign;  // the design last applied, shown in full on entry
@@ -153,7 +150,7 @@ inline constexpr Half kHand{
     Route::HandMahendi,
     {},
     {{408.04f, 467.67f}, 587.67f, 437.67f, {{248.04f, -30}, {548.04f, 30}}, 2},
-    {21, {-2000, -2000}},
+    {21, {-2000, -2000}, kIconAdSpot},
     true,
     &Mahendd_handNo,
     Route::Lag_Mahendi,
@@ -165,7 +162,7 @@ inline constexpr Half kLeg{
     {"LagMahendiView", "LagMahendiViewStart", "LagMahendiViewEnd"},
     // From the cone's rest, the same way as the hand's demonstration goes from its own.
     {{300, 630}, 750, 600, {{480, 30}, {0, 0}}, 1},
-    {0, {-20000, -20000}},
+    {0, {-20000, -20000}, kIconAdSpot},
     false,
     &Mahendd_legNo,
     Route::HandMahendi,
@@ -177,8 +174,5 @@ inline std::string numbered(const char* format, int n) {
     std::snprintf(name, sizeof name, format, n);
     return name;
 }
-
-// Where StoreiconadX and StoreiconadY put the icon ad, in both halves.
-inline constexpr eng::Vec2 kIconAdSpot{-2000, -1989};
 
 }  // namespace mehndiLayout

@@ -80,8 +80,7 @@ void Spa::buildFrame() {
     hintHand_.build(this, kHintHandZ);
     panelHintHand_.build(this, kHintHandZ);
 
-    doneButton_ = addSprite("Move_Next_view.png", kDoneButtonStart, kHintHandZ);
-    doneButton_->setScale(0, 1);
+    doneButton_.build(this, {onStage(kDoneButtonStart), kHintHandZ, {0, 1}});
 }
 
 Spa::SnapshotSkin Spa::buildBride() {

@@ -5,16 +5,8 @@
 // counted on 45 rub points. Two hint hands show the next step, and once every tool the pages ask for
 // has been picked, a done button leads on to the between-stage loading screen.
 //
-// The stage is built from the stage kit's parts (reveal canvas, rub coverage, hint hands, tool panel,
-// tool drag) and its own, each with its state in its own file: the rub layers (spa_rub_layers.h),
-// the water drops (spa_drops.h), the eyes (spa_eyes.h), the under-eye marks (spa_eye_pads.h), the
-// hairs and pimples (spa_blemishes.h) and the cucumber slices (spa_slices.h). Its tools are the
-// rows of one table (spa_tool_table.cpp). Each step's file is one step over them: spa.cpp builds
-// the stage, spa_pages.cpp turns the pages and runs the hints, spa_tools.cpp picks tools up and puts
-// them back, spa_reveal.cpp works soap and masks, spa_shower_towel.cpp the shower and towel,
-// spa_eye_pads.cpp the eye pads, spa_tweezers_pimples.cpp the tweezers and pimple tool,
-// spa_cucumbers.cpp the cucumber slices, spa_steamer.cpp the steamer, spa_completion.cpp the done
-// button.
+// The stage is built from the stage kit's parts and its own (spa_*.h), each keeping its own state;
+// its tools are the rows of one table (spa_tool_table.cpp), and each step over them is a file.
 #include <array>
 #include <span>
 
@@ -22,6 +14,7 @@
 #include "app/screen_layer.h"
 #include "engine/math/rect.h"
 #include "engine/math/vec2.h"
+#include "stages/kit/done_button.h"
 #include "stages/kit/hint_hand.h"
 #include "stages/kit/reveal_canvas.h"
 #include "stages/kit/rub_coverage.h"
@@ -132,8 +125,6 @@ public:
     void Photo_Init();
     // Counts the picked tools; shows the done button when all are picked.
     void level_complite();
-    // Leaves for the between-stage loading screen.
-    void TapNextView();
 
     // Read-only views of the progress, for checks from outside.
     int toolPage() const { return panel_.page(); }
@@ -170,11 +161,8 @@ private:
     eng::Rect onStage(const eng::Rect& design) const;
 
     // --- pages (spa_pages.cpp) ---
-    void tapNextButton();
-    void tapPreviousButton();
+    void tapPageButton(bool forward);
     void showPage(float enterX);
-    void setDropsOpacity(uint8_t opacity);
-    void raiseDrops();
     eng::Sprite* thumb(Thumb t) const { return panel_.button(t); }
 
     // --- tools (spa_tools.cpp, the table in spa_tool_table.cpp) ---
@@ -200,13 +188,16 @@ private:
     void pickSteamer();
 
     // --- soap and masks (spa_reveal.cpp) ---
-    void rubSoap(stageKit::Segment move);
-    void rubMask(stageKit::Segment move);
+    void rub(stageKit::Segment move);
     eng::Sprite* rubLayer(int tool) const;
     void countRubPoint(const eng::Node* probe, int mark, int& counter);
     void updateRubSound(eng::Node* tool, const char* sound);
     void finishRubStep(eng::Sprite* layer);
-    void starBurst(eng::Vec2 at);
+    // The sparkle sound and a burst of stars at `at` (design units).
+    void sparkle(eng::Vec2 at);
+    // A step is done: a sparkle over the face, and the hints move on to `next` when the page
+    // stands at `phase`.
+    void stepDone(int phase, HintStep next);
 
     // --- shower and towel (spa_shower_towel.cpp) ---
     void shower(stageKit::Segment move);
@@ -244,7 +235,7 @@ private:
 
     // Frame.
     eng::Sprite* moreButton_ = nullptr;
-    eng::Sprite* doneButton_ = nullptr;
+    stageKit::DoneButton doneButton_;
 
     // The bride.
     SpaEyes eyes_;

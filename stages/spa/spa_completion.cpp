@@ -2,12 +2,13 @@
 // and pulses, and a tap on it leads to the between-stage loading screen.
 #include "app/motions.h"
 #include "app/routing.h"
+#include "app/stage_table.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/services/audio.h"
 #include "engine/services/event_log.h"
 #include "engine/services/settings_store.h"
-#include "stages/kit/stage_frame.h"
+#include "stages/kit/done_button.h"
 #include "stages/spa/spa.h"
 #include "stages/spa/spa_layout.h"
 
@@ -26,12 +27,11 @@ void Spa::level_complite() {
     if (picked != kToolFlagCount || completionShown_) return;
     completionShown_ = true;
 
-    doneButton_->runAction(
-        eng::EaseBackOut::create(eng::MoveTo::create(0.5, {kDoneButtonX * f_.sx, doneButton_->getPositionY()})));
-    // The first scale step also opens the button up from its flat start.
-    doneButton_->runAction(eng::Sequence::create(
-        {eng::DelayTime::create(0.5),
-         motion::breatheEndless(0.8f, 1, 0.2)}));
+    // The slide in, and the breathing whose first scale step also opens the button up from its flat
+    // start.
+    const eng::Vec2 slidTo{kDoneButtonX * f_.sx, onStage(kDoneButtonStart).y};
+    doneButton_.offer({eng::EaseBackOut::create(eng::MoveTo::create(0.5, slidTo)),
+                       eng::Sequence::create({eng::DelayTime::create(0.5), motion::breatheEndless(0.8f, 1, 0.2)})});
 
     auto& store = eng::SettingsStore::instance();
     if (store.getIntegerForKey(kProgressKey, 1) > 1) return;
@@ -41,8 +41,7 @@ void Spa::level_complite() {
 
 // Only the pulsing button takes a tap: while it slides in it runs two actions, before it none.
 bool Spa::tapDoneButton(eng::Vec2 point) {
-    if (!isHit(doneButton_, point) || doneButton_->getNumberOfRunningActions() != 1) return false;
-    doneButton_->stopAllActions();
+    if (!doneButton_.isHit(point) || doneButton_.runningMotions() != 1) return false;
     // A tool let go on the button is not put back, but the sound it runs (the shower's water plays
     // until release, the steam while the steamer is over the face) must end with the touch, not play
     // on over the screens after the spa. The steamer keeps its sound's id in the flag itself.
@@ -53,14 +52,9 @@ bool Spa::tapDoneButton(eng::Vec2 point) {
         stopLoopSound();
         loop_.flag = 0;
     }
-    eng::Audio::instance().playEffect("tap.mp3");
-    doneButton_->runAction(motion::press({0.6f, 0.8f}));
+    doneButton_.press(motion::press({0.6f, 0.8f}));
     // A second tap restarts the press but keeps the hand-over already on its way.
-    if (!isScheduled("TapNextView")) scheduleOnce([this](float) { TapNextView(); }, kHandOverDelay, "TapNextView");
+    stageKit::handOverAfter(this, stageRowOf(Route::Spa), kHandOverDelay);
     eng::debugLog("Vec2(%0.2f,%0.2f)", double(point.x), double(point.y));
     return true;
-}
-
-void Spa::TapNextView() {
-    stageKit::handOverToNextStage(stageRowOf(Route::Spa));
 }

@@ -37,8 +37,7 @@ void Spa::layCucumber(stageKit::Segment move) {
     eng::Sprite* sprite = toolSprite(kCucumber1 + slice);
     sprite->setLocalZOrder(kLaidSliceZ);
     sprite->setPosition(onStage(kSliceRest[side]));
-    starBurst(kSliceRest[side]);
-    audio.playEffect("object_tap_sparkle.mp3");
+    sparkle(kSliceRest[side]);
 
     if (stepPhase_ == 1 && otherSide != 0) {
         // Both slices lie: the steamer is next.

@@ -43,8 +43,7 @@ void Spa::layEyePad(stageKit::Segment move) {
     auto& audio = eng::Audio::instance();
     if (mark->isVisible()) {
         eyeMarks_.lift(side, kMarkFade);
-        audio.playEffect("object_tap_sparkle.mp3");
-        starBurst({mark->getPositionX() / f_.sx, mark->getPositionY() / f_.sy});
+        sparkle({mark->getPositionX() / f_.sx, mark->getPositionY() / f_.sy});
         if (right) testMarksCleared();
     }
     StopHand();

@@ -31,23 +31,20 @@ void pulse(eng::Node* thumb) { thumb->runAction(motion::breatheEndless(0.95f, 1,
 
 }  // namespace
 
-void Spa::tapNextButton() {
+// The page's thumbnails leave the other way; touches stay off until the next page is in.
+void Spa::tapPageButton(bool forward) {
     panelHintHand_.stop();
+    if (!forward) {
+        // The next button may be pulsing for a finished page.
+        panel_.forwardArrow()->stopAllActions();
+        panel_.forwardArrow()->setScale(1);
+    }
     eng::Audio::instance().playEffect("tap.mp3");
-    panel_.turnForward(kOffLeftX);
+    if (forward) panel_.turnForward(kOffLeftX);
+    else panel_.turnBack(kOffRightX);
     scheduleOnce([this](float) { setTouchOff(); }, kTouchOffDelay, "setTouchOff");
-    scheduleOnce([this](float) { Next_Tap(); }, kPageTurnDelay, "Next_Tap");
-}
-
-void Spa::tapPreviousButton() {
-    panelHintHand_.stop();
-    // The next button may be pulsing for a finished page.
-    panel_.forwardArrow()->stopAllActions();
-    panel_.forwardArrow()->setScale(1);
-    eng::Audio::instance().playEffect("tap.mp3");
-    panel_.turnBack(kOffRightX);
-    scheduleOnce([this](float) { setTouchOff(); }, kTouchOffDelay, "setTouchOff");
-    scheduleOnce([this](float) { Prev_Tap(); }, kPageTurnDelay, "Prev_Tap");
+    if (forward) scheduleOnce([this](float) { Next_Tap(); }, kPageTurnDelay, "Next_Tap");
+    else scheduleOnce([this](float) { Prev_Tap(); }, kPageTurnDelay, "Prev_Tap");
 }
 
 void Spa::Next_Tap() { showPage(kOffRightX); }
@@ -67,12 +64,8 @@ void Spa::showPage(float enterX) {
     scheduleOnce([this](float) { Hand_frm_Panle(); }, kPanelHandDelay, "Hand_frm_Panle");
 }
 
-void Spa::setDropsOpacity(uint8_t opacity) { drops_.setOpacity(opacity); }
-
-void Spa::raiseDrops() { drops_.raise(); }
-
 void Spa::Reset() {
-    setDropsOpacity(0);
+    drops_.setOpacity(0);
     drops_.resetWipes();
     stepPhase_ = 1;
     loop_.flag = 0;

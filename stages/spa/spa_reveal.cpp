@@ -51,17 +51,24 @@ void Spa::updateRubSound(eng::Node* tool, const char* sound) {
     }
 }
 
-void Spa::starBurst(eng::Vec2 at) {
+void Spa::sparkle(eng::Vec2 at) {
+    eng::Audio::instance().playEffect("object_tap_sparkle.mp3");
     eng::ParticleSystem* stars = eng::ParticleSystem::create("complete_star_running_particle.plist");
     stars->setPosition(onStage(at));
     addChild(stars, kStarBurstZ);
 }
 
+void Spa::stepDone(int phase, HintStep next) {
+    sparkle(kStarBurstSpot);
+    if (stepPhase_ != phase) return;
+    hintStep_ = next;
+    stepPhase_ = phase + 1;
+}
+
 // The step is done: the whole layer now shows through the canvas, where the shower can rinse it off.
 void Spa::finishRubStep(eng::Sprite* layer) {
     rubCounter_ = kRubDone;
-    eng::Audio::instance().playEffect("object_tap_sparkle.mp3");
-    starBurst(kStarBurstSpot);
+    sparkle(kStarBurstSpot);
     hintStep_ = HintStep::Shower;
     stepPhase_ = 2;
     canvas_.clear();
@@ -69,51 +76,37 @@ void Spa::finishRubStep(eng::Sprite* layer) {
     canvas_.paint([&] { canvas_.draw(layer); });
 }
 
-void Spa::rubSoap(stageKit::Segment move) {
-    if (!rubLayers_.stroking(kFoamStroke)) {
-        hintStep_ = HintStep::Soap;
-        stepPhase_ = 1;
-        rubLayers_.startStroke(kFoamStroke);
-        setDropsOpacity(0);
+// The soap foams the face from the finger; a brush's mask goes on at its tip, above the finger.
+// A stroke's first move snapshots the face (the soap's also starts its page's hints over).
+void Spa::rub(stageKit::Segment move) {
+    const bool soap = selectedTool_ == kSoap;
+    const size_t stroke = soap ? kFoamStroke : size_t(selectedTool_ - kBrush1);
+    eng::Sprite* layer = rubLayer(selectedTool_);
+    if (!rubLayers_.stroking(stroke)) {
+        if (soap) {
+            hintStep_ = HintStep::Soap;
+            stepPhase_ = 1;
+        }
+        rubLayers_.startStroke(stroke);
+        drops_.setOpacity(0);
         Photo_Init();
     }
-    eng::Sprite* soap = toolSprite(kSoap);
+    const eng::Vec2 lift{0, soap ? 0 : kBrushTipLift};
     canvas_.paint([&] {
-        const eng::Vec2 last = canvas_.dabStroke(move);
-        drag_.follow(last);
-        rubProbe_->setPosition(last);
+        const eng::Vec2 last = canvas_.dabStroke(move, lift);
+        drag_.follow(last, lift);
+        rubProbe_->setPosition(last + lift);
         // The layer, every move: its fill-behind blend adds colour only where the canvas is clear.
-        canvas_.redraw(rubLayers_.foam());
+        canvas_.redraw(layer);
     });
 
     // Rubbing on after the sparkle must not move the counter off its done mark, which the shower
     // needs to wash the dirt off.
     if (rubCounter_ != kRubDone) countRubPoint(rubProbe_, kRubbed, rubCounter_);
-    updateRubSound(soap, "soap_mask.mp3");
+    if (soap) updateRubSound(toolSprite(kSoap), "soap_mask.mp3");
+    else updateRubSound(drag_.probe(), "applying_mask.mp3");
     if (rubCounter_ >= kRubPointsToFinish && rubCounter_ <= int(rubPoints_.size())) {
-        level_complite();
-        finishRubStep(rubLayers_.foam());
+        if (soap) level_complite();
+        finishRubStep(layer);
     }
-}
-
-void Spa::rubMask(stageKit::Segment move) {
-    const int mask = selectedTool_ - kBrush1;
-    eng::Sprite* layer = rubLayers_.mask(mask);
-    if (!rubLayers_.stroking(size_t(mask))) {
-        setDropsOpacity(0);
-        rubLayers_.startStroke(size_t(mask));
-        Photo_Init();
-    }
-    canvas_.paint([&] {
-        // The brush's tip, where the mask goes on, lies above the finger.
-        const eng::Vec2 last = canvas_.dabStroke(move, {0, kBrushTipLift});
-        const eng::Vec2 tip{last.x, last.y + kBrushTipLift};
-        drag_.follow(last, {0, kBrushTipLift});
-        rubProbe_->setPosition(tip);
-        canvas_.redraw(layer);
-    });
-
-    if (rubCounter_ != kRubDone) countRubPoint(rubProbe_, kRubbed, rubCounter_);
-    updateRubSound(drag_.probe(), "applying_mask.mp3");
-    if (rubCounter_ >= kRubPointsToFinish && rubCounter_ <= int(rubPoints_.size())) finishRubStep(layer);
 }

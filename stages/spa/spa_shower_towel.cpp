@@ -52,20 +52,15 @@ void Spa::shower(stageKit::Segment move) {
 
     // Each drop from its own wetness: those the towel has not dried yet stay as wet as they are.
     if (drops_.wetness() < kDropsRiseTo)
-        raiseDrops();
+        drops_.raise();
 
     const int wet = drops_.wetness();
     if (showerCounter_ >= kShowerPointsToFinish && wet >= kShowerWet && wet != 255) {
-        setDropsOpacity(255);
+        drops_.setOpacity(255);
         if (dirt && dirt->getOpacity() != 0 && rubCounter_ == kRubDone) setDirtOpacity(0);
-        if (stepPhase_ == 2) {
-            hintStep_ = HintStep::Towel;
-            stepPhase_ = 3;
-        }
         canvas_.clear();
         canvas_.setVisible(false);
-        eng::Audio::instance().playEffect("object_tap_sparkle.mp3");
-        starBurst(kStarBurstSpot);
+        stepDone(2, HintStep::Towel);
     }
 }
 
@@ -83,11 +78,6 @@ void Spa::towel(stageKit::Segment move) {
 
     // One drop a move: the first wet one under the towel.
     if (!drops_.wipe(toolSprite(kTowel)->getBoundingBox())) return;
-    setDropsOpacity(0);
-    if (stepPhase_ == 3) {
-        hintStep_ = HintStep::NextPage;
-        stepPhase_ = 4;
-    }
-    eng::Audio::instance().playEffect("object_tap_sparkle.mp3");
-    starBurst(kStarBurstSpot);
+    drops_.setOpacity(0);
+    stepDone(3, HintStep::NextPage);
 }

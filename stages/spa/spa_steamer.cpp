@@ -34,8 +34,8 @@ void Spa::steam(stageKit::Segment move) {
         StopHand();
         // The flag holds the steam sound's own id while it plays.
         if (loop_.flag == 0) loop_.flag = audio.playEffect("p3_steam face.mp3", true);
-        raiseDrops();
-        if (drops_.wetness() >= kDropsFull) setDropsOpacity(255);
+        drops_.raise();
+        if (drops_.wetness() >= kDropsFull) drops_.setOpacity(255);
     } else {
         audio.stopEffect(loop_.flag);
         loop_.flag = 0;
@@ -45,13 +45,8 @@ void Spa::steam(stageKit::Segment move) {
         steamSlicesOff();
 
     if (!slices_.anyEyeCovered() && drops_.wetness() == 255) {
-        starBurst(kStarBurstSpot);
-        audio.playEffect("object_tap_sparkle.mp3");
         drops_.setFirstWetness(kSteamDone);
-        if (stepPhase_ == 2) {
-            hintStep_ = HintStep::TowelAfterSteam;
-            stepPhase_ = 3;
-        }
+        stepDone(2, HintStep::TowelAfterSteam);
     }
 }
 

@@ -41,11 +41,11 @@ bool Spa::onTouchBegan(eng::Touch* touch) {
         Vantora::showMoreApps();
     }
     if (panel_.forwardTapped(panelPoint_)) {
-        tapNextButton();
+        tapPageButton(/*forward=*/true);
         return true;
     }
     if (panel_.backTapped(panelPoint_)) {
-        tapPreviousButton();
+        tapPageButton(/*forward=*/false);
         return true;
     }
     if (const int tool = thumbnailToolAt(panelPoint_)) pickTool(tool);

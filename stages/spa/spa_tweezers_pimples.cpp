@@ -22,26 +22,12 @@ void Spa::pluckHairs(stageKit::Segment move) {
         toolSprite(kTweezers)->runAction(eng::Animate::create(
             eng::Animation::create({"Spa_Twizzer_use1.png", "Spa_Twizzer_use2.png"}, kPinchFrame)));
     });
-    if (!last) return;
-    audio.playEffect("object_tap_sparkle.mp3");
-    starBurst(spaLayout::kStarBurstSpot);
-    if (stepPhase_ == 2) {
-        hintStep_ = HintStep::PimpleTool;
-        stepPhase_ = 3;
-    }
+    if (last) stepDone(2, HintStep::PimpleTool);
 }
 
 void Spa::squeezePimples(stageKit::Segment move) {
     followFinger(move.current);
-    auto& audio = eng::Audio::instance();
     blemishes_.squeeze(
-        drag_.probe()->getBoundingBox(), [&] { audio.playEffect("p4_pimle.mp3"); },
-        [&] {
-            starBurst(spaLayout::kStarBurstSpot);
-            audio.playEffect("object_tap_sparkle.mp3");
-            if (stepPhase_ == 3) {
-                hintStep_ = HintStep::NextPage;
-                stepPhase_ = 4;
-            }
-        });
+        drag_.probe()->getBoundingBox(), [] { eng::Audio::instance().playEffect("p4_pimle.mp3"); },
+        [this] { stepDone(3, HintStep::NextPage); });
 }

@@ -13,6 +13,7 @@
 #include "platform/ad_host.h"
 #include "platform/desktop_ad_host.h"
 #include "tests/app/support/sim_harness.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -107,4 +108,5 @@ TEST_P(BannerCheckSchedule, AsksAtOnceThenEverySecondUntilItHasSqueezed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Banners, BannerCheckSchedule,
-                         ::testing::Values(ScheduleCase{"0", {0.0, 1.0, 2.0, 3.0}}, ScheduleCase{"100", {0.0}}));
+                         ::testing::Values(ScheduleCase{"0", {0.0, 1.0, 2.0, 3.0}}, ScheduleCase{"100", {0.0}}),
+                         caseNames::Printed());

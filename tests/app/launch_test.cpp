@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/support/sim_harness.h"
+#include "tests/support/case_names.h"
 
 TEST(Launch, RunsItsStepsInOrderThenTheFirstLoadingScreen) {
     const SimResult r = runSim("wait 0.1\n");
@@ -65,4 +66,5 @@ INSTANTIATE_TEST_SUITE_P(Windows, LaunchDesignSize,
                          ::testing::Values(WindowCase{"768x1024", "ad showIconAd 164 650 100 100"},
                                            WindowCase{"1080x1920", "ad showIconAd 307 914 187 140"},
                                            WindowCase{"1024x768", "ad showIconAd -92 650 100 100"},
-                                           WindowCase{"1024x1024", "ad showIconAd 164 650 100 100"}));
+                                           WindowCase{"1024x1024", "ad showIconAd 164 650 100 100"}),
+                         caseNames::Printed());

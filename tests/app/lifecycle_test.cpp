@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/support/sim_harness.h"
+#include "tests/support/case_names.h"
 
 TEST(Lifecycle, BackgroundPausesAudioAndTheClockAndForegroundResumes) {
     const SimResult r = runSim("wait 1\nbackground\nwait 2\nforeground\nwait 0.5\n");
@@ -38,4 +39,5 @@ TEST_P(FirstLoadingScreenKeys, AnyKeyEndsTheGameAtOnce) {
     EXPECT_FALSE(r.find("scene MainScreen"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, FirstLoadingScreenKeys, ::testing::Values("key back", "key menu", "key a"));
+INSTANTIATE_TEST_SUITE_P(Keys, FirstLoadingScreenKeys, ::testing::Values("key back", "key menu", "key a"),
+                         caseNames::Printed());

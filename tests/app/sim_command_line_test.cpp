@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/app/support/sim_harness.h"
+#include "tests/support/case_names.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ struct BadHeader {
     const char* header;
     const char* words;  // what the message must say
 };
+void PrintTo(const BadHeader& c, std::ostream* os) { *os << c.words; }
 class SimBadHeader : public ::testing::TestWithParam<BadHeader> {};
 
 TEST_P(SimBadHeader, StopsBeforeTheGameWithOneLineAboutLineOne) {
@@ -72,12 +74,14 @@ INSTANTIATE_TEST_SUITE_P(Headers, SimBadHeader,
                          ::testing::Values(BadHeader{"# recorded: --data /tmp", "--data"},
                                            BadHeader{"# recorded: --script other.txt", "--script"},
                                            BadHeader{"# recorded: --seed", "--seed"},
-                                           BadHeader{"# recorded: --size big", "--size"}));
+                                           BadHeader{"# recorded: --size big", "--size"}),
+                         caseNames::Printed());
 
 struct SizeCase {
     const char* size;
     bool accepted;
 };
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.size; }
 class SimSize : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(SimSize, IsCheckedBeforeTheGameStarts) {
@@ -97,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SimSize,
                          ::testing::Values(SizeCase{"240x320", true}, SizeCase{"320x240", true},
                                            SizeCase{"239x320", false}, SizeCase{"240x319", false},
                                            SizeCase{"300x200", false}, SizeCase{"8192x8192", true},
-                                           SizeCase{"8193x1024", false}, SizeCase{"768x9000", false}));
+                                           SizeCase{"8193x1024", false}, SizeCase{"768x9000", false}),
+                         caseNames::Printed());
 
 TEST(SimCommandLine, ADataFolderThatIsAFileIsRefusedWithAHint) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() /

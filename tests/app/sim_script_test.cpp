@@ -9,11 +9,13 @@
 
 #include "tests/app/support/sim_harness.h"
 #include "tests/support/png_size.h"
+#include "tests/support/case_names.h"
 
 struct BadLine {
     const char* script;
     const char* lineName;  // how the message names the line
 };
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.script; }
 
 class SimBadScript : public ::testing::TestWithParam<BadLine> {};
 
@@ -34,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"drag 1 2 3 4 0\n", "line 1"}, BadLine{"path 1 2\n", "line 1"},
                       BadLine{"shot ../escape.png\n", "line 1"}, BadLine{"wait 1\nkey\n", "line 2"},
                       BadLine{"move 1 two\n", "line 1"}, BadLine{"background now\n", "line 1"},
-                      BadLine{"down 1 2\ncancel 1 2\n", "line 2"}));
+                      BadLine{"down 1 2\ncancel 1 2\n", "line 2"}),
+                         caseNames::Printed());
 
 TEST(SimScript, CommentsAndBlankLinesAreSkippedAndWaitCountsWholeFrames) {
     const SimResult r = runSim("# idle a little\n\n  wait 0.5   # half a second\nbackground\n");

@@ -7,11 +7,15 @@
 # The screens come in the script's
 # order, nothing is missing, the game's own pictures show the makeup, the clothes and the henna,
 # the game ends cleanly, and the recorded session replays in the simulator with the same event log.
+# The game's resident size is printed for each screen and over the whole play, which must stay under
+# WHOLE_GAME_PEAK_MB.
 set -u
 bride=$(realpath "$1") sim=$(realpath "$2") game_script=$(realpath "$3") to_xdotool=$(realpath "$4")
 probe=$(realpath "$5")
 # Waits longer than a frame last this many times as long, for a game slowed by a loaded machine.
 stretch=${WHOLE_GAME_STRETCH:-1.2}
+# The resident size the game stays under through the whole play, in MB.
+WHOLE_GAME_PEAK_MB=${WHOLE_GAME_PEAK_MB:-160}
 source "$(dirname "$0")/../../scripts/xvfb_session.sh"
 source "$(dirname "$0")/desktop_session.sh"
 fail() {
@@ -50,6 +54,17 @@ wait_count() {  # wait_count COUNTER N SECONDS: until COUNTER prints N or more, 
   return 1
 }
 wait_scenes() { wait_count scene_count "$@"; }  # wait_scenes N SECONDS: until the game has opened N screens
+# The game's resident size through the play, a sample every tenth of a second beside the number of
+# screens opened by then (a measurement: only a generous bound is held to, see below).
+sampleMemory() {
+  while running; do
+    local rss
+    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status" 2>/dev/null) || break
+    [ -n "$rss" ] && echo "$(scene_count) $rss"
+    sleep 0.1
+  done >"$work/memory.txt"
+}
+sampleMemory &
 
 wait_scenes 1 20 || fail "the game did not start"
 win=$(xdotool search --sync --name "Indian Bride" | head -n1)
@@ -84,6 +99,15 @@ xdotool key --window "$win" Escape
 for _ in $(seq 50); do [ "$(scene_count)" -gt "${#want[@]}" ] && break; sleep 0.1; done
 [ "$(scenes "$work/log.txt" | tail -n1)" = "scene MainScreen" ] || fail "the back key did not open the title"
 sleep 0.5
+# The peak over the whole play, and each screen's, in MB.
+peak_kb=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game_pid/status")
+names=("${want[@]}" "scene MainScreen")
+while read -r n kb; do
+  echo "resident on screen $n (${names[$((n - 1))]#scene }) peak $((kb / 1024)) MB"
+done < <(awk '$1 > 0 { if ($2 > m[$1]) m[$1] = $2 } END { for (n in m) print n, m[n] }' "$work/memory.txt" | sort -n)
+echo "resident peak over the whole play $((peak_kb / 1024)) MB"
+# Only what each screen shows and the next one needs stays decoded: well under everything at once.
+[ "$peak_kb" -lt $((WHOLE_GAME_PEAK_MB * 1024)) ] || fail "the game held $((peak_kb / 1024)) MB at its peak"
 endFromTitle
 ! grep " missing " "$work/log.txt" || fail "an asset was missing"
 

@@ -14,6 +14,7 @@
 #include "engine/render/texture_cache.h"
 
 #include "asset_folder_test.h"
+#include "tests/support/case_names.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -124,6 +125,7 @@ struct BlendCase {
     int src, dst;
     BlendFunc expected;
 };
+void PrintTo(const BlendCase& c, std::ostream* os) { *os << "source " << c.src << " destination " << c.dst; }
 
 class ParticleBlendTest : public ::testing::TestWithParam<BlendCase> {};
 
@@ -140,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BlendCase{770, 1, {BlendFactor::SrcAlpha, BlendFactor::One}},
                       BlendCase{0, 771, {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}},
                       BlendCase{772, 773, {BlendFactor::DstAlpha, BlendFactor::OneMinusDstAlpha}},
-                      BlendCase{1, 0, {BlendFactor::One, BlendFactor::Zero}}));
+                      BlendCase{1, 0, {BlendFactor::One, BlendFactor::Zero}}),
+                         caseNames::Printed());
 
 TEST_F(ParticlesTest, EmitsAtItsRateOverTime) {
     ParticleSystem* ps = addSystem("steady.plist", steadyEmitter());

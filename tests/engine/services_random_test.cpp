@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iomanip>
 #include <vector>
 
 #include "engine/services/pcg32.h"
 #include "engine/services/random.h"
+#include "tests/support/case_names.h"
 
 using namespace eng;
 
@@ -69,6 +71,7 @@ TEST_F(RandomTest, DrawsAreEvenlySpread) {
 struct FloatRangeCase {
     float lo, hi;
 };
+void PrintTo(const FloatRangeCase& c, std::ostream* os) { *os << std::setprecision(9) << "from " << c.lo << " to " << c.hi; }
 
 class RandomFloatRangeTest : public RandomTest, public ::testing::WithParamInterface<FloatRangeCase> {};
 
@@ -91,11 +94,13 @@ INSTANTIATE_TEST_SUITE_P(Bounds, RandomFloatRangeTest,
                                            FloatRangeCase{2.0f, 2.0f}, FloatRangeCase{5.0f, -5.0f},
                                            // one ulp wide: rounding would land on hi without care
                                            FloatRangeCase{1.0f, std::nextafter(1.0f, 2.0f)},
-                                           FloatRangeCase{100.0f, 100.001f}));
+                                           FloatRangeCase{100.0f, 100.001f}),
+                         caseNames::Printed());
 
 struct IntRangeCase {
     int lo, hi;
 };
+void PrintTo(const IntRangeCase& c, std::ostream* os) { *os << "from " << c.lo << " to " << c.hi; }
 
 class RandomIntRangeTest : public RandomTest, public ::testing::WithParamInterface<IntRangeCase> {};
 
@@ -117,7 +122,8 @@ TEST_P(RandomIntRangeTest, InclusiveAndReachesBothEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Bounds, RandomIntRangeTest,
                          ::testing::Values(IntRangeCase{3, 5}, IntRangeCase{-2, -2}, IntRangeCase{5, 3},
-                                           IntRangeCase{-1, 0}));
+                                           IntRangeCase{-1, 0}),
+                         caseNames::Printed());
 
 TEST_F(RandomTest, FullIntRangeGivesBothSigns) {
     rng.seed(9);

@@ -11,6 +11,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 
 #include "asset_folder_test.h"
+#include "tests/support/case_names.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -134,6 +135,7 @@ struct PoseCase {
     float bodyX;
     const char* hat;
 };
+void PrintTo(const PoseCase& c, std::ostream* os) { *os << "at " << c.time << " s"; }
 
 class SkeletonPoseTest : public SkeletonTest, public ::testing::WithParamInterface<PoseCase> {};
 
@@ -160,7 +162,8 @@ TEST_P(SkeletonPoseTest, KeysInterpolateLinearlyAndHoldAfterTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Times, SkeletonPoseTest,
                          ::testing::Values(PoseCase{0, 0, 1, 0, ""}, PoseCase{0.25f, 22.5f, 1.25f, 5, ""},
                                            PoseCase{0.5f, 45, 1.5f, 10, "hat"},
-                                           PoseCase{0.75f, 67.5f, 1.75f, 10, "hat"}, PoseCase{2, 90, 2, 10, "hat"}));
+                                           PoseCase{0.75f, 67.5f, 1.75f, 10, "hat"}, PoseCase{2, 90, 2, 10, "hat"}),
+                         caseNames::Printed());
 
 TEST_F(SkeletonTest, QueuedAnimationStartsAfterTheCurrentOneEndsPlusItsDelay) {
     SkeletonAnimation* s = puppet();

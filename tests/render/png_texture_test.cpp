@@ -249,3 +249,46 @@ TEST_F(PngTextures, APreloadedPictureGivesWayToOneFoundFirstLater) {
     ASSERT_TRUE(writePng(*saved, (earlier.path() / "look.png").string()));
     EXPECT_TRUE(samePixels(*TextureCache::instance().get("look.png"), *saved));
 }
+
+// Once the scene shown changes, the pictures read from files that neither the next screens nor the
+// new scene asked for leave the cache as soon as nothing else holds them: asked for again, they are
+// read afresh (each file here has changed since it was first read). What the next screens need, what
+// the new scene asked for, what is still held, pictures made in memory and placeholders stay.
+TEST_F(PngTextures, ASceneChangeLetsGoOfPicturesNoScreenNeedsOnceNothingHoldsThem) {
+    TextureCache& cache = TextureCache::instance();
+    const Ptr<Texture> first = sample(), changed = solidTexture(3, 3, kGreen);
+    const char* const kFiles[] = {"loose.png", "held.png", "next.png", "fresh.png", "reprieved.png", "later.png"};
+    for (const char* name : kFiles) ASSERT_TRUE(writePng(*first, pathOf(name)));
+    const Ptr<Texture> made = quadrantTexture(4, 4);
+    cache.put("label", made.get());
+    for (const char* name : {"loose.png", "held.png", "next.png", "reprieved.png", "absent.png"}) cache.get(name);
+    Ptr<Texture> node = cache.get("held.png"), other = cache.get("reprieved.png");
+    cache.preloadNext({"next.png"});
+    cache.dropUnused(false);  // the end of a frame of the screen before
+    cache.get("fresh.png");   // the new scene, as it is built
+    for (const char* name : kFiles) ASSERT_TRUE(writePng(*changed, pathOf(name)));
+
+    const size_t before = cache.cachedBytes();
+    cache.dropUnused(true);
+    EXPECT_EQ(cache.cachedBytes(), before - size_t(first->width() * first->height() * 4)) << "loose.png went";
+    cache.get("reprieved.png");  // asked for again while still held: it stays
+    other = nullptr;
+    node = nullptr;
+    cache.dropUnused(false);  // held.png, let go of now, goes with it
+    cache.get("later.png");   // read after the change, by the scene shown, and not held
+    ASSERT_TRUE(writePng(*first, pathOf("later.png")));
+    cache.dropUnused(false);  // no scene change: it stays
+    cache.dropUnused(false);
+
+    struct Case {
+        const char* name;
+        const Ptr<Texture>& pixels;  // as get() gives them now
+    };
+    const Case kCases[] = {{"loose.png", changed}, {"held.png", changed},     {"next.png", first},
+                           {"fresh.png", first},   {"reprieved.png", first}, {"later.png", changed}};
+    for (const Case& c : kCases) EXPECT_TRUE(samePixels(*cache.get(c.name), *c.pixels)) << c.name;
+    cache.dropUnused(true);
+    EXPECT_EQ(cache.get("label"), made.get());
+    EXPECT_TRUE(cache.get("absent.png")->isPlaceholder());
+    EXPECT_EQ(log_, (std::vector<std::string>{"0.000 missing absent.png"}));
+}

@@ -174,6 +174,48 @@ TEST(TexelFetch, RowExtentsSkipTheSameClearEndsAsTheScan) {
         }
 }
 
+// Turned lines cross texel rows: the extents skip whole blocks of clear samples at their ends, never
+// a sample the scan keeps, and nearly all the scan skips where the ends are long.
+TEST(TexelFetch, RowExtentsSkipClearBlocksOfTurnedLines) {
+    const Picture pic(40, 30);
+    eng::Ptr<eng::Texture> texture = eng::Ptr<eng::Texture>::adopt(new eng::Texture(pic.w, pic.h));
+    uint32_t* texels = eng::px::words(texture->pixels());
+    std::copy(pic.texels.begin(), pic.texels.end(), texels);
+    for (int y = 8; y < 22; ++y)
+        for (int x = 0; x < 14; ++x) texels[y * pic.w + x] = 0;  // a clear bay on the left
+    const Span spans[] = {
+        {"turned, from far out", -40.0, -10.0, 0.93, 0.31, 120},
+        {"turned, across the bay", -8.0, 9.0, 0.8, 0.2, 90},
+        {"backwards and up", 80.0, 40.0, -0.9, -0.35, 130},
+        {"steep", 20.5, -30.0, 0.05, 1.1, 90},
+        {"outside only", -40.0, 40.0, 0.5, 0.1, 50},
+        {"short, inside", 10.3, 10.2, 0.7, 0.7, 6},
+    };
+    const TexelWindow whole = {texels, pic.w, 0, 0, pic.w - 1, pic.h - 1};
+    const TexelWindow part = {texels, pic.w, 3, 2, 30, 25};
+    for (TexelWindow w : {whole, part})
+        for (const Span& sp : spans) {
+            TexelWindow known = w;
+            known.rows = texture->rowExtents().data();
+            const Fixed32 s = fixed(sp.s), t = fixed(sp.t), ds = fixed(sp.ds), dt = fixed(sp.dt);
+            const ClearEnds blocks = clearBlocks(known, s, t, ds, dt, sp.count);
+            const ClearEnds scan = clearEnds(w, s, t, ds, dt, sp.count);
+            EXPECT_EQ(clearBlocks(w, s, t, ds, dt, sp.count).leading, 0) << sp.what << ": no extents, no skip";
+            if (scan.leading == sp.count) {
+                EXPECT_EQ(blocks.leading, sp.count) << sp.what;
+                EXPECT_EQ(blocks.trailing, 0) << sp.what;
+                continue;
+            }
+            EXPECT_LE(blocks.leading, scan.leading) << sp.what;
+            EXPECT_LE(blocks.trailing, scan.trailing) << sp.what;
+            // Blocks of eight give up less than one block an end where the line is not steep.
+            if (std::abs(sp.dt) < 1) {
+                EXPECT_GT(blocks.leading, scan.leading - 8) << sp.what;
+                EXPECT_GT(blocks.trailing, scan.trailing - 8) << sp.what;
+            }
+        }
+}
+
 TEST(TexelFetch, RowsOfOpaqueTexelsGiveOpaqueSamples) {
     const int w = 24, h = 10;
     eng::Ptr<eng::Texture> texture = eng::Ptr<eng::Texture>::adopt(new eng::Texture(w, h));
@@ -205,7 +247,8 @@ TEST(TexelFetch, RowsOfOpaqueTexelsGiveOpaqueSamples) {
 // The one-pass sample-and-blend of layers at scale 1 gives the bits of sampling by the rule and
 // blending pixel by pixel, for each blend and kernel width, whatever the span's length and however
 // far it runs past the window.
-TEST(TexelFetch, UnitStepSpansBlendLikeSampleThenBlend) {
+// Unit-step spans (blendUnitStep) and turned ones (blendTurned) blend as sampling then blending does.
+TEST(TexelFetch, OnePassSpansBlendLikeSampleThenBlend) {
     Picture pic(40, 30);
     // A clear hole, long enough for whole groups of clear samples, and an opaque patch for whole
     // groups of opaque ones.
@@ -216,13 +259,17 @@ TEST(TexelFetch, UnitStepSpansBlendLikeSampleThenBlend) {
     struct UnitSpan {
         double s, t;
         int count;
+        double ds = 1, dt = 0;  // a unit step unless turned
     };
     // Weights odd and even, across and up, and zero; spans shorter than a group of four and of eight;
-    // in the hole and the opaque patch.
+    // in the hole and the opaque patch; turned ones across and out of the window, up and down.
     const UnitSpan spans[] = {{0.31, 7.6, 45},    {-4.73, 12.23, 52}, {20.557, 3.3, 5}, {2.5, 8.5, 30},
                               {6.013, 15.99, 16}, {5.9, 29.8, 9},     {-60.21, 10.5, 17}, {3.4, 11.1, 1},
                               {1.6, 11.4, 38},    {6.7, 11.4, 30},    {9.2, 6.4, 3},    {4.1, 16.6, 7},
-                              {2.3, 20.7, 36},    {5.0, 20.5, 28},    {17.8, 5.9, 6}};
+                              {2.3, 20.7, 36},    {5.0, 20.5, 28},    {17.8, 5.9, 6},
+                              {3.3, 4.7, 29, 0.93, 0.31},   {-2.1, 31.0, 50, 1.21, -0.77}, {1.0, 10.0, 40, 0.9, 0.05},
+                              {30.2, 21.0, 35, -0.8, 0.3},  {2.0, 19.5, 13, 0.6, 0.02},    {8.0, 9.0, 7, 0.7, 0.7},
+                              {36.5, 28.0, 64, -0.55, -0.4}};
     // Destinations in runs of clear, opaque and translucent pixels, long enough for whole groups of each.
     auto destination = [](uint32_t seed, int n) {
         std::vector<uint32_t> d(size_t(n) + 1);
@@ -241,14 +288,36 @@ TEST(TexelFetch, UnitStepSpansBlendLikeSampleThenBlend) {
             for (const TexelWindow& w : {whole, part})
                 for (const UnitSpan& sp : spans) {
                     std::vector<uint32_t> dst = destination(seed++, sp.count), expected = dst;
-                    Fixed32 s = fixed(sp.s);
-                    for (int i = 0; i < sp.count; ++i, s += kFixedOne)
-                        expected[size_t(i)] = blendPixel(blend, referenceSample(w, s, fixed(sp.t)), expected[size_t(i)]);
-                    blendUnitStep(blend, w, fixed(sp.s), fixed(sp.t), dst.data(), sp.count, width);
+                    Fixed32 s = fixed(sp.s), t = fixed(sp.t);
+                    for (int i = 0; i < sp.count; ++i, s += fixed(sp.ds), t += fixed(sp.dt))
+                        expected[size_t(i)] = blendPixel(blend, referenceSample(w, s, t), expected[size_t(i)]);
+                    if (sp.dt == 0) blendUnitStep(blend, w, fixed(sp.s), fixed(sp.t), dst.data(), sp.count, width);
+                    else blendTurned(blend, w, fixed(sp.s), fixed(sp.t), fixed(sp.ds), fixed(sp.dt), dst.data(), sp.count, width);
                     for (int i = 0; i <= sp.count; ++i)
                         ASSERT_EQ(dst[size_t(i)], expected[size_t(i)])
                             << "span from " << sp.s << "," << sp.t << " of " << sp.count << ", pixel " << i
                             << " of window " << w.left << ".." << w.right << ", blend " << int(blend.src) << ","
                             << int(blend.dst) << ", " << nameOf(width);
                 }
+}
+
+// Edge coverage scales each pixel by its own factor exactly as px::scale does: every channel value
+// against every factor, over lengths that end in each place of a group of four, touching nothing past
+// the row.
+TEST(TexelFetch, CoverRowScalesEachPixelLikePxScale) {
+    constexpr int kPixels = 64;  // pixel k holds the channel values 4k .. 4k + 3
+    std::vector<uint32_t> pixels(kPixels + 1, 0xDEADBEEF);
+    for (int k = 0; k < kPixels; ++k)
+        pixels[size_t(k)] = eng::px::pack(uint32_t(4 * k), uint32_t(4 * k + 1), uint32_t(4 * k + 2), uint32_t(4 * k + 3));
+    std::vector<uint8_t> coverage(kPixels + 1);
+    for (int pass = 0; pass < 256; ++pass) {
+        for (int k = 0; k <= kPixels; ++k) coverage[size_t(k)] = uint8_t((pass + 37 * k) % 256);
+        const int count = kPixels - pass % 4;
+        std::vector<uint32_t> got = pixels;
+        coverRow(got.data(), coverage.data(), count);
+        for (int k = 0; k <= kPixels; ++k) {
+            const uint32_t want = k < count ? eng::px::scale(pixels[size_t(k)], coverage[size_t(k)]) : pixels[size_t(k)];
+            ASSERT_EQ(got[size_t(k)], want) << "pass " << pass << " pixel " << k;
+        }
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "engine/render/png_reader.h"
 #include "tests/app/support/sim_harness.h"
+#include "tests/support/case_names.h"
 
 namespace {
 constexpr const char* kPlay = "367 118.2";
@@ -39,7 +40,8 @@ TEST_P(LoadingPlayTap, OnlyAnArrivedPlayButtonLeadsToTheTitle) {
 
 INSTANTIATE_TEST_SUITE_P(Times, LoadingPlayTap,
                          ::testing::Values(TapCase{1.0, false}, TapCase{5.0, false}, TapCase{7.55, false},
-                                           TapCase{8.7, true}, TapCase{12.0, true}));
+                                           TapCase{8.7, true}, TapCase{12.0, true}),
+                         caseNames::Printed());
 
 TEST(LoadingScreen, MoreGamesButtonAsksForMoreAppsOnceItArrived) {
     const SimResult before = runSim(std::string("wait 6\ntap ") + kMore + "\n");

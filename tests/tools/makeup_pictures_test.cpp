@@ -1,8 +1,8 @@
 // The makeup stage's pictures placed where the stage places them (the numbers come from the stage's
 // own layout header): face layers must lie in register with the body and stay inside their
 // pictures, the item cards must stack between the side arrows, and the painting tools must carry
-// their working end where the colour is laid. The first test also writes a mock-up of a few looks
-// next to the asset folder, for review.
+// their working end where the colour is laid. (`make mockups` draws a sheet of a few looks from the
+// same pictures, for review.)
 #include "stages/makeup/makeup_layout.h"
 #include "tests/tools/asset_files.h"
 #include "tests/tools/stage_pictures.h"
@@ -59,103 +59,15 @@ private:
     std::map<std::string, Surface> cache_;
 };
 
-// A look of the whole bride: the item number of each category.
-struct Look {
-    int hair, lens, lash, shadow, brow, liner, blush, lips, nose, tikka, earring, neck, bindi;
-};
-
 }  // namespace
-
-TEST_F(MakeupPictures, MockUpOfLooks) {
-    const Look looks[] = {
-        {10, 11, 11, 0, 11, 11, 0, 11, 11, 11, 11, 11, 11},  // the reset look
-        {6, 2, 4, 3, 2, 2, 1, 1, 1, 1, 1, 1, 1},
-        {9, 5, 10, 8, 7, 6, 4, 6, 10, 9, 5, 4, 5},
-        {2, 3, 2, 1, 5, 8, 2, 3, 4, 3, 7, 7, 3},
-        {1, 7, 6, 5, 9, 5, 7, 8, 7, 2, 2, 5, 6},
-        {7, 10, 3, 9, 3, 10, 9, 5, 3, 5, 3, 10, 8},
-        {4, 8, 5, 6, 4, 7, 3, 2, 6, 4, 4, 9, 9},
-        {5, 9, 7, 10, 8, 4, 5, 9, 8, 7, 8, 8, 10},
-        {3, 4, 8, 7, 6, 3, 10, 10, 9, 6, 9, 3, 7},
-    };
-    const int columns = int(std::size(looks));
-    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 768 * columns, 1024);
-    cairo_t* cr = cairo_create(sheet);
-    for (int col = 0; col < columns; ++col) {
-        const Look& k = looks[col];
-        auto draw = [&](const Placed& p) {
-            if (cairo_surface_t* s = get(p.name)) drawInColumn(cr, col, s, p);
-        };
-        auto face = [&](int category, int item, int layerIndex) {
-            draw(layer(ml::pictureName(ml::kCategories[category].layerPattern, item), layerIndex));
-        };
-        draw({"makeupBg.png", 384, 512});
-        // z 0, in the order the stage adds them.
-        if (k.hair == 6 || k.hair == 9) draw(layer(ml::pictureName(ml::kHairBackPattern, k.hair), ml::kHairBackLayer));
-        draw(layer(ml::kEyeBackPicture, ml::kEyeBackLayer));
-        face(ml::kEyeLens, k.lens, ml::kEyeLensLayer);
-        draw(layer(ml::kBodyPicture, ml::kBodyLayer));
-        if (k.shadow > 0) face(ml::kEyeshadow, k.shadow, ml::kEyeshadowLayer);
-        if (k.blush > 0) face(ml::kBlush, k.blush, ml::kBlushLayer);
-        face(ml::kLipstick, k.lips, ml::kLipsLayer);
-        face(ml::kNecklace, k.neck, ml::kNecklaceLayer);                                   // z 3
-        face(ml::kEyebrow, k.brow, ml::kEyebrowLayer);                                     // z 4
-        face(ml::kEyeliner, k.liner, ml::kEyelinerLayer);                                  // z 5
-        face(ml::kEyelash, k.lash, ml::kEyelashLayer);
-        face(ml::kBindi, k.bindi, ml::kBindiLayer);
-        face(ml::kNoseRing, k.nose, ml::kNoseRingLayer);                                   // z 8
-        face(ml::kHair, k.hair, ml::kHairFrontLayer);
-        face(ml::kEarring, k.earring, ml::kEarringLayer);
-        face(ml::kTikka, k.tikka, ml::kTikkaLayer);
-        draw({"Mackup_SidePanel.png", ml::kSidePanel.x, ml::kSidePanel.y});
-        // One item page of a category, stacked as the stage stacks it.
-        const int category = 1 + (col * 3) % ml::kCategoryCount;
-        const ml::ItemPage& page = ml::kItemPages[category].pages[0];
-        double y = ml::kItemPageOrigin.y + page.startY;
-        for (int i = 0; i < page.count; ++i) {
-            const int item = page.items[i];
-            const bool none = item == ml::kNoneItem || (category == ml::kHair && item == ml::kHairDefault);
-            const std::string name = none ? ml::kCategories[category].noneThumb : ml::pictureName(ml::kCategories[category].thumbPattern, item);
-            draw({name, ml::kThumbColumnX, y});
-            y += height(name) + page.gap;
-        }
-        draw({"Mackup_Side_Prev.png", ml::kSidePrev.x, ml::kSidePrev.y});
-        draw({"Mackup_SideNext.png", ml::kSideNext.x, ml::kSideNext.y});
-        draw({ml::kFoldDownPicture, ml::kFoldButton.x, ml::kFoldButton.y});
-        // The tool panel with one tool page.
-        const float panelY = ml::kToolPanelY;
-        draw({"Spa_Panel.png", ml::kToolTray.x, ml::kToolTray.y + panelY});
-        const ml::ToolPage& tools = ml::kToolPages[1 + col % ml::kToolPageCount];
-        for (int i = 0; i < tools.count; ++i) {
-            const ml::ToolButtonPlace& b = ml::kToolButtons[tools.buttons[i]];
-            if (tools.buttons[i] == ml::kLipstickButton)
-                draw({ml::kLipstickShadePicture, b.position.x - width(b.picture) / 2.0 + ml::kLipstickShade.x,
-                      b.position.y + panelY - height(b.picture) / 2.0 + ml::kLipstickShade.y});
-            draw({b.picture, b.position.x, b.position.y + panelY});
-        }
-        // A painting tool in the hand, its colour landing on the cheek, the lid or the lips.
-        if (col >= 1 && col <= ml::kPaintingToolCount) {
-            const ml::PaintingTool& t = ml::kPaintingTools[col - 1];
-            const double targetY[3] = {512, 652, 462}, targetX[3] = {296, 493, 391.5};
-            const std::string name = col == 3 ? ml::pictureName(ml::kLipstickPattern, k.lips) : ml::kToolButtons[t.button].picture;
-            draw({name, targetX[col - 1], targetY[col - 1] - t.dabRaise + t.copyRaise, t.anchor.x, t.anchor.y});
-        }
-        draw({"Spa_Next.png", ml::kToolNext.x, ml::kToolNext.y + panelY});
-        draw({"Spa_Prev.png", ml::kToolPrev.x, ml::kToolPrev.y + panelY});
-    }
-    cairo_destroy(cr);
-    EXPECT_EQ(cairo_surface_write_to_png(sheet, (assetDir() + "/../makeup_mockup.png").c_str()), CAIRO_STATUS_SUCCESS);
-    cairo_surface_destroy(sheet);
-}
 
 namespace {
 
 // Every number the stage can store for a category, which it puts into the face layer's name.
 std::vector<int> storable(int category) {
     std::vector<int> n;
-    const int last = category == ml::kHair ? ml::kHairDefault
-                     : (category == ml::kEyeshadow || category == ml::kBlush) ? ml::kLookCount
-                                                                               : ml::kNoneItem;
+    const int last = (category == ml::kEyeshadow || category == ml::kBlush) ? ml::lookCount(category)
+                                                                             : ml::noneItem(category);
     for (int i = 1; i <= last; ++i) n.push_back(i);
     return n;
 }
@@ -211,7 +123,7 @@ TEST_F(MakeupPictures, FaceLayersLieInRegisterWithTheBody) {
         EXPECT_NEAR(cy, lips.y, 6) << "lips " << n;
         EXPECT_EQ(alpha(body, lips.x, lips.y + 40), 255) << "the lips lie on the face";
     }
-    for (int n = 1; n <= ml::kLookCount; ++n) {
+    for (int n = 1; n <= ml::lookCount(ml::kBindi); ++n) {
         double cx, cy;
         centroid(layer(ml::pictureName(ml::kCategories[ml::kBindi].layerPattern, n), ml::kBindiLayer), cx, cy);
         const Pt bindi = onStage(386.5, 695.7);
@@ -245,7 +157,7 @@ TEST_F(MakeupPictures, FaceLayersLieInRegisterWithTheBody) {
                 if (alpha(p, at.x + dx, at.y + dy) > 128) return true;
         return false;
     };
-    for (int n = 1; n <= ml::kLookCount; ++n) {
+    for (int n = 1; n <= ml::lookCount(ml::kNoseRing); ++n) {
         const Placed nose = layer(ml::pictureName(ml::kCategories[ml::kNoseRing].layerPattern, n), ml::kNoseRingLayer);
         EXPECT_TRUE(near(nose, onStage(412, 552), 6)) << "nose ring " << n;
         const Placed ears = layer(ml::pictureName(ml::kCategories[ml::kEarring].layerPattern, n), ml::kEarringLayer);
@@ -298,7 +210,7 @@ TEST_F(MakeupPictures, ItemCardsStackBetweenTheSideArrowsOfBothColumns) {
             std::vector<std::string> names;
             for (int i = 0; i < page.count; ++i) {
                 const int item = page.items[i];
-                const bool none = item == ml::kNoneItem || (c == ml::kHair && item == ml::kHairDefault);
+                const bool none = item == ml::noneItem(c);
                 names.push_back(none ? ml::kCategories[c].noneThumb : ml::pictureName(ml::kCategories[c].thumbPattern, item));
             }
             checkPage(makeup, ml::kCategories[c].key + std::string(" page ") + std::to_string(p + 1), names, page.startY, page.gap);

@@ -4,9 +4,29 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace assetTest {
+
+cairo_surface_t* PictureCache::get(const std::string& name) {
+    auto it = pictures_.find(name);
+    if (it == pictures_.end()) {
+        it = pictures_.emplace(name, loadPicture(name)).first;
+        if (!it->second) std::fprintf(stderr, "cannot read %s\n", name.c_str());
+    }
+    return it->second.get();
+}
+
+int PictureCache::width(const std::string& name) {
+    cairo_surface_t* s = get(name);
+    return s ? cairo_image_surface_get_width(s) : 0;
+}
+
+int PictureCache::height(const std::string& name) {
+    cairo_surface_t* s = get(name);
+    return s ? cairo_image_surface_get_height(s) : 0;
+}
 
 Surface loadPicture(const std::string& name) {
     cairo_surface_t* s = cairo_image_surface_create_from_png((assetDir() + "/" + name).c_str());

@@ -3,6 +3,7 @@
 // bottom left, y up) the way the game places sprites, for registration checks.
 #include <cairo.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,17 @@ using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy
 
 // The named picture from the asset folder; a null surface if it cannot be read.
 Surface loadPicture(const std::string& name);
+
+// Pictures read once each, by name; a picture that cannot be read is null (and says so on stderr).
+class PictureCache {
+public:
+    cairo_surface_t* get(const std::string& name);
+    int width(const std::string& name);
+    int height(const std::string& name);
+
+private:
+    std::map<std::string, Surface> pictures_;
+};
 
 struct Placed {
     std::string name;

@@ -1,7 +1,11 @@
-// The ten looks of each makeup category, and the bride's own look as item 11 where she has one.
+// The looks of each makeup category, and the bride's own look as the none item where she has one.
 #include "tools/items/item_table.h"
 
+#include "stages/makeup/makeup_layout.h"
+
 namespace items {
+
+namespace ml = makeupLayout;
 
 namespace {
 using kit::hex;
@@ -17,7 +21,9 @@ using B = HairLook::Bun;
 using F = HairLook::Flowers;
 }  // namespace
 
-const HairLook kHairLooks[11] = {
+namespace {
+
+const HairLook kHairRows[] = {
     {},
     {P::Centre, B::Right, 0, false, false, false, F::Gajra, kJasmine, kSheen},      // low side bun with jasmine
     {P::Left, B::None, 1, false, false, false, F::Braid, kRose, kBlueSheen},       // side braid with roses
@@ -31,7 +37,7 @@ const HairLook kHairLooks[11] = {
     {P::Centre, B::None, 0, false, false, false, F::Gajra, kJasmine, kSheen},      // the bride's own
 };
 
-const LensLook kLensLooks[12] = {
+const LensLook kLensRows[] = {
     {},
     {hex(0x4a2a10), hex(0x9a7a30), hex(0xe8c860), false},  // hazel
     {hex(0x1a4a20), hex(0x3a9a50), hex(0xa8e888), true},   // green
@@ -46,7 +52,7 @@ const LensLook kLensLooks[12] = {
     {hex(0x3a1a08), hex(0x9a6030), hex(0xd8a060), false},  // her own brown
 };
 
-const LashLook kLashLooks[12] = {
+const LashLook kLashRows[] = {
     {},
     {0.7, 0.6, 5, false, false}, {1.0, 0.8, 6, false, true}, {0.85, 1.0, 7, true, false},
     {1.2, 0.7, 8, true, true},   {0.6, 0.4, 9, false, false}, {1.1, 1.0, 5, false, true},
@@ -55,7 +61,7 @@ const LashLook kLashLooks[12] = {
     {0.5, 0.7, 4, false, false},  // her own
 };
 
-const ShadowLook kShadowLooks[12] = {
+const ShadowLook kShadowRows[] = {
     {},
     {hex(0xe0a838), hex(0xfff0a0), 0.85}, {hex(0xe87aa0), hex(0xffd8e8), 0.75}, {hex(0x8e1f38), hex(0xff90a8), 0.8},
     {hex(0xd62a8a), hex(0xffa8dc), 0.85}, {hex(0x1f9e6a), hex(0xa8ffd8), 0.75}, {hex(0xa8642a), hex(0xffc888), 0.85},
@@ -64,7 +70,7 @@ const ShadowLook kShadowLooks[12] = {
     {hex(0xc98a5e), hex(0xe0a77a), 0},  // none: never drawn
 };
 
-const BrowLook kBrowLooks[12] = {
+const BrowLook kBrowRows[] = {
     {},
     {14, 12, 1.0, 0.2, hex(0x2a1810)}, {10, 18, 1.05, 0.8, hex(0x2a1810)}, {18, 8, 0.95, 0.1, hex(0x1c1010)},
     {8, 14, 1.0, 0.4, hex(0x3a2214)},  {16, 16, 1.08, 0.6, hex(0x241410)}, {12, 5, 1.0, 0.0, hex(0x3a2214)},
@@ -73,7 +79,7 @@ const BrowLook kBrowLooks[12] = {
     {12, 12, 1.0, 0.3, hex(0x2a1810)},  // her own
 };
 
-const LinerLook kLinerLooks[12] = {
+const LinerLook kLinerRows[] = {
     {},
     {hex(0x1a0e0a), 6, 14, false, false}, {hex(0x1a0e0a), 8.5, 26, false, false}, {hex(0x4a2410), 6, 10, true, false},
     {hex(0x1a2a6a), 7, 18, false, false}, {hex(0x0f6a48), 7, 16, true, false},    {hex(0x1a0e0a), 9.5, 30, true, false},
@@ -82,21 +88,21 @@ const LinerLook kLinerLooks[12] = {
     {hex(0x24120c), 4.5, 4, false, false},  // her own
 };
 
-const BlushLook kBlushLooks[12] = {
+const BlushLook kBlushRows[] = {
     {},
     {hex(0xf59a7a), 0.6}, {hex(0xf0709a), 0.55}, {hex(0xff7a5a), 0.55}, {hex(0xff8fbf), 0.6},  {hex(0xc8385a), 0.45},
     {hex(0xffa060), 0.5}, {hex(0xc86a9a), 0.5},  {hex(0xe03a4a), 0.45}, {hex(0xa04070), 0.45}, {hex(0xffa8b8), 0.6},
     {pal::cheek, 0},  // none: never drawn
 };
 
-const LipLook kLipLooks[12] = {
+const LipLook kLipRows[] = {
     {},
     {hex(0xd0203a), 0.6}, {hex(0x9a1028), 0.5}, {hex(0x6e1a2a), 0.45}, {hex(0xf0604a), 0.6}, {hex(0xf06a9a), 0.7},
     {hex(0xd62a8a), 0.6}, {hex(0xc07a60), 0.5}, {hex(0x8a2a5a), 0.5},  {hex(0xe8452a), 0.6}, {hex(0xb0204a), 0.6},
     {pal::lip, 0.55},  // her own rose, an ordinary shade
 };
 
-const NoseRingLook kNoseRingLooks[11] = {
+const NoseRingLook kNoseRingRows[] = {
     {},
     {22, kRuby, 3, true, false},  {16, kEmerald, 1, false, false}, {0, kRuby, 1, false, true},
     {28, kPearl, 5, true, false}, {20, kEmerald, 3, false, false}, {0, kEmerald, 1, false, true},
@@ -105,7 +111,7 @@ const NoseRingLook kNoseRingLooks[11] = {
 };
 
 using TS = TikkaLook::Shape;
-const TikkaLook kTikkaLooks[11] = {
+const TikkaLook kTikkaRows[] = {
     {},
     {TS::Round, 1.0, kRuby, true},     {TS::Drop, 1.0, kEmerald, false},  {TS::Crescent, 1.0, kRuby, true},
     {TS::Flower, 1.0, kEmerald, true}, {TS::Lotus, 1.1, kPink, false},    {TS::Round, 0.85, kEmerald, false},
@@ -114,7 +120,7 @@ const TikkaLook kTikkaLooks[11] = {
 };
 
 using ES = EarringLook::Shape;
-const EarringLook kEarringLooks[11] = {
+const EarringLook kEarringRows[] = {
     {},
     {ES::Jhumka, 1.0, kRuby, true},      {ES::Chandbali, 1.0, kEmerald, true}, {ES::Hoop, 1.0, kRuby, false},
     {ES::Drop, 1.0, kEmerald, false},    {ES::Chandelier, 1.0, kRuby, true},   {ES::Jhumka, 1.2, kEmerald, false},
@@ -123,7 +129,7 @@ const EarringLook kEarringLooks[11] = {
 };
 
 using NS = NecklaceLook::Shape;
-const NecklaceLook kNecklaceLooks[11] = {
+const NecklaceLook kNecklaceRows[] = {
     {},
     {NS::Choker, kRuby, kGold, 1},      {NS::Layers, kEmerald, kRuby, 3}, {NS::Pendant, kRuby, kEmerald, 1},
     {NS::Coins, kGold, kRuby, 2},       {NS::Pearls, kPearl, kRuby, 3},   {NS::Choker, kEmerald, kGold, 1},
@@ -132,12 +138,29 @@ const NecklaceLook kNecklaceLooks[11] = {
 };
 
 using BS = BindiLook::Shape;
-const BindiLook kBindiLooks[11] = {
+const BindiLook kBindiRows[] = {
     {},
     {BS::Dot, 1.0, kRuby, kGold},        {BS::Drop, 1.0, kMaroon, kGold},     {BS::Star, 1.0, kRuby, kPearl},
     {BS::Crescent, 1.0, kEmerald, kRuby}, {BS::Cluster, 1.0, kRuby, kGold},   {BS::Chevron, 1.0, kGold, kRuby},
     {BS::Dot, 1.3, kEmerald, kGold},     {BS::Drop, 1.2, kRuby, kPearl},      {BS::Star, 1.1, kGold, kEmerald},
     {BS::Cluster, 1.2, kMaroon, kPearl},
 };
+
+}  // namespace
+
+// Each table holds one row an item of its category, as many as the saved-look table counts.
+const std::span<const HairLook> kHairLooks = checkedRows<rowsOfLooks(ml::kHair)>(kHairRows);
+const std::span<const LensLook> kLensLooks = checkedRows<rowsWithNone(ml::kEyeLens)>(kLensRows);
+const std::span<const LashLook> kLashLooks = checkedRows<rowsWithNone(ml::kEyelash)>(kLashRows);
+const std::span<const ShadowLook> kShadowLooks = checkedRows<rowsWithNone(ml::kEyeshadow)>(kShadowRows);
+const std::span<const BrowLook> kBrowLooks = checkedRows<rowsWithNone(ml::kEyebrow)>(kBrowRows);
+const std::span<const LinerLook> kLinerLooks = checkedRows<rowsWithNone(ml::kEyeliner)>(kLinerRows);
+const std::span<const BlushLook> kBlushLooks = checkedRows<rowsWithNone(ml::kBlush)>(kBlushRows);
+const std::span<const LipLook> kLipLooks = checkedRows<rowsWithNone(ml::kLipstick)>(kLipRows);
+const std::span<const NoseRingLook> kNoseRingLooks = checkedRows<rowsOfLooks(ml::kNoseRing)>(kNoseRingRows);
+const std::span<const TikkaLook> kTikkaLooks = checkedRows<rowsOfLooks(ml::kTikka)>(kTikkaRows);
+const std::span<const EarringLook> kEarringLooks = checkedRows<rowsOfLooks(ml::kEarring)>(kEarringRows);
+const std::span<const NecklaceLook> kNecklaceLooks = checkedRows<rowsOfLooks(ml::kNecklace)>(kNecklaceRows);
+const std::span<const BindiLook> kBindiLooks = checkedRows<rowsOfLooks(ml::kBindi)>(kBindiRows);
 
 }  // namespace items

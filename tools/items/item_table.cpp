@@ -9,11 +9,12 @@ namespace items {
 namespace ml = makeupLayout;
 
 bool drawsAnything(int category, int item, Piece piece) {
+    if (category < 1 || category > ml::kCategoryCount) return false;
     if (category == ml::kHair) {
-        if (item < 1 || item > ml::kLookCount) return false;
+        if (item < 1 || item > ml::lookCount(category)) return false;
         return piece == Piece::Front || kHairLooks[item].back;
     }
-    if (piece == Piece::Back || item < 1 || item > ml::kNoneItem) return false;
+    if (piece == Piece::Back || item < 1 || item > ml::noneItem(category)) return false;
     switch (category) {
         case ml::kEyeshadow:
         case ml::kBlush:
@@ -21,8 +22,8 @@ bool drawsAnything(int category, int item, Piece piece) {
         case ml::kTikka:
         case ml::kEarring:
         case ml::kNecklace:
-        case ml::kBindi: return item != ml::kNoneItem;
-        default: return category >= 1 && category <= ml::kCategoryCount;
+        case ml::kBindi: return item != ml::noneItem(category);
+        default: return true;
     }
 }
 
@@ -61,11 +62,11 @@ void drawEyes(cairo_t* cr, const bride::Pen& pen, const LensLook& lens) {
 
 void drawBareHead(cairo_t* cr, const bride::Pen& pen) {
     bride::drawPart(cr, pen, bride::Part::BareBody);
-    drawEyes(cr, pen, kLensLooks[ml::kNoneItem]);
-    drawLips(cr, pen, kLipLooks[ml::kNoneItem]);
-    drawBrows(cr, pen, kBrowLooks[ml::kNoneItem]);
-    drawLiner(cr, pen, kLinerLooks[ml::kNoneItem]);
-    drawLashes(cr, pen, kLashLooks[ml::kNoneItem]);
+    drawEyes(cr, pen, kLensLooks[ml::noneItem(ml::kEyeLens)]);
+    drawLips(cr, pen, kLipLooks[ml::noneItem(ml::kLipstick)]);
+    drawBrows(cr, pen, kBrowLooks[ml::noneItem(ml::kEyebrow)]);
+    drawLiner(cr, pen, kLinerLooks[ml::noneItem(ml::kEyeliner)]);
+    drawLashes(cr, pen, kLashLooks[ml::noneItem(ml::kEyelash)]);
 }
 
 }  // namespace items

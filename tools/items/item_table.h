@@ -4,16 +4,21 @@
 // makeup bride, on a thumbnail card and on the small full-length bride of the dress-up stage.
 //
 // Categories are numbered as the makeup stage numbers them (makeupLayout::Category, 1 to 13);
-// items 1 to 10 are the looks and 11 the none item, which draws the bride's own natural look
-// (lens, lashes, brows, liner, lips) or nothing (hair has no item 11; eyeshadow and blush store 0
-// for none, which also draws nothing).
+// the looks and the none item come from the saved-look table's counts (makeupLayout::lookCount and
+// noneItem); the none item draws the bride's own natural look (lens, lashes, brows, liner, lips) or
+// nothing (hair's none item is its default style; eyeshadow and blush store 0 for none, which also
+// draws nothing).
 #include "tools/bride_model.h"
 #include "tools/kit/color.h"
 #include "tools/kit/picture.h"
 
 #include <cairo.h>
 
+#include <cstddef>
+#include <span>
 #include <string>
+
+#include "stages/makeup/makeup_layout.h"
 
 namespace items {
 
@@ -116,20 +121,29 @@ struct BindiLook {
     Rgba colour, stone;
 };
 
-// Looks by item number (1 to 11; index 0 unused).
-extern const HairLook kHairLooks[11];
-extern const LensLook kLensLooks[12];
-extern const LashLook kLashLooks[12];
-extern const ShadowLook kShadowLooks[12];
-extern const BrowLook kBrowLooks[12];
-extern const LinerLook kLinerLooks[12];
-extern const BlushLook kBlushLooks[12];
-extern const LipLook kLipLooks[12];
-extern const NoseRingLook kNoseRingLooks[11];
-extern const TikkaLook kTikkaLooks[11];
-extern const EarringLook kEarringLooks[11];
-extern const NecklaceLook kNecklaceLooks[11];
-extern const BindiLook kBindiLooks[11];
+// Looks by item number (index 0 unused): the category's looks, and its none item where that draws
+// the bride's own look or stands as a row never drawn (eyeshadow and blush). A new look is a row
+// here and its count in the saved-look table; a table whose rows and count differ does not build.
+constexpr size_t rowsOfLooks(int category) { return size_t(makeupLayout::lookCount(category)) + 1; }
+constexpr size_t rowsWithNone(int category) { return size_t(makeupLayout::noneItem(category)) + 1; }
+template <size_t Expected, class Look, size_t N>
+constexpr std::span<const Look> checkedRows(const Look (&rows)[N]) {
+    static_assert(N == Expected, "one row a look, as many as the saved-look table counts");
+    return rows;
+}
+extern const std::span<const HairLook> kHairLooks;
+extern const std::span<const LensLook> kLensLooks;
+extern const std::span<const LashLook> kLashLooks;
+extern const std::span<const ShadowLook> kShadowLooks;
+extern const std::span<const BrowLook> kBrowLooks;
+extern const std::span<const LinerLook> kLinerLooks;
+extern const std::span<const BlushLook> kBlushLooks;
+extern const std::span<const LipLook> kLipLooks;
+extern const std::span<const NoseRingLook> kNoseRingLooks;
+extern const std::span<const TikkaLook> kTikkaLooks;
+extern const std::span<const EarringLook> kEarringLooks;
+extern const std::span<const NecklaceLook> kNecklaceLooks;
+extern const std::span<const BindiLook> kBindiLooks;
 
 // ---- Drawing ------------------------------------------------------------------------------------
 

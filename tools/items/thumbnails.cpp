@@ -47,7 +47,7 @@ bride::Pen zoom(double mx, double my, double scale, int w, int h) {
 
 // The bride's own eye with one look changed.
 void eyeCloseUp(cairo_t* cr, const bride::Pen& pen, int category, int item) {
-    auto pick = [&](int c) { return c == category ? item : ml::kNoneItem; };
+    auto pick = [&](int c) { return c == category ? item : ml::noneItem(c); };
     bride::drawPart(cr, pen, Part::BareBody);
     drawEyes(cr, pen, kLensLooks[pick(ml::kEyeLens)]);
     drawBrows(cr, pen, kBrowLooks[pick(ml::kEyebrow)]);
@@ -106,7 +106,9 @@ void content(cairo_t* cr, int category, int item, int w, int h) {
 }  // namespace
 
 kit::Picture thumbnail(int category, int item, int w, int h) {
-    if (item == ml::kNoneItem && category != ml::kLipstick) return noneThumbnail(w, h);
+    // The none item shows a plain card, except where it is a look of its own (hair's default style,
+    // lipstick's own shade).
+    if (item == ml::noneItem(category) && category != ml::kLipstick && category != ml::kHair) return noneThumbnail(w, h);
     kit::Picture pic(w, h);
     cairo_t* cr = pic.cr();
     cardBack(cr, w, h);

@@ -18,17 +18,16 @@ struct FaceLayer {
     int category;
     int layer;
     int w, h;  // big enough for the largest look
-    int first, last;
 };
-// Eyeshadow and blush store 0 for none, so their pictures run 1 to 10.
+// Each runs from look 1 to the last number its category stores.
 constexpr FaceLayer kFaceLayers[] = {
-    {ml::kEyeLens, ml::kEyeLensLayer, 310, 90, 1, 11},
-    {ml::kEyelash, ml::kEyelashLayer, 420, 120, 1, 11},  {ml::kEyeshadow, ml::kEyeshadowLayer, 340, 120, 1, 10},
-    {ml::kEyebrow, ml::kEyebrowLayer, 320, 86, 1, 11},   {ml::kEyeliner, ml::kEyelinerLayer, 364, 90, 1, 11},
-    {ml::kBlush, ml::kBlushLayer, 330, 100, 1, 10},      {ml::kLipstick, ml::kLipsLayer, 110, 84, 1, 11},
-    {ml::kNoseRing, ml::kNoseRingLayer, 188, 188, 1, 11}, {ml::kTikka, ml::kTikkaLayer, 120, 212, 1, 11},
-    {ml::kEarring, ml::kEarringLayer, 434, 170, 1, 11},  {ml::kNecklace, ml::kNecklaceLayer, 300, 240, 1, 11},
-    {ml::kBindi, ml::kBindiLayer, 64, 80, 1, 11},
+    {ml::kEyeLens, ml::kEyeLensLayer, 310, 90},
+    {ml::kEyelash, ml::kEyelashLayer, 420, 120},  {ml::kEyeshadow, ml::kEyeshadowLayer, 340, 120},
+    {ml::kEyebrow, ml::kEyebrowLayer, 320, 86},   {ml::kEyeliner, ml::kEyelinerLayer, 364, 90},
+    {ml::kBlush, ml::kBlushLayer, 330, 100},      {ml::kLipstick, ml::kLipsLayer, 110, 84},
+    {ml::kNoseRing, ml::kNoseRingLayer, 188, 188}, {ml::kTikka, ml::kTikkaLayer, 120, 212},
+    {ml::kEarring, ml::kEarringLayer, 434, 170},  {ml::kNecklace, ml::kNecklaceLayer, 300, 240},
+    {ml::kBindi, ml::kBindiLayer, 64, 80},
 };
 
 // Where a layer picture of w x h sits on the stage: its centre, from its anchor and position.
@@ -44,7 +43,7 @@ bride::Frame makeupFrame() { return {1, ml::kBrideOffset.x, ml::kBrideOffset.y};
 void makeupFace(kit::AssetWriter& out) {
     const bride::Frame frame = makeupFrame();
     for (const FaceLayer& f : kFaceLayers)
-        for (int item = f.first; item <= f.last; ++item) {
+        for (int item = 1; item <= ml::lastStored(f.category); ++item) {
             kit::Picture pic(f.w, f.h);
             items::drawOnBride(pic.cr(), {frame, placement(f.layer, f.w, f.h)}, f.category, item);
             pic.save(out, ml::pictureName(ml::kCategories[f.category].layerPattern, item));

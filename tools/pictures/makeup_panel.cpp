@@ -391,7 +391,7 @@ void makeupPanel(AssetWriter& out) {
     object(110, 110, 1.3, [](cairo_t* c, double x, double y) { linerBottle(c, x, y); }).save(out, "Panel_Eyeliner.png");
     object(104, 110, 1.2, [](cairo_t* c, double x, double y) { compact(c, x, y); }).save(out, "Panel_blushBox.png");
     brush(60, 120, ml::kPaintingTools[0], 46, hex(0xb0306a)).save(out, "Panel_blush_use.png");
-    for (int shade = 1; shade <= ml::kNoneItem; ++shade)
+    for (int shade = 1; shade <= ml::noneItem(ml::kLipstick); ++shade)
         lipstick(items::kLipLooks[shade].colour).save(out, ml::pictureName(ml::kLipstickPattern, shade));
     {
         // The glow behind the lipstick on the panel.

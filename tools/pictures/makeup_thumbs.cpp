@@ -38,13 +38,13 @@ void makeupThumbs(kit::AssetWriter& out) {
     };
     for (int c = 1; c <= ml::kCategoryCount; ++c) {
         const int w = kThumbWidth, m = thumbMargin(c), h = thumbHeight(c) - 2 * m;
-        const int looks = c == ml::kHair ? ml::kHairDefault - 1 : ml::kLookCount;
-        for (int item = 1; item <= looks; ++item)
-            save(padded(items::thumbnail(c, item, w, h), m), ml::pictureName(ml::kCategories[c].thumbPattern, item));
-        // The place of the none item: hair shows its default style there, lipstick its eleventh shade.
-        const int last = c == ml::kHair ? ml::kHairDefault : ml::kNoneItem;
+        const int none = ml::noneItem(c);
+        for (int item = 1; item <= ml::lookCount(c); ++item)
+            if (item != none)
+                save(padded(items::thumbnail(c, item, w, h), m), ml::pictureName(ml::kCategories[c].thumbPattern, item));
+        // The place of the none item: hair shows its default style there, lipstick her own shade.
         const std::string name = ml::kCategories[c].noneThumb;
-        if (!written.count(name)) save(padded(items::thumbnail(c, last, w, h), m), name);
+        if (!written.count(name)) save(padded(items::thumbnail(c, none, w, h), m), name);
     }
 }
 

@@ -51,7 +51,10 @@ void SdlInput::key(const SDL_Event& e) {
 void SdlInput::windowEvent(const SDL_Event& e) {
     // While the window is being mapped it may be shown, hidden and shown again; the game only
     // leaves the foreground once the window has been on screen.
-    if (e.window.event == SDL_WINDOWEVENT_EXPOSED) onScreen_ = true;
+    if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        onScreen_ = true;
+        if (sink_.exposed) sink_.exposed();
+    }
     if (!onScreen_) return;
     switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:

@@ -27,6 +27,7 @@ struct InputSink {
     std::function<void()> enterBackground;
     std::function<void()> enterForeground;
     std::function<void()> resized;
+    std::function<void()> exposed;  // the window's content was lost (uncovered, mapped) and must be painted again
     std::function<void()> quit;
 };
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/backends/desktop/window_surface.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -112,16 +113,17 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& options) {
         w->renderer_ = nullptr;
     }
     if (!w->renderer_) {
-        // The window's own pixels, sent straight to the display.
+        // The window's own pixels, sent straight to the display: only the changed parts of each frame.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!w->renderer_) {
-        std::fprintf(stderr, "bride: cannot draw into the window: %s\n", SDL_GetError());
-        return nullptr;
+        if (!SDL_GetWindowSurface(w->window_)) {
+            std::fprintf(stderr, "bride: cannot draw into the window: %s\n", SDL_GetError());
+            return nullptr;
+        }
+        w->surface_ = std::make_unique<WindowSurface>(w->window_);
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(w->renderer_, &info) == 0) w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (w->renderer_ && SDL_GetRendererInfo(w->renderer_, &info) == 0)
+        w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     return w;
 }
@@ -135,7 +137,8 @@ SdlWindow::~SdlWindow() {
 
 Size SdlWindow::drawableSize() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    else SDL_GetWindowSizeInPixels(window_, &w, &h);
     return {static_cast<float>(std::max(1, w)), static_cast<float>(std::max(1, h))};
 }
 
@@ -175,7 +178,12 @@ bool SdlWindow::setIcon(const Texture& picture) {
     return true;
 }
 
-void SdlWindow::present(const Texture& frame) {
+void SdlWindow::present(const Texture& frame, const std::vector<PixelRect>& changed) {
+    if (surface_) {
+        surface_->present(frame, letterbox(), changed, {kBarRed, kBarGreen, kBarBlue, 255});
+        return;
+    }
+    bool sendAll = false;
     if (!texture_ || textureW_ != frame.width() || textureH_ != frame.height()) {
         if (texture_) SDL_DestroyTexture(texture_);
         // Bytes in memory are R, G, B, A: the frame's own layout. The frame is opaque, so its
@@ -186,8 +194,18 @@ void SdlWindow::present(const Texture& frame) {
         textureH_ = frame.height();
         if (!texture_) return;
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        sendAll = true;
     }
-    SDL_UpdateTexture(texture_, nullptr, frame.pixels(), frame.width() * 4);
+    if (sendAll) {
+        SDL_UpdateTexture(texture_, nullptr, frame.pixels(), frame.width() * 4);
+    } else {
+        for (const PixelRect& r : changed) {
+            const PixelRect part = r.intersect({0, 0, frame.width(), frame.height()});
+            if (part.empty()) continue;
+            const SDL_Rect rect{part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0};
+            SDL_UpdateTexture(texture_, &rect, frame.pixels() + frame.offset(part.x0, part.y0), frame.width() * 4);
+        }
+    }
     SDL_SetRenderDrawColor(renderer_, kBarRed, kBarGreen, kBarBlue, 255);
     SDL_RenderClear(renderer_);
     const Letterbox box = letterbox();

@@ -4,9 +4,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/backends/desktop/letterbox.h"
 #include "engine/math/vec2.h"
+#include "engine/render/render_target.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -15,6 +17,7 @@ struct SDL_Texture;
 namespace eng {
 
 class Texture;
+class WindowSurface;
 
 struct WindowOptions {
     bool fullscreen = false;
@@ -32,8 +35,10 @@ public:
     Size drawableSize() const;
     // Where the game's surface lies in it.
     Letterbox letterbox() const;
-    // Shows a frame of the surface's size in the surface, the bars around it.
-    void present(const Texture& frame);
+    // Shows a frame of the surface's size in the surface, the bars around it. Only the `changed`
+    // pixels of the frame are sent again (all of them when the frame's size is new); with none
+    // changed the window is painted again from what it was sent before, as after being uncovered.
+    void present(const Texture& frame, const std::vector<PixelRect>& changed);
     // Window points (as mouse events report them) to drawable pixels, for high-density screens.
     Vec2 toDrawablePixels(Vec2 windowPoint) const;
     void toggleFullscreen();
@@ -47,7 +52,8 @@ public:
 private:
     SdlWindow() = default;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;  // none when drawing in software: then surface_ shows the frames
+    std::unique_ptr<WindowSurface> surface_;
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
     bool vsync_ = false;

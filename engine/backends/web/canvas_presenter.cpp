@@ -8,18 +8,22 @@
 #include "engine/render/texture.h"
 
 // clang-format off
-EM_JS(void, canvasPut, (const char* id, const uint8_t* pixels, int width, int height), {
+EM_JS(void, canvasPut, (const char* id, const uint8_t* pixels, int width, int height, int x, int y, int w, int h), {
     var canvas = document.getElementById(UTF8ToString(id));
     if (!canvas) return;
-    if (canvas.width !== width || canvas.height !== height) {
+    var resized = canvas.width !== width || canvas.height !== height;
+    if (resized) {
         canvas.width = width;
         canvas.height = height;
         canvas.brideContext = null;
     }
     if (!canvas.brideContext) canvas.brideContext = canvas.getContext("2d", { alpha: false });
-    // Frames are opaque, so their premultiplied pixels are the canvas's plain ones.
+    // Frames are opaque, so their premultiplied pixels are the canvas's plain ones. The image is a
+    // view of the frame, not a copy; only its dirty rectangle is copied into a canvas that is not new.
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-    canvas.brideContext.putImageData(new ImageData(bytes, width, height), 0, 0);
+    var image = new ImageData(bytes, width, height);
+    if (resized) canvas.brideContext.putImageData(image, 0, 0);
+    else canvas.brideContext.putImageData(image, 0, 0, x, y, w, h);
 });
 EM_JS(double, canvasCssWidth, (const char* id), {
     var canvas = document.getElementById(UTF8ToString(id));
@@ -51,7 +55,10 @@ Size backingSizeFor(Size css, double ratio) {
     return {float(w), float(h)};
 }
 
-void CanvasPresenter::present(const Texture& frame) { canvasPut(canvasId_, frame.pixels(), frame.width(), frame.height()); }
+void CanvasPresenter::present(const Texture& frame, const std::vector<PixelRect>& changed) {
+    for (const PixelRect& r : changed)
+        canvasPut(canvasId_, frame.pixels(), frame.width(), frame.height(), r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+}
 
 Size CanvasPresenter::cssSize() const { return {float(canvasCssWidth(canvasId_)), float(canvasCssHeight(canvasId_))}; }
 

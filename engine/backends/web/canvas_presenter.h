@@ -1,6 +1,9 @@
 #pragma once
 // Shows finished frames on the page's canvas, and picks the size of the canvas's backing store.
+#include <vector>
+
 #include "engine/math/vec2.h"
+#include "engine/render/render_target.h"
 
 namespace eng {
 
@@ -18,8 +21,9 @@ class CanvasPresenter {
 public:
     // The canvas is the page's element with this id.
     explicit CanvasPresenter(const char* canvasId) : canvasId_(canvasId) {}
-    // Copies the frame into the canvas (resizing its backing store to the frame's size).
-    void present(const Texture& frame);
+    // Copies the `changed` pixels of the frame into the canvas, which keeps the others; the whole
+    // frame when the canvas's backing store is resized to the frame's size.
+    void present(const Texture& frame, const std::vector<PixelRect>& changed);
     // The size the page's frame element has now, in CSS pixels, and the screen's pixel ratio.
     Size cssSize() const;
     double devicePixelRatio() const;

@@ -1,4 +1,5 @@
 #include "engine/backends/desktop/letterbox.h"
+#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@ struct BoxCase {
     int windowW, windowH;
     int x, y, w, h;
 };
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.windowW << "x" << c.windowH; }
 class PortraitLetterbox : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(PortraitLetterbox, IsTheLargestCentredThreeByFour) {
@@ -30,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, PortraitLetterbox,
                                            BoxCase{600, 1200, 0, 200, 600, 800},    // tall and narrow
                                            BoxCase{1000, 1000, 125, 0, 750, 1000},  // square
                                            BoxCase{601, 800, 0, 0, 600, 800},       // a pixel too wide
-                                           BoxCase{1, 1, 0, 0, 1, 1}));
+                                           BoxCase{1, 1, 0, 0, 1, 1}),
+                         caseNames::Printed());
 
 TEST(Letterbox, PointsOnTheBarsReachNothingAndDragsStayOnTheEdge) {
     const eng::Letterbox box = portraitLetterbox(1280, 1024);  // the game from x 256 to 1024

@@ -1,4 +1,5 @@
 #include "app/desktop/picture_folder.h"
+#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,6 +10,11 @@ struct UserDirsCase {
     const char* text;
     const char* pictures;
 };
+// Named by the folder found, or by the file's first line where it finds none.
+void PrintTo(const UserDirsCase& c, std::ostream* os) {
+    const std::string text = c.text;
+    *os << (*c.pictures ? c.pictures : text.substr(0, text.find('\n')).c_str());
+}
 class PicturesDir : public ::testing::TestWithParam<UserDirsCase> {};
 
 TEST_P(PicturesDir, ComesFromTheUserDirsFile) {
@@ -22,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UserDirsCase{"# XDG_PICTURES_DIR=\"$HOME/Old\"\nXDG_PICTURES_DIR=\"/srv/photos\"\n", "/srv/photos"},
                       UserDirsCase{"XDG_PICTURES_DIR=\"$HOME/\"\n", ""},  // the file's way of saying none
                       UserDirsCase{"XDG_MUSIC_DIR=\"$HOME/Music\"\n", ""},
-                      UserDirsCase{"XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"$HOME/B\"\n", "/home/anu/B"}));
+                      UserDirsCase{"XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"$HOME/B\"\n", "/home/anu/B"}),
+                         caseNames::Printed());
 
 TEST(PictureFolder, NewNamesNeverOverwriteAnEarlierPicture) {
     const auto folder = std::filesystem::temp_directory_path() / ("bride-pictures-" + std::to_string(getpid()));

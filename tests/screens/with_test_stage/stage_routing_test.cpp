@@ -1,6 +1,8 @@
 // The level screen's pick and the between-stage loading screen, with a stand-in on every stage route.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/screens/support/screen_scripts.h"
 
 using namespace screenScripts;
@@ -37,7 +39,8 @@ TEST_P(LevelScreenPick, OpensTheCentredStageAfterTheInterstitial) {
     EXPECT_EQ(r.texts("scene").back(), "scene TestStage");
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, LevelScreenPick, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Stages, LevelScreenPick, ::testing::Values(1, 2, 3, 4),
+                         [](const ::testing::TestParamInfo<int>& p) { return "stage" + std::to_string(p.param); });
 
 TEST(LevelScreenPick, AnArrowTappedWhileTheStageOpensChangesNothing) {
     const SimResult r = runSim(toLevelScreen() + kCentredPicture + "wait 0.2\n" + kNextArrow + "wait 0.7\n");

@@ -46,7 +46,7 @@ inline const eng::Vec2 kToolPagePrev = onPanel(kToolPrev);
 
 // The picture of item `item` of category `c` on its page.
 inline std::string thumbPicture(int c, int item) {
-    const bool none = c == kHair ? item == kHairDefault : item == kNoneItem;
+    const bool none = item == noneItem(c);
     return none ? kCategories[c].noneThumb : pictureName(kCategories[c].thumbPattern, item);
 }
 

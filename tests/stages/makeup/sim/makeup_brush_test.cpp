@@ -118,7 +118,7 @@ class MakeupNonePick : public ::testing::TestWithParam<DisarmCase> {};
 TEST_P(MakeupNonePick, DisarmsTheBrush) {
     const BrushCase& c = GetParam().brush;
     const PaintingTool& tool = kPaintingTools[c.tool];
-    const std::string s = armed(c) + pick(c.category, kNoneItem) + "# try the brush\n" +
+    const std::string s = armed(c) + pick(c.category, noneItem(c.category)) + "# try the brush\n" +
                           stroke(toolButton(tool.button), rubOver(c.rubbed, c.tool)) + "wait 0.6\n";
     const SimResult r = runSim(s);
     ASSERT_EQ(r.exitCode, 0) << r.errors;

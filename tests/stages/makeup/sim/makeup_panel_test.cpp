@@ -74,7 +74,7 @@ TEST(MakeupSideArrows, ATapWhileAnArrowBouncesIsIgnored) {
 // of page 2, not the blush's of page 3.
 TEST(MakeupToolPages, TouchStaysOffWhileThePageTurns) {
     const std::string s = toMakeup() + tap(kToolPageNext) + "wait 0.3\n" + tap(kToolPageNext) + "wait 0.5\n" +
-                          tap(thumb(kEyeshadow, kNoneItem)) + kPickLands;
+                          tap(thumb(kEyeshadow, noneItem(kEyeshadow))) + kPickLands;
     const SimResult r = runSim(s);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const size_t opened = *r.find("scene Mackup");
@@ -111,6 +111,6 @@ TEST_P(MakeupPendingSideStep, IsDroppedWhenTheViewChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MakeupPendingSideStep,
-                         ::testing::Values(PendingStepCase{"ToolPageTurn", tap(kToolPageNext), kEyeshadow, kNoneItem, 0},
+                         ::testing::Values(PendingStepCase{"ToolPageTurn", tap(kToolPageNext), kEyeshadow, noneItem(kEyeshadow), 0},
                                            PendingStepCase{"CategoryButton", tap(toolButton(kEyelashButton)), kEyelash, 2, 2}),
                          [](const auto& c) { return std::string(c.param.name); });

@@ -1,0 +1,166 @@
+// A frame drawn again only where it changed holds the pixels a whole redraw gives, bit for bit: the
+// matching of the last frame's quads to the new ones finds every quad moved, tinted, removed,
+// inserted or reordered, and every picture whose pixels changed or that was freed and replaced by
+// another at its address; nothing changed, nothing is drawn.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/render/damage_tracker.h"
+#include "engine/render/renderer.h"
+#include "render_fixtures.h"
+
+using namespace eng;
+using namespace eng::test;
+
+namespace {
+
+constexpr int kW = 256, kH = 192;
+constexpr Color4F kBackground{0.2f, 0.1f, 0.3f, 1};
+
+DrawQuad solid(float x, float y, float w, float h, Color4B c) {
+    DrawQuad q;
+    q.transform = Affine::translation(x, y);
+    q.size = {w, h};
+    q.color = c;
+    return q;
+}
+
+DrawQuad showing(const Texture* t, const Affine& placement) {
+    DrawQuad q;
+    q.texture = t;
+    q.source = Rect({0, 0}, t->size());
+    q.transform = placement;
+    q.size = t->size();
+    q.color = {255, 255, 255, 255};
+    return q;
+}
+
+// Every texel `c` (premultiplied), the pixels handed out for writing once.
+void fill(Texture& t, Color4B c) {
+    uint8_t* p = t.pixels();
+    for (int i = 0; i < t.width() * t.height(); ++i) std::memcpy(p + 4 * i, &c, 4);
+}
+
+// A picture that can be freed and another made at the very same address.
+class ReusedAddress {
+public:
+    ReusedAddress() { make({255, 0, 0, 255}); }
+    ~ReusedAddress() { texture()->~Texture(); }
+    Texture* texture() { return std::launder(reinterpret_cast<Texture*>(storage_)); }
+    // The picture freed and a new one of the same size and generation made in its place.
+    void replace(Color4B c) {
+        texture()->~Texture();
+        make(c);
+    }
+
+private:
+    void make(Color4B c) { fill(*new (storage_) Texture(24, 16), c); }
+    alignas(Texture) std::byte storage_[sizeof(Texture)];
+};
+
+class DamageTracking : public ::testing::Test {
+protected:
+    DamageTracking() : picture_(quadrantTexture(32, 32)), quads_(firstQuads()) {}
+
+    // Quads that overlap one another and the background, some at whole pixels, some between them.
+    std::vector<DrawQuad> firstQuads() {
+        return {
+            showing(picture_.get(), Affine::translation(20, 20)),
+            solid(120.5f, 40.25f, 30, 20, {200, 100, 50, 180}),
+            showing(reused_.texture(), Affine::translation(180.3f, 100.6f) * Affine::rotationCW(23) *
+                                           Affine::scaling(1.5f, 1.5f)),
+            solid(30, 30, 40, 40, {0, 200, 0, 128}),
+            showing(picture_.get(), Affine::translation(150, 120)),
+        };
+    }
+
+    // Draws the quads through the tracker; the target must then hold what a whole redraw draws.
+    const std::vector<PixelRect>& drawAndCompare(const char* what) {
+        const std::vector<PixelRect>& damage = tracker_.draw(Renderer::instance(), target_, quads_, background_);
+        RenderTarget whole = makeTarget(target_.width(), target_.height());
+        Renderer::instance().clear(whole, background_);
+        Renderer::instance().drawAll(whole, quads_);
+        const Texture& a = *target_.texture();
+        const Texture& b = *whole.texture();
+        size_t differing = 0;
+        for (size_t i = 0; i < size_t(a.width()) * a.height() * 4; ++i) differing += a.pixels()[i] != b.pixels()[i];
+        EXPECT_EQ(differing, 0u) << what << ": bytes that differ from a whole redraw";
+        return damage;
+    }
+
+    static long area(const std::vector<PixelRect>& rects) {
+        long n = 0;
+        for (const PixelRect& r : rects) n += long(r.x1 - r.x0) * (r.y1 - r.y0);
+        return n;
+    }
+
+    Ptr<Texture> picture_;
+    ReusedAddress reused_;
+    std::vector<DrawQuad> quads_;
+    Color4F background_ = kBackground;
+    RenderTarget target_ = makeTarget(kW, kH);
+    DamageTracker tracker_;
+};
+
+struct Change {
+    const char* name;
+    std::function<void(std::vector<DrawQuad>&, Texture& picture, ReusedAddress& reused)> apply;
+};
+
+TEST_F(DamageTracking, AChangedFrameIsDrawnAgainOnlyWhereItChangedAndComesOutWhole) {
+    const std::vector<Change> changes = {
+        {"a quad moved far", [](auto& q, auto&, auto&) { q[1].transform = Affine::translation(200.5f, 150.25f); }},
+        {"a quad tinted", [](auto& q, auto&, auto&) { q[2].color = {255, 128, 128, 200}; }},
+        {"a quad removed", [](auto& q, auto&, auto&) { q.erase(q.begin() + 1); }},
+        {"a quad inserted", [](auto& q, auto&, auto&) { q.insert(q.begin() + 1, solid(40, 10, 20, 30, {9, 9, 250, 255})); }},
+        {"two overlapping quads reordered", [](auto& q, auto&, auto&) { std::swap(q[0], q[3]); }},
+        {"a picture's pixels changed", [](auto&, Texture& picture, auto&) { setPixel(picture, 5, 5, {0, 0, 0, 255}); }},
+        {"a picture freed and another made at its address",
+         [](auto&, auto&, ReusedAddress& reused) { reused.replace({0, 0, 255, 255}); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        tracker_.forget();
+        quads_ = firstQuads();
+        EXPECT_EQ(area(drawAndCompare("the first frame")), long(kW) * kH) << "the first frame is drawn whole";
+        change.apply(quads_, *picture_, reused_);
+        const std::vector<PixelRect>& damage = drawAndCompare(change.name);
+        EXPECT_GT(area(damage), 0);
+        EXPECT_LT(area(damage), long(kW) * kH / 2) << "drawn again well beyond the change";
+    }
+}
+
+TEST_F(DamageTracking, NothingChangedNothingIsDrawn) {
+    drawAndCompare("the first frame");
+    const uint64_t generation = target_.texture()->generation();
+    EXPECT_TRUE(drawAndCompare("the same frame again").empty());
+    EXPECT_EQ(target_.texture()->generation(), generation) << "the target's pixels were handed out for writing";
+}
+
+TEST_F(DamageTracking, ANewTargetANewBackgroundOrPixelsWrittenByOthersDrawEverything) {
+    const std::vector<std::pair<const char*, std::function<void(RenderTarget&, Color4F&)>>> changes = {
+        {"a new target of the same size", [](RenderTarget& t, Color4F&) { t = makeTarget(kW, kH); }},
+        {"a resized target", [](RenderTarget& t, Color4F&) { t = makeTarget(kW - 7, kH + 5); }},
+        {"another background", [](RenderTarget&, Color4F& background) { background = {0.9f, 0.8f, 0.1f, 1}; }},
+        {"the target written by others", [](RenderTarget& t, Color4F&) { setPixel(*t.texture(), 3, 3, {1, 2, 3, 255}); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        tracker_.forget();
+        target_ = makeTarget(kW, kH);
+        drawAndCompare("the first frame");
+        change(target_, background_);
+        const std::vector<PixelRect>& damage = drawAndCompare(name);
+        ASSERT_EQ(damage.size(), 1u);
+        EXPECT_EQ(damage[0], (PixelRect{0, 0, target_.width(), target_.height()}));
+    }
+}
+
+}  // namespace
