@@ -93,11 +93,11 @@ readme-picture: build ## docs/screens.png, the README's row of screens, from the
 web-deps:
 	@bash scripts/deps.sh web
 
-web: build web-deps ## the game for browsers: build-web/ with index.html, bride.js, .wasm and .data
+web: build web-deps ## the game for browsers, an installable offline app: build-web/ with the page, programs, data, manifest and service worker
 	@bash scripts/web-build.sh $(BUILD) $(WEB_BUILD) $(JOBS)
 
 PORT ?= 8080
-web-serve: web ## serve build-web/ on localhost and print the address (PORT=0 picks a free one)
+web-serve: web ## serve build-web/ on localhost as a static host would and print the address (PORT=0 picks a free one)
 	@node scripts/web-serve.js $(WEB_BUILD) $(PORT)
 
 -include tools/gallery.mk

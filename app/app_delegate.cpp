@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/outbound_buttons.h"
 #include "app/picture_preload.h"
 #include "app/routing.h"
 #include "app/shared_state.h"
@@ -42,6 +43,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     if (!host_.hasView()) host_.createView("SampleProject");
     host_.setDisplayStats(false);
+    chrome::setOutboundButtonsShown(host_.showsOutboundButtons());
     director.setAnimationInterval(1.0 / 60);
 
     // Only the writable folder is listed; the bundled assets stay behind it.

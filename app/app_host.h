@@ -19,6 +19,10 @@ public:
     virtual void startAnimation() = 0;
     // The analytics client made from the host's application handle; the host keeps it alive.
     virtual platform::AnalyticsClient* createAnalyticsClient() = 0;
+    // Whether the more-apps, channel and pop-up "More" buttons are shown: only where the host has
+    // somewhere to send them. A host that has puts a parent's step (a hold, or a question a small
+    // child cannot answer) between the tap and leaving the game, never the tap alone.
+    virtual bool showsOutboundButtons() const = 0;
 };
 
 // Drawing-surface attributes the game asks for before the window exists.

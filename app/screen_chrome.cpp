@@ -1,6 +1,7 @@
 #include "app/screen_chrome.h"
 
 #include "app/motions.h"
+#include "app/outbound_buttons.h"
 #include "app/shared_state.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
@@ -56,6 +57,7 @@ eng::Sprite* addMoreAppsButton(eng::Node* screen, const Spot& spot, eng::Action*
     button->setScale(spot.scale.x, spot.scale.y);
     screen->addChild(button, spot.zOrder);
     button->runAction(beat);
+    outboundButton(button);
     return button;
 }
 
@@ -65,6 +67,7 @@ eng::Sprite* addChannelButton(eng::Node* screen, eng::Vec2 at, const ScreenFacto
     button->setScale(0.5f);
     screen->addChild(button, 12);
     button->runAction(motion::breathe(0.6f * f.m, 0.5f * f.m, 0.5));
+    outboundButton(button);
     return button;
 }
 

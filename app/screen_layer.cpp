@@ -50,7 +50,7 @@ eng::Vec2 ScreenLayer::takeTouchPoint(const eng::Touch* touch) {
 }
 
 bool isHit(const eng::Node* node, eng::Vec2 point) {
-    return node && node->getBoundingBox().containsPoint(point);
+    return node && node->isVisible() && node->getBoundingBox().containsPoint(point);
 }
 
 // Children are kept in drawing order, so the last one hit is the one on top.

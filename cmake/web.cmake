@@ -20,9 +20,14 @@ bride_wasm_library(nlohmann_json::nlohmann_json)
 # One thread: the page's main thread runs everything.
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
-# The SSE2 kernels run on WebAssembly's SIMD128 unchanged, bit for bit. Damaged asset files are
-# caught as exceptions, which Emscripten leaves off unless asked.
-add_compile_options(-msimd128 -msse2 -fexceptions)
+# The SSE2 kernels run on WebAssembly's SIMD128 unchanged, bit for bit. A build for browsers without
+# SIMD128 (Safari before 16.4) takes the kernels' scalar paths, which draw the same pixels. Damaged
+# asset files are caught as exceptions, which Emscripten leaves off unless asked.
+option(BRIDE_WASM_SIMD "Build for WebAssembly's SIMD128" ON)
+if(BRIDE_WASM_SIMD)
+  add_compile_options(-msimd128 -msse2)
+endif()
+add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 # Debian's Emscripten runs its JavaScript tools with the system's Node, which may be one that does not
 # search Debian's own module folder (where acorn, which the optimiser needs, lives).

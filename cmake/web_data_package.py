@@ -6,7 +6,12 @@ with a random id (which the page's loader only compares with itself). Here folde
 name order and the id is made from the package's bytes, so two builds of one commit write the same
 bride.data and bride.js.
 
-Usage: web_data_package.py FILE_PACKAGER_PY DATA_TARGET [file packager arguments...]
+With --stage-packs, the assets only one stage uses go into that stage's pack beside DATA_TARGET
+(pack-spa.data, ...; see web_stage_packs.py) and are left out of the package, which keeps the front
+end's and shared ones.
+
+Usage: web_data_package.py FILE_PACKAGER_PY DATA_TARGET [--stage-packs STAMPS_DIR PICTURES_HEADER ASSET_DIR]
+                           [file packager arguments...]
 """
 import hashlib
 import os
@@ -15,6 +20,19 @@ import sys
 import uuid
 
 packager, data_target = sys.argv[1], sys.argv[2]
+packager_args = sys.argv[3:]
+if packager_args[:1] == ['--stage-packs']:
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import web_stage_packs
+    stamps, header, assets = packager_args[1:4]
+    packager_args = packager_args[4:]
+    excluded = []
+    for pack, names in web_stage_packs.stage_files(stamps, header, assets).items():
+        web_stage_packs.write_pack(os.path.join(os.path.dirname(os.path.abspath(data_target)), f'pack-{pack}.data'),
+                                   assets, names)
+        excluded += ['*/' + n for n in names]
+    if excluded:
+        packager_args += ['--exclude'] + excluded
 
 walk = os.walk
 
@@ -34,5 +52,5 @@ def id_of_the_data():
 
 os.walk = walk_in_name_order
 uuid.uuid4 = id_of_the_data
-sys.argv = [packager] + sys.argv[2:]
+sys.argv = [packager, data_target] + packager_args
 runpy.run_path(packager, run_name='__main__')

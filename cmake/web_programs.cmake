@@ -18,19 +18,31 @@ if(TARGET engine_web AND web_app_srcs)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${BRIDE_ASSET_DIR}/*)
   set(web_loader ${CMAKE_CURRENT_BINARY_DIR}/bride_data_loader.js)
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/bride.data ${web_loader}
+  # With the asset build's group lists (its stamps), the data is split into packs (the front end's
+  # and each stage's, cmake/web_stage_packs.py), which the page loads after its first frame.
+  set(BRIDE_ASSET_GROUPS "" CACHE PATH "The asset build's stamps folder, listing each generator group's files")
+  set(web_packs)
+  set(web_pack_files)
+  if(BRIDE_ASSET_GROUPS AND EXISTS ${BRIDE_ASSET_GROUPS})
+    set(web_packs --stage-packs ${BRIDE_ASSET_GROUPS} ${CMAKE_SOURCE_DIR}/game/screen_pictures.h ${BRIDE_ASSET_DIR})
+    foreach(pack front spa makeup dressup mehndi)
+      list(APPEND web_pack_files ${CMAKE_BINARY_DIR}/pack-${pack}.data)
+    endforeach()
+  endif()
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/bride.data ${web_loader} ${web_pack_files}
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/web_data_package.py
-            ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py bride.data --from-emcc --export-name=Module --no-node
+            ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py bride.data ${web_packs} --from-emcc --export-name=Module --no-node
             --preload ${BRIDE_ASSET_DIR}@/assets --js-output=${web_loader}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    DEPENDS ${web_assets} ${CMAKE_SOURCE_DIR}/cmake/web_data_package.py
+    DEPENDS ${web_assets} ${CMAKE_SOURCE_DIR}/cmake/web_data_package.py ${CMAKE_SOURCE_DIR}/cmake/web_stage_packs.py
+            ${CMAKE_SOURCE_DIR}/game/screen_pictures.h
     COMMENT "Packaging the assets for the web page"
     VERBATIM)
   add_custom_target(bride-web-data DEPENDS ${CMAKE_BINARY_DIR}/bride.data ${web_loader})
   add_dependencies(bride-web bride-web-data)
   set_property(TARGET bride-web APPEND PROPERTY LINK_DEPENDS ${web_loader})
+  # scripts/web-build.sh writes the page, the manifest and the service worker around these files.
   target_link_options(bride-web PRIVATE -sENVIRONMENT=web -lidbfs.js -sFORCE_FILESYSTEM=1
                       "SHELL:--pre-js ${web_loader}"
                       "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString','allocateUTF8']")
-  configure_file(${CMAKE_SOURCE_DIR}/app/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 endif()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/outbound_buttons.h"
 #include "app/routing.h"
 #include "app/shared_state.h"
 #include "engine/core/sprite.h"
@@ -84,6 +85,7 @@ void Exit_PopUp_Ad_View::buildItems() {
     moreGamesButton_ = addButton("moregamesFennick_Olvo.png", {387 * rx_, choiceY});
     moreGamesButton_->setScale(choiceScale);
     moreGamesButton_->addTouchEventListener([this](eng::Node* s, eng::TouchPhase p) { onMoreGames(s, p); });
+    chrome::outboundButton(moreGamesButton_);
 }
 
 void Exit_PopUp_Ad_View::onYes(eng::Node* /*sender*/, eng::TouchPhase phase) {

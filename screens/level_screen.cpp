@@ -7,6 +7,7 @@
 #include "app/saved_look.h"
 #include "app/screen_chrome.h"
 #include "app/shared_state.h"
+#include "app/route_data.h"
 #include "app/stage_table.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
@@ -233,7 +234,8 @@ void LevelScreen::Go_to_play(float /*dt*/) {
     if (Current_level == 1) reset();
     // The stage opens now: the one after it is no longer a tap away, and its pictures need not stay.
     preloadPicturesOf({*stage, Route::StageLoading});
-    replaceSceneWith(*stage);
+    // A stage whose data has not all arrived yet opens behind the loading screen, which waits for it.
+    replaceSceneWith(routeDataProgress(*stage) < 1 ? Route::StageLoading : *stage);
 }
 
 void LevelScreen::MoveNext(float /*dt*/) {

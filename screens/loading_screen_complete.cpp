@@ -7,6 +7,7 @@
 #include "app/routing.h"
 #include "app/screen_chrome.h"
 #include "app/shared_state.h"
+#include "app/route_data.h"
 #include "app/stage_table.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
@@ -118,6 +119,9 @@ void loading_screen_complete::buildItems() {
 
 void loading_screen_complete::fill(float /*dt*/) {
     if (bar_->getPercentage() < kFull) {
+        // The bar runs no further ahead than the stage's data has arrived, and waits for the rest.
+        const auto stage = stageRoute(LevelChooseVar);
+        if (stage && bar_->getPercentage() + kFillStep > kFull * routeDataProgress(*stage)) return;
         bar_->setPercentage(bar_->getPercentage() + kFillStep);
         percentLabel_->setString(percentText(bar_->getPercentage()));
         return;

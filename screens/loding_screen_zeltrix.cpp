@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/outbound_buttons.h"
 #include "app/picture_preload.h"
+#include "app/route_data.h"
 #include "app/routing.h"
 #include "app/view_scale.h"
 #include "engine/actions/composite_actions.h"
@@ -94,11 +96,14 @@ void Loding_Screen_zeltrix::buildItems() {
     moreButton_->setPosition(1000 * sx, 118 * sy);
     moreButton_->setScale(m);
     addChild(moreButton_);
+    chrome::outboundButton(moreButton_);
 }
 
 void Loding_Screen_zeltrix::startBar() { schedule([this](float dt) { fillBar(dt); }, kFillKey, kFillInterval); }
 
 void Loding_Screen_zeltrix::fillBar(float /*dt*/) {
+    // The bar and counter run no further ahead than the title's data has arrived, and wait for the rest.
+    if (counter_ <= 99 && float(counter_ + 2) > 100 * routeDataProgress(Route::Title)) return;
     if (bar_->getPercentage() < 100) bar_->setPercentage(bar_->getPercentage() + 2);
     if (counter_ <= 99) {
         counterLabel_->setScale(f_.m);

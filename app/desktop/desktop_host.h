@@ -16,6 +16,8 @@ public:
     void stopAnimation() override { animating_ = false; }
     void startAnimation() override { animating_ = true; }
     platform::AnalyticsClient* createAnalyticsClient() override { return &analytics_; }
+    // The desktop has no store page or channel to open.
+    bool showsOutboundButtons() const override { return false; }
     bool isAnimating() const { return animating_; }
 
 private:

@@ -47,6 +47,7 @@ std::string replayFlags(const DesktopOptions& opt, eng::Size surface) {
                         std::to_string(int(surface.height));
     if (opt.banner > 0) flags += " --banner " + std::to_string(opt.banner);
     if (opt.iconAd) flags += " --icon-ad";
+    flags += " --hide-outbound-buttons";  // the window shows none: the simulator must not either
     return flags;
 }
 

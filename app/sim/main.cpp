@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     platform::setAdHost(&adHost);
 
     installGameRoutes();
-    SimHost host(runner, dataFolder);
+    SimHost host(runner, dataFolder, !opt.hideOutbound);
     AppDelegate& app = applicationEntryPoint(host);
     app.applicationDidFinishLaunching();
 

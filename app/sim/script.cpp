@@ -141,12 +141,12 @@ std::optional<RecordedFlags> recordedFlags(const std::string& text) {
     for (std::string word; line >> word;) flags.words.push_back(word);
     for (size_t i = 0; i < flags.words.size(); ++i) {
         const std::string& w = flags.words[i];
-        if (w == "--icon-ad") continue;
+        if (w == "--icon-ad" || w == "--hide-outbound-buttons") continue;
         if ((w == "--seed" || w == "--size" || w == "--banner") && i + 1 < flags.words.size()) {
             ++i;
             continue;
         }
-        flags.error = "line 1: a recording's flags may be --seed N, --size WxH, --banner PX, --icon-ad, not " + w;
+        flags.error = "line 1: a recording's flags may be --seed N, --size WxH, --banner PX, --icon-ad, --hide-outbound-buttons, not " + w;
         break;
     }
     return flags;

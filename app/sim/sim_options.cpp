@@ -20,6 +20,10 @@ SimOptionsResult parseSimOptions(int argc, const char* const* argv) {
             o.iconAd = true;
             continue;
         }
+        if (flag == "--hide-outbound-buttons") {
+            o.hideOutbound = true;
+            continue;
+        }
         const bool takesValue = flag == "--script" || flag == "--log" || flag == "--shots" || flag == "--seed" ||
                                 flag == "--size" || flag == "--banner" || flag == "--data";
         if (!takesValue) return {std::nullopt, "unknown option " + std::string(flag)};

@@ -14,6 +14,7 @@ struct SimOptions {
     eng::Size window{768, 1024};
     int banner = 0;
     bool iconAd = false;
+    bool hideOutbound = false;  // hides the more-apps, channel and pop-up "More" buttons, as the desktop and the page do
     std::optional<std::string> data;  // none: a new empty temporary folder
     bool help = false;
     bool version = false;
@@ -28,7 +29,7 @@ SimOptionsResult parseSimOptions(int argc, const char* const* argv);
 
 inline constexpr const char* kSimUsage =
     "usage: bride-sim [--script FILE|-] [--log FILE] [--shots DIR] [--seed N] [--size WxH] "
-    "[--banner PX] [--icon-ad] [--data DIR] [--version] [--help]";
+    "[--banner PX] [--icon-ad] [--hide-outbound-buttons] [--data DIR] [--version] [--help]";
 
 inline constexpr const char* kSimHelp =
     "Indian Bride Makeover headless, on a fixed clock of 1/60 s a frame, played from a script; writes\n"
@@ -41,6 +42,8 @@ inline constexpr const char* kSimHelp =
     "  --size WxH       drawing surface in pixels, 240x320 to 8192x8192, landscape too (default 768x1024)\n"
     "  --banner PX      banner height in pixels that the ad host reports (default 0)\n"
     "  --icon-ad        the ad host reports the icon ad as loaded\n"
+    "  --hide-outbound-buttons  hides the more-apps, channel and pop-up More buttons, as the desktop\n"
+    "                   game and the web page do (they have nowhere to send them)\n"
     "  --data DIR       folder of the settings store and analytics file (default: a new temporary one)\n"
     "  --version        print the version and exit\n"
     "  --help           print this and exit\n"

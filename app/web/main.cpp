@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/app_delegate.h"
+#include "app/route_data.h"
 #include "app/sim/script.h"
 #include "app/sim/sim_host.h"
 #include "app/sim/script_feed.h"
@@ -49,7 +50,25 @@ EM_JS(char*, pageText, (const char* name), {
 });
 EM_JS(void, pageNotice, (const char* text), { if (Module.brideNotice) Module.brideNotice(UTF8ToString(text)); });
 EM_JS(void, pageLogLine, (const char* text), { console.log("bride| " + UTF8ToString(text)); });
+// How much of a stage's pack the page has (index.html loads them); a page without packs has all.
+EM_JS(double, pagePackProgress, (const char* pack), {
+    return Module.bridePackProgress ? Module.bridePackProgress(UTF8ToString(pack)) : 1;
+});
 // clang-format on
+
+// The data packs, as the build names them: the front end's (which the title and all after it need)
+// and the stages' (the two mehndi stages share theirs).
+float packProgress(Route route) {
+    switch (route) {
+        case Route::Title: return float(pagePackProgress("front"));
+        case Route::Spa: return float(pagePackProgress("spa"));
+        case Route::Mackup: return float(pagePackProgress("makeup"));
+        case Route::Dressup: return float(pagePackProgress("dressup"));
+        case Route::HandMahendi:
+        case Route::Lag_Mahendi: return float(pagePackProgress("mehndi"));
+        default: return 1;
+    }
+}
 
 std::optional<std::string> fromPage(const char* name) {
     char* text = pageText(name);
@@ -80,7 +99,8 @@ void launch() {
     if (!s.script) eng::SettingsStore::instance().setFlushListener(&eng::saveBrowserStorage);
 
     installGameRoutes();
-    s.host = std::make_unique<SimHost>(*s.runner, s.dataFolder);
+    setRouteDataProgress(&packProgress);
+    s.host = std::make_unique<SimHost>(*s.runner, s.dataFolder, /*outboundButtons=*/false);
     AppDelegate& app = applicationEntryPoint(*s.host);
     const bool fast = fromPage("brideFast").has_value();
     s.game = std::make_unique<WebGame>(*s.runner, app, *s.presenter, std::move(s.script), fast);

@@ -27,6 +27,7 @@ public:
     void stopAnimation() override { runner_.stopAnimation(); }
     void startAnimation() override { runner_.startAnimation(); }
     platform::AnalyticsClient* createAnalyticsClient() override { return nullptr; }
+    bool showsOutboundButtons() const override { return true; }
 
     int viewsCreated = 0;
 

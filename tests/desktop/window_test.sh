@@ -115,7 +115,7 @@ sleep 0.5
 endFromTitle
 
 # Only the clicks on the game were recorded, and the recording names its flags.
-head -n1 "$work/rec.txt" | grep -qx "# recorded: --seed 7 --size 768x1024" || fail "header: $(head -n1 "$work/rec.txt")"
+head -n1 "$work/rec.txt" | grep -qx "# recorded: --seed 7 --size 768x1024 --hide-outbound-buttons" || fail "header: $(head -n1 "$work/rec.txt")"
 [ "$(grep -c '^down' "$work/rec.txt")" = 5 ] || fail "expected 5 touches in the recording: $(grep '^down' "$work/rec.txt")"
 [ "$(grep -c '^key back' "$work/rec.txt")" = 2 ] || fail "expected two back keys in the recording"
 

@@ -74,17 +74,28 @@ async function main() {
                                            userDataDir: path.join(work, "profile") });
   const errors = [];
   // Replays one script in a new page (as fast as the page runs) and checks it against the native
-  // simulator; returns the page, its event log so far and its frame times.
-  const replay = async (scriptFile) => {
-    const name = path.basename(scriptFile, ".txt");
+  // simulator; returns the page, its event log so far and its frame times. `withoutSimd`: the browser
+  // is one whose WebAssembly has no SIMD128 (it validates no module that uses it), and the page must
+  // run the build without it.
+  const replay = async (scriptFile, withoutSimd = false) => {
+    const name = path.basename(scriptFile, ".txt") + (withoutSimd ? "-without-simd128" : "");
     const dir = path.join(work, name);
     fs.mkdirSync(path.join(dir, "native"), { recursive: true });
     fs.mkdirSync(path.join(dir, "web"));
-    execFileSync(nativeSim, ["--script", scriptFile, "--log", path.join(dir, "native.log"), "--shots", path.join(dir, "native")]);
+    execFileSync(nativeSim, ["--hide-outbound-buttons", "--script", scriptFile, "--log", path.join(dir, "native.log"), "--shots", path.join(dir, "native")]);
     const nativeLog = fs.readFileSync(path.join(dir, "native.log"), "utf8").trimEnd().split("\n");
 
     const page = await browser.newPage();
     await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    const programs = [];
+    page.on("request", (r) => { if (/\.wasm(\?|$)/.test(r.url())) programs.push(new URL(r.url()).pathname); });
+    if (withoutSimd) {
+      await page.evaluateOnNewDocument(() => {
+        const validate = WebAssembly.validate;
+        // 0xfd opens every SIMD128 instruction; the probe's module is the page's only small one.
+        WebAssembly.validate = (bytes) => (bytes.length < 64 && bytes.includes(0xfd) ? false : validate(bytes));
+      });
+    }
     const log = [], shots = [];
     let firstFrameMs = null, stats = null, resolveDone;
     const done = new Promise((r) => (resolveDone = r));
@@ -106,7 +117,7 @@ async function main() {
       }
     });
     const started = Date.now();
-    await page.goto(`http://127.0.0.1:${port}/?script=/scripts/${name}.txt&fast=1`);
+    await page.goto(`http://127.0.0.1:${port}/?script=/scripts/${path.basename(scriptFile)}&fast=1`);
     let timer;
     const timeout = new Promise((_, reject) => {
       timer = setTimeout(() => reject(new Error(`${name}: the replay did not finish in 120 s (${log.length} log lines)`)), 120000);
@@ -127,6 +138,8 @@ async function main() {
       const n = pixelsDiffer(path.join(dir, "native", shot), path.join(dir, "web", shot));
       if (n !== 0) fail(`${name}: ${shot}: ${n} pixels differ from the native screenshot`);
     }
+    const expected = withoutSimd ? "/bride-nosimd.wasm" : "/bride.wasm";
+    if (JSON.stringify(programs) !== JSON.stringify([expected])) fail(`${name}: the page loaded ${programs}, not ${expected}`);
     console.log(`${name}: ${nativeLog.length} log lines and ${nativeShots.length} screenshots equal; replay took ${seconds.toFixed(1)} s`);
     console.log(`  first frame ${firstFrameMs} ms after navigation; frames ${stats.width}x${stats.height}`);
     for (const [screen, t] of Object.entries(stats.screens))
@@ -134,7 +147,7 @@ async function main() {
     return { page, log };
   };
   try {
-    let last = null;
+    let last = await replay(scriptFiles[0], /*withoutSimd=*/true);
     for (const scriptFile of scriptFiles) {
       if (last) await last.page.close();
       last = await replay(scriptFile);

@@ -22,6 +22,8 @@ constexpr double kScale = (kDesign - 2 * kMargin) / 760.0;
 constexpr double kTopY = 905;
 // The sizes of the hicolor icon theme that desktops and software centres look for.
 constexpr int kThemeSizes[] = {48, 64, 128, 256, 512};
+// The sizes a web app manifest names for a home screen and a splash screen.
+constexpr int kWebSizes[] = {192, 512};
 
 Picture icon(int size) {
     Picture pic(size, size);
@@ -51,6 +53,25 @@ Picture icon(int size) {
 }  // namespace
 
 void desktopIcon(AssetWriter& out) { icon(kDesign).save(out, "icon.png"); }
+
+void webIcons(AssetWriter& out) {
+    for (const int size : kWebSizes) {
+        const std::string side = std::to_string(size);
+        icon(size).save(out, "icon-" + side + ".png");
+    }
+    // A maskable icon is cut to any shape inside its centre circle of 0.8 its side: the tile's
+    // background fills the whole square and the icon sits inside that circle.
+    const int size = kWebSizes[std::size(kWebSizes) - 1];
+    Picture pic(size, size);
+    cairo_t* cr = pic.cr();
+    cairo_rectangle(cr, 0, 0, size, size);
+    setFillSource(cr, radial(lighter(palette::pink, 0.35), palette::magenta));
+    cairo_fill(cr);
+    const Picture inner = icon(size * 4 / 5);
+    cairo_set_source_surface(cr, inner.surface(), size / 10.0, size / 10.0);
+    cairo_paint(cr);
+    pic.save(out, "icon-maskable-" + std::to_string(size) + ".png");
+}
 
 void hicolorIcons(AssetWriter& out) {
     for (const int size : kThemeSizes) {
