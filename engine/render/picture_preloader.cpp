@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/render/png_reader.h"
+#include "engine/services/whole_file.h"
 
 namespace eng {
 
@@ -19,12 +18,10 @@ double steadyMilliseconds() {
 // Read by the path found when it was queued (the file lookup belongs to the main thread), with its
 // row extents worked out now rather than in the first frame that draws it. Null on any failure.
 Ptr<Texture> decodeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    const std::optional<std::string> bytes = readWholeFile(path);
+    if (!bytes) return nullptr;
     std::string error;
-    Ptr<Texture> t = decodePng(bytes.str(), error);
+    Ptr<Texture> t = decodePng(*bytes, error);
     if (t) t->rowExtents();
     return t;
 }

@@ -1,10 +1,9 @@
 #include "engine/services/file_lookup.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/services/asset_folder.h"
+#include "engine/services/whole_file.h"
 
 namespace eng {
 
@@ -38,11 +37,7 @@ std::optional<std::string> FileLookup::fullPathFor(const std::string& name) cons
 std::optional<std::string> FileLookup::readFile(const std::string& name) const {
     const auto path = fullPathFor(name);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return readWholeFile(*path);
 }
 
 }  // namespace eng

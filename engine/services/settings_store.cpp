@@ -3,13 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "engine/services/event_log.h"
 #include "engine/services/number_text.h"
 #include "engine/services/printable_text.h"
+#include "engine/services/whole_file.h"
 
 namespace eng {
 
@@ -19,15 +18,6 @@ namespace {
 
 // Keys and values quoted here come from the file: made safe to print.
 void warn(const std::string& message) { std::fprintf(stderr, "warning: settings: %s\n", printable(message).c_str()); }
-
-std::optional<std::string> readWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
-}
 
 int truncateToInt(float value, int fallback) {
     // Only values that fit an int convert; anything else would be undefined.
@@ -59,7 +49,7 @@ void SettingsStore::load() {
     const std::string path = filePath();
     std::error_code ec;
     if (path.empty() || !fs::exists(fs::symlink_status(path, ec))) return;
-    const auto text = fs::is_regular_file(path, ec) ? readWhole(path) : std::nullopt;
+    const auto text = fs::is_regular_file(path, ec) ? readWholeFile(path) : std::nullopt;
     if (!text) {
         keepAside(path, "cannot be read");
         return;
