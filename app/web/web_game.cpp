@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "app/app_delegate.h"
@@ -58,7 +59,19 @@ WebGame::WebGame(eng::HeadlessRunner& runner, AppDelegate& app, eng::CanvasPrese
     input_ = std::make_unique<eng::WebInput>("game", std::move(sink));
 }
 
-void WebGame::start() { emscripten_request_animation_frame_loop(&WebGame::onAnimationFrame, this); }
+void WebGame::start() {
+    // The spare work (the next screen's pictures, decoded a slice at a time) gets one slice an animation
+    // frame: the frames a slow one catches up on would otherwise each add a slice and make the next one
+    // slower still.
+    eng::Director& director = eng::Director::instance();
+    if (std::function<void()> work = director.spareWork())
+        director.setSpareWork([this, work = std::move(work)] {
+            if (spareWorkDone_) return;
+            spareWorkDone_ = true;
+            work();
+        });
+    emscripten_request_animation_frame_loop(&WebGame::onAnimationFrame, this);
+}
 
 int WebGame::onAnimationFrame(double nowMs, void* self) { return static_cast<WebGame*>(self)->tick(nowMs) ? 1 : 0; }
 
@@ -117,6 +130,7 @@ bool WebGame::tick(double nowMs) {
         return true;
     }
     const double start = emscripten_get_now();
+    spareWorkDone_ = false;
     const bool waitingAtShot = script_ && paused_;  // a replay held at a screenshot: not play time
     int frames = 0;
     if (script_ && fast_) {

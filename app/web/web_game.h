@@ -65,6 +65,7 @@ private:
     bool fast_ = false;
     bool paused_ = false;
     bool firstFrameShown_ = false;
+    bool spareWorkDone_ = false;  // this animation frame's game frames have had their spare work
     double lastMs_ = -1;
     double owed_ = 0;
     std::map<std::string, Timing> timings_;

@@ -85,6 +85,7 @@ public:
     // Work for the end of each frame in which no scene came in (that frame already paid for
     // building one). It must change nothing the game shows or logs. nullptr: none.
     void setSpareWork(std::function<void()> work) { spareWork_ = std::move(work); }
+    const std::function<void()>& spareWork() const { return spareWork_; }
     // Visits the running scene into `queue` with the design-to-pixel transform.
     void visitScene(RenderQueue& queue);
     uint64_t getFrameCount() const { return frames_; }
