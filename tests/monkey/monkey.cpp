@@ -157,7 +157,7 @@ std::string percent(long part, long whole) {
 
 int main(int argc, char** argv) {
     const std::string sim = argText(argc, argv, "--sim", "");
-    const std::vector<StageRow> rows = stageRows();
+    const std::vector<StagePlace> rows = stagePlaces();
     const long places = long(rows.size());
     const long events = argValue(argc, argv, "--events", argValue(argc, argv, "--events-per-place", 0) * places);
     const auto seed = uint64_t(argValue(argc, argv, "--seed", long(std::time(nullptr))));
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
         while (failure.empty() && long(running.size()) < jobs) {
             const auto planned = nextRun();
             if (!planned) break;
-            const StageRow& row = rows[planned->first];
+            const StagePlace& row = rows[planned->first];
             Run run;
             run.index = next++;
             run.placeIndex = planned->first;
@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
                 ++i;
                 continue;
             }
-            const StageRow& row = rows[run.placeIndex];
+            const StagePlace& row = rows[run.placeIndex];
             RunOutcome outcome;
             if (why.empty()) {
                 outcome = outcomeOf(readLogMarks(slurp(run.dir / "events.log")), run.eventStarts, run.scriptFrames);

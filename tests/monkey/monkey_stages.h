@@ -16,7 +16,7 @@
 
 namespace monkey {
 
-struct StageRow {
+struct StagePlace {
     std::string name;   // the place, as the monkey's report names it
     std::string scene;  // the screen it is on, as the event log's scene lines name it
     Entry entry;        // script lines from launch to the place
@@ -41,12 +41,12 @@ inline const stageTable::Stage& stageNamed(const std::string& name) {
 }
 
 // A stage part-played: its entry, then `lines` inside it.
-inline StageRow partPlayed(const std::string& place, const char* stage, const std::string& lines) {
+inline StagePlace partPlayed(const std::string& place, const char* stage, const std::string& lines) {
     return {place, stage, stageEntry(stageNamed(stage)).squeezed(lines), true};
 }
 
 // Places inside the spa: half its face soaped, its fifth page, its done button to the loading screen.
-inline std::vector<StageRow> spaPlaces() {
+inline std::vector<StagePlace> spaPlaces() {
     using namespace spaScripts;
     std::string fifthPage;
     for (int page = 1; page < 5; ++page) fifthPage += tap(kNext) + kPageTurns;
@@ -61,7 +61,7 @@ inline std::vector<StageRow> spaPlaces() {
 }
 
 // Places inside the makeup stage: a category's scroller on its second page, the tool panel folded.
-inline std::vector<StageRow> makeupPlaces() {
+inline std::vector<StagePlace> makeupPlaces() {
     using namespace makeupScripts;
     Place at;
     const std::string lensOnPageTwo =
@@ -73,7 +73,7 @@ inline std::vector<StageRow> makeupPlaces() {
 }
 
 // The dress-up stage with a dress picked and its column turned to the jewellery.
-inline std::vector<StageRow> dressupPlaces() {
+inline std::vector<StagePlace> dressupPlaces() {
     using namespace dressupScripts;
     Player play;
     play.pick(kDressSet2, 1, 2).select(kTikka);
@@ -82,7 +82,7 @@ inline std::vector<StageRow> dressupPlaces() {
 
 // The mehndi's two halves: the hand with half its palm drawn and with its panel folded; the leg,
 // its settings panel and its exit pop-up.
-inline std::vector<StageRow> mehndiPlaces() {
+inline std::vector<StagePlace> mehndiPlaces() {
     using namespace mehndiScripts;
     const std::string halfPalm =
         tap(kLeftSlot) + "wait 1.0\n" + scribbleFrom(kHandLook.coneRest + eng::Vec2{10, 30}, kHandLook, {280, 330, 220, 110}, 3);
@@ -99,9 +99,9 @@ inline std::vector<StageRow> mehndiPlaces() {
     };
 }
 
-inline std::vector<StageRow> stageRows() {
+inline std::vector<StagePlace> stagePlaces() {
     using namespace screenScripts;
-    std::vector<StageRow> rows = {
+    std::vector<StagePlace> rows = {
         {"first-loading", "Loding_Screen_zeltrix", Entry(), false},
         {"title", "MainScreen", Entry().squeezed(scriptToTitle()), false},
         {"level-screen", "LevelScreen", levelScreenEntry(), false},
