@@ -16,4 +16,8 @@ startXvfb() {
   for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || return 1
   export DISPLAY=":$(head -n1 "$work/display")"
+  # On a busy machine the server may name its display before it answers: wait until it does, so that
+  # the first program started does not find no display at all.
+  for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
 }
