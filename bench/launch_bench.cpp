@@ -75,7 +75,7 @@ public:
         const Clock::time_point t0 = Clock::now();
         eng::FileLookup::instance().setWritablePath(data.string());
         eng::SettingsStore::instance().setFolder(data.string());
-        eng::Random::instance().seed(1);
+        eng::Random::seedEveryStream(1);
         eng::Audio::setImplementation(std::make_unique<eng::RecordingAudio>());
         platform::setAdHost(&adHost_);
         installGameRoutes();

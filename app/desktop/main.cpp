@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
 
     eng::FileLookup::instance().setWritablePath(dataFolder);
     eng::SettingsStore::instance().setFolder(dataFolder);
-    eng::Random::instance().seed(opt.seed);
+    eng::Random::seedEveryStream(opt.seed);
     if (auto sound = eng::SdlAudio::open()) {
         eng::Audio::setImplementation(std::move(sound));
     } else {

@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
 
     eng::FileLookup::instance().setWritablePath(dataFolder);
     eng::SettingsStore::instance().setFolder(dataFolder);
-    eng::Random::instance().seed(opt.seed);
+    eng::Random::seedEveryStream(opt.seed);
     eng::Audio::setImplementation(std::make_unique<eng::RecordingAudio>());
     platform::DesktopAdHost adHost({.iconAdLoaded = opt.iconAd, .bannerHeightPx = opt.banner});
     platform::setAdHost(&adHost);

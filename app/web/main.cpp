@@ -164,7 +164,7 @@ int main() {
     }
 
     eng::FileLookup::instance().setBundledFolder(kAssetFolder);
-    eng::Random::instance().seed(seed);
+    eng::Random::seedEveryStream(seed);
     if (auto sound = eng::WebAudio::open()) {
         eng::Audio::setImplementation(std::move(sound));
     } else {

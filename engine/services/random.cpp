@@ -12,13 +12,29 @@ constexpr uint64_t kStream = 54;
 }  // namespace
 
 Random& Random::instance() {
-    static Random random;
+    static Random random(kStream);
     return random;
 }
 
-Random::Random() : generator_(kDefaultSeed, kStream) {}
+Random& Random::stream(RandomStream which) {
+    static Random brideLife(static_cast<uint64_t>(RandomStream::BrideLife));
+    static Random soundVariant(static_cast<uint64_t>(RandomStream::SoundVariant));
+    switch (which) {
+        case RandomStream::BrideLife: return brideLife;
+        case RandomStream::SoundVariant: return soundVariant;
+    }
+    return brideLife;
+}
 
-void Random::seed(uint64_t value) { generator_.reseed(value, kStream); }
+void Random::seedEveryStream(uint64_t value) {
+    instance().seed(value);
+    stream(RandomStream::BrideLife).seed(value);
+    stream(RandomStream::SoundVariant).seed(value);
+}
+
+Random::Random(uint64_t sequence) : sequence_(sequence), generator_(kDefaultSeed, sequence) {}
+
+void Random::seed(uint64_t value) { generator_.reseed(value, sequence_); }
 
 uint32_t Random::next() { return generator_.next(); }
 

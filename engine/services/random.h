@@ -1,20 +1,35 @@
 #pragma once
-// The game's one random source. Everything random in the game draws from it, so a run is
+// The game's random sources. Everything random in the game draws from one of them, so a run is
 // reproduced exactly by its seed. Numbers are derived from the raw 32-bit draws by our own
 // arithmetic, never by standard-library distributions, so they match on every platform.
+//
+// Besides the game's main source there are side streams, one a concern, each on its own PCG
+// sequence: a feature that draws from its own stream never shifts the draws of the others, so
+// adding one leaves every earlier run's numbers as they were.
 #include <cstdint>
 
 #include "engine/services/pcg32.h"
 
 namespace eng {
 
+// The side streams. The value is the PCG sequence; the main source uses 54.
+enum class RandomStream : uint64_t {
+    BrideLife = 101,     // blinks, breaths and reactions of the stage brides
+    SoundVariant = 102,  // which recording of an effect plays
+};
+
 class Random {
 public:
     static constexpr uint64_t kDefaultSeed = 1;
 
+    // The game's main source.
     static Random& instance();
+    // A side stream.
+    static Random& stream(RandomStream which);
+    // Restarts the main source and every side stream from one seed: what a run starts with.
+    static void seedEveryStream(uint64_t value);
 
-    // Restarts the sequence; the same seed always gives the same numbers.
+    // Restarts this sequence; the same seed always gives the same numbers.
     void seed(uint64_t value);
     // A raw draw, uniform over all 32-bit values.
     uint32_t next();
@@ -31,7 +46,8 @@ public:
     static float unitFromBits(uint32_t bits);
 
 private:
-    Random();
+    explicit Random(uint64_t sequence);
+    uint64_t sequence_;
     Pcg32 generator_;
 };
 

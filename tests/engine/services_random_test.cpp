@@ -46,6 +46,29 @@ TEST_F(RandomTest, SameSeedRepeatsDifferentSeedsDiffer) {
     EXPECT_NE(drawMix(Random::kDefaultSeed), first);
 }
 
+TEST_F(RandomTest, SideStreamsNeverShiftTheMainSourceAndRestartWithTheRun) {
+    Random& life = Random::stream(RandomStream::BrideLife);
+    Random& sound = Random::stream(RandomStream::SoundVariant);
+    Random::seedEveryStream(9);
+    const auto mainAlone = drawMix(9);
+    Random::seedEveryStream(9);
+    std::vector<uint32_t> lifeDraws, soundDraws;
+    for (int i = 0; i < 20; ++i) {
+        lifeDraws.push_back(life.next());
+        soundDraws.push_back(sound.next());
+    }
+    // Drawing from the side streams in between leaves the main source's numbers unchanged.
+    EXPECT_EQ(drawMix(9), mainAlone);
+    EXPECT_NE(lifeDraws, soundDraws);
+    // A new run restarts the side streams too, so a replay draws the same blinks and sounds.
+    for (int i = 0; i < 5; ++i) life.next();
+    Random::seedEveryStream(9);
+    std::vector<uint32_t> again;
+    for (int i = 0; i < 20; ++i) again.push_back(life.next());
+    EXPECT_EQ(again, lifeDraws);
+    Random::seedEveryStream(Random::kDefaultSeed);
+}
+
 TEST_F(RandomTest, UnitFloatCoversZeroUpToJustBelowOne) {
     EXPECT_EQ(Random::unitFromBits(0), 0.0f);
     EXPECT_EQ(Random::unitFromBits(0xFFFFFFFFu), 1.0f - std::ldexp(1.0f, -24));

@@ -85,7 +85,7 @@ protected:
         });
         eng::FileLookup::instance().setWritablePath(folder_.string());
         eng::SettingsStore::instance().setFolder(folder_.string());
-        eng::Random::instance().seed(1);
+        eng::Random::seedEveryStream(1);
         eng::Audio::setImplementation(std::make_unique<eng::RecordingAudio>());
         platform::setAdHost(&adHost_);
     }

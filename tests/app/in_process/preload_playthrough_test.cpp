@@ -81,7 +81,7 @@ Play playWholeGame(const std::string& run, const std::function<void()>& setSpare
     });
     eng::FileLookup::instance().setWritablePath(data.string());
     eng::SettingsStore::instance().setFolder(data.string());
-    eng::Random::instance().seed(1);
+    eng::Random::seedEveryStream(1);
     eng::Audio::setImplementation(std::make_unique<eng::RecordingAudio>());
     platform::DesktopAdHost adHost({});
     platform::setAdHost(&adHost);

@@ -30,7 +30,7 @@ protected:
     // The opening page, the soap rubbed over half the face, then the shower over part of it.
     std::vector<std::vector<uint8_t>> play(int threads) {
         eng::Renderer::instance().setThreads(threads);
-        eng::Random::instance().seed(1);
+        eng::Random::seedEveryStream(1);
         openSpa();
         std::vector<std::vector<uint8_t>> frames{frame()};
         std::vector<eng::Vec2> rub;
