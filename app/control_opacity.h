@@ -1,7 +1,6 @@
 #pragma once
 // The opacity that says whether a control takes taps: an enabled arrow or button is drawn in full,
-// a disabled one dimmed (as is the dress-up stage's selected category thumb, which a tap does not
-// reselect). Screens and stages test a control's state by this opacity.
+// a disabled one dimmed. Screens and stages test a control's state by this opacity.
 #include <cstdint>
 
 namespace opacity {

@@ -56,7 +56,7 @@ bool Dressup::init() {
     idleCounter_.set(kIdleStart);
     stageKit::startIdleTick(this, idleCounter_, [this] { HandAction(); });
 
-    categoryThumbs_[selectedCategory_]->setOpacity(opacity::kDisabled);
+    markSelected(selectedCategory_);
     return true;
 }
 
@@ -79,6 +79,15 @@ void Dressup::buildColumn() {
         categoryThumbs_[k] =
             addSprite(kCategories[k].columnThumb, {kColumnX, kColumnY[(k - 1) % 4]}, kColumnZ, this);
         categoryThumbs_[k]->setTag(k);
+        // The selection mark behind the thumb: moves and presses with it, hidden until selected.
+        eng::Sprite* frame = eng::Sprite::create(kCategories[k].columnThumb);
+        const eng::Size size = categoryThumbs_[k]->getContentSize();
+        frame->setPosition(size.width / 2, size.height / 2);
+        frame->setScale(kSelectedFrameScale);
+        frame->setColor({kSelectedFrameTint[0], kSelectedFrameTint[1], kSelectedFrameTint[2]});
+        frame->setVisible(false);
+        categoryThumbs_[k]->addChild(frame, -1);
+        selectionFrames_[k] = frame;
     }
     for (int k = 5; k <= kCategoryCount; ++k) categoryThumbs_[k]->setPositionX(kHiddenUpperX * f_.sx);
 

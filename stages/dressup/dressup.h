@@ -70,6 +70,8 @@ private:
     void turnPage(eng::Sprite* arrow, eng::Sprite* other, bool forward);
     void turnColumn(bool forward);
     void changeCategory(int category);
+    // Shows the selection mark on `category`'s thumb alone (none for 0).
+    void markSelected(int category);
     // The press every touched arrow, thumb and item shows: down to 0.8 and back.
     void press(eng::Node* node) const;
     ScrollLayer* selectedScroller() const;
@@ -99,6 +101,7 @@ private:
 
     eng::Layer* characterLayer_ = nullptr;
     std::array<eng::Sprite*, kCategoryCount + 1> categoryThumbs_{};  // index 1 to 8
+    std::array<eng::Sprite*, kCategoryCount + 1> selectionFrames_{};  // each a child of its thumb
     eng::Sprite* columnNextArrow_ = nullptr;
     eng::Sprite* columnBackArrow_ = nullptr;
     eng::Sprite* sidePanel_ = nullptr;

@@ -54,6 +54,10 @@ void Dressup::press(eng::Node* node) const {
                                            eng::ScaleTo::create(kPressTime, f_.sx, f_.sy)}));
 }
 
+void Dressup::markSelected(int category) {
+    for (int k = 1; k <= kCategoryCount; ++k) selectionFrames_[k]->setVisible(k == category);
+}
+
 ScrollLayer* Dressup::selectedScroller() const { return scrollers_[selectedCategory_]; }
 
 void Dressup::parkScrollers() {
@@ -88,7 +92,7 @@ void Dressup::SetBack() {
 
 void Dressup::turnColumn(bool forward) {
     Hand_Stop();
-    if (selectedCategory_ >= 1) categoryThumbs_[selectedCategory_]->setOpacity(opacity::kEnabled);
+    markSelected(0);
     sidePanel_->setVisible(false);
     selectedCategory_ = 0;
     sideBackArrow_->setScale(0);
@@ -117,7 +121,8 @@ void Dressup::turnColumn(bool forward) {
     // The first category of the half coming in is selected at once and opens once it has arrived.
     selectedCategory_ = forward ? kTikka : kDressSet1;
     categoryThumbs_[selectedCategory_]->runAction(
-        eng::Sequence::create({eng::DelayTime::create(kColumnTurnDelay), eng::FadeTo::create(0, opacity::kDisabled),
+        eng::Sequence::create({eng::DelayTime::create(kColumnTurnDelay),
+                               eng::CallFunc::create([this] { markSelected(selectedCategory_); }),
                                eng::CallFunc::create([this] { SetScroll(); })}));
     scheduleOnce([this](float) { setTouchOn(); }, kColumnTurnDelay, "setTouchOn");
 }
@@ -125,8 +130,7 @@ void Dressup::turnColumn(bool forward) {
 void Dressup::changeCategory(int category) {
     Hand_Stop();
     eng::Audio::instance().playEffect("tap.mp3");
-    if (selectedCategory_ >= 1) categoryThumbs_[selectedCategory_]->setOpacity(opacity::kEnabled);
-    categoryThumbs_[category]->setOpacity(opacity::kDisabled);
+    markSelected(category);
     press(categoryThumbs_[category]);
     selectedCategory_ = category;
     idleCounter_.comeBackSoon();
