@@ -28,7 +28,7 @@ inline constexpr double kCentreX = 402;
 inline constexpr double kNeckBottomY = 791;  // where the face layer's neck ends over the dress
 inline constexpr double kHemY = 140;
 // Where her hands rest: the fingertips lie on the hips at this height.
-inline constexpr double kHipY = 604;
+inline constexpr double kHipY = 610;
 
 // The dresses' four cuts: a lehenga's wide bell skirt under a short blouse, a saree's straight
 // drape with its pallu, an anarkali's long gown flaring from under the bust over fitted leggings,

@@ -1,4 +1,4 @@
-// The twenty dresses, each worn on the full-length bride's body and cut around the dress layer's
+// The twenty dresses (five of each cut), each worn on the full-length bride's body and cut around the dress layer's
 // place, and each shown alone on a card as its thumbnail in the item column.
 #include "stages/dressup/dressup_layout.h"
 #include "tools/full_length_bride.h"
@@ -31,10 +31,15 @@ void thumbnail(AssetWriter& out, int set, int number) {
     const Rgba card = set == 1 ? hex(0xffe6f0) : hex(0xfff1d6);
     glossy(cr, roundedRectShape(5, 4, kThumbW - 10, kThumbH - 12, 18), radial(hex(0xffffff), card),
            {4, palette::goldDark, 0, 3, 4, 0.3, 0.35});
-    // The garment spans about x 204 to 646 and y 134 to 792 on the stage.
+    // The garment spans about 440 units across and y 134 to 792 on the stage; its middle depends on
+    // the side its drape hangs at.
     constexpr double kScale = 0.138;
-    const bride::Frame shrink{kScale, -425 * kScale, -463 * kScale};
-    full_length::drawGarment(cr, {shrink, {0, 5, kThumbW, kThumbH}}, full_length::dressLook(set, number));
+    const full_length::DressLook& look = full_length::dressLook(set, number);
+    const double middle = look.garment == full_length::Garment::Anarkali  ? full_length::kCentreX
+                          : look.garment == full_length::Garment::Sharara ? 2 * full_length::kCentreX - 425
+                                                                          : 425;
+    const bride::Frame shrink{kScale, -middle * kScale, -463 * kScale};
+    full_length::drawGarment(cr, {shrink, {0, 5, kThumbW, kThumbH}}, look);
     pic.save(out, dressupLayout::pictureName(dressupLayout::kCategories[set].thumbPattern, number));
 }
 

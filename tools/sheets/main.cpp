@@ -94,14 +94,20 @@ void column(cairo_t* sheet, const Sheet& s, int index) {
         const char* name = du::kCategories[k].columnThumb;
         const float y = du::kColumnY[k - 1];
         if (k == 1) {
+            // The larger copy, multiplied by the tint where it is opaque, as the stage's sprite colour does.
             cairo_push_group(cr);
             s.place(cr, name, du::kColumnX, y, du::kSelectedFrameScale);
+            cairo_pattern_t* copy = cairo_pop_group(cr);
+            cairo_push_group(cr);
+            cairo_set_source(cr, copy);
+            cairo_paint(cr);
             const auto tint = du::kSelectedFrameTint;
             cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
             cairo_set_source_rgb(cr, tint[0] / 255.0, tint[1] / 255.0, tint[2] / 255.0);
-            cairo_paint(cr);
+            cairo_mask(cr, copy);
             cairo_pop_group_to_source(cr);
             cairo_paint(cr);
+            cairo_pattern_destroy(copy);
         }
         s.place(cr, name, du::kColumnX, y);
     }

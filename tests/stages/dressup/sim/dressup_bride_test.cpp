@@ -1,5 +1,6 @@
 // What the bride wears, read back from the simulator's screenshots: a pick changes her where the
-// item is worn, and the chosen dress set is the one she wears when the stage opens again.
+// item is worn, the selected category's thumb is ringed, not dimmed, and the chosen dress set is
+// the one she wears when the stage opens again.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -72,6 +73,17 @@ TEST(DressupBride, APickInEachCategoryChangesHerWhereItIsWorn) {
         if (w.category > kDressSet2) {
             EXPECT_EQ(changedPixels(*before, *after, {402, 126}, 8), 0) << w.category;
         }
+    }
+    // Shot 0 has the first dress set selected, shot 2 the second (the first two picks' categories).
+    // Each thumb looks the same selected or not (full opacity both times), and the selected one has
+    // a ring just outside its card that the other lacks.
+    const auto first = shotPixels::load(dir / "pick0.png"), second = shotPixels::load(dir / "pick2.png");
+    ASSERT_TRUE(first && second);
+    for (int k : {kDressSet1, kDressSet2}) {
+        const eng::Vec2 thumb = columnThumb(k);
+        EXPECT_EQ(changedPixels(*first, *second, thumb, 36), 0) << "thumb " << k;
+        const int ring = changedPixels(*first, *second, thumb, 62) - changedPixels(*first, *second, thumb, 55);
+        EXPECT_GT(ring, 400) << "thumb " << k;
     }
 }
 
