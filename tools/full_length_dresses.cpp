@@ -267,7 +267,8 @@ void drawSkirt(cairo_t* cr, const Pen& p, const DressLook& look) {
         case Garment::Sharara: break;
     }
     const bool lehenga = g == Garment::Lehenga;
-    scatter(cr, p, look, 600 - (look.tiers > 0 ? 0 : 10), 4, lehenga ? 95 : 100, lehenga ? 48 : 40, lehenga ? 20 : 16,
+    // Motifs from just below where the hands rest, so no motif sits under the fingertips.
+    scatter(cr, p, look, 572 - (look.tiers > 0 ? 0 : 10), 4, lehenga ? 95 : 100, lehenga ? 48 : 40, lehenga ? 20 : 16,
             [&](double y) { return halfWidth(k, y); });
     // Tiers of embroidery above the hem, and the broad hem itself.
     for (int t = 0; t < look.tiers; ++t) {

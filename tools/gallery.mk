@@ -1,7 +1,7 @@
-# Contact sheet of every generated picture: build/gallery.png
+# Contact sheet of every generated picture: build/gallery.png, and the dress-up bride's: build/gallery_dressup.png
 gallery: configure ## build/gallery.png, a contact sheet of every generated picture
 	@ninja -C $(BUILD) -j $(JOBS) gallery
-	@echo "wrote $(BUILD)/gallery.png"
+	@echo "wrote $(BUILD)/gallery.png and $(BUILD)/gallery_dressup.png"
 .PHONY: gallery
 
 # Mock-ups of the makeup and spa stages from the generated pictures: build/makeup_mockup.png and
