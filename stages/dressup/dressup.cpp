@@ -80,11 +80,9 @@ void Dressup::buildColumn() {
             addSprite(kCategories[k].columnThumb, {kColumnX, kColumnY[(k - 1) % 4]}, kColumnZ, this);
         categoryThumbs_[k]->setTag(k);
         // The selection mark behind the thumb: moves and presses with it, hidden until selected.
-        eng::Sprite* frame = eng::Sprite::create(kCategories[k].columnThumb);
+        eng::Sprite* frame = eng::Sprite::create(kSelectedFrame);
         const eng::Size size = categoryThumbs_[k]->getContentSize();
         frame->setPosition(size.width / 2, size.height / 2);
-        frame->setScale(kSelectedFrameScale);
-        frame->setColor({kSelectedFrameTint[0], kSelectedFrameTint[1], kSelectedFrameTint[2]});
         frame->setVisible(false);
         categoryThumbs_[k]->addChild(frame, -1);
         selectionFrames_[k] = frame;

@@ -45,10 +45,9 @@ inline constexpr float kColumnY[4] = {700, 595, 490, 385};
 // Where the hidden half of the column rests: categories 5 to 8 at first, 1 to 4 once turned.
 inline constexpr float kHiddenUpperX = -150;
 inline constexpr float kHiddenLowerX = -350;
-// The selected category's mark: a copy of its thumb behind it, this much larger and tinted gold,
-// so a gold rim rings the card while the card itself stays at full opacity.
-inline constexpr float kSelectedFrameScale = 1.18f;
-inline constexpr std::array<unsigned char, 3> kSelectedFrameTint{255, 196, 64};
+// The selected category's mark: a gold rim with a glow, behind its thumb and centred on it, so the
+// card itself stays at full opacity.
+inline constexpr const char* kSelectedFrame = "dress_Panel_thumb_Selected.png";
 // The column's arrows stand this far below its fourth thumb and above its first.
 inline constexpr float kColumnArrowGap = 100;
 // Off the right edge: the x every item scroller is put at when it is not the one on show.

@@ -122,24 +122,72 @@ void background(AssetWriter& out) {
 // ---- the category column ----------------------------------------------------------------------
 
 constexpr int kColumnThumb = 96;  // the column's thumbs are 105 apart
+constexpr int kColumnPad = 8;
+// The card of every column thumb: its corner, size and corner radius on the untrimmed canvas.
+constexpr double kCardAt = kColumnPad + 2, kCardSize = kColumnThumb - 4, kCardRadius = 22;
+
+// The card alone, untrimmed: every thumb's card, and so its trimmed box, is the same.
+Picture columnCard(Rgba color) {
+    Picture pic(kColumnThumb + 2 * kColumnPad, kColumnThumb + 2 * kColumnPad);
+    cairo_t* cr = pic.cr();
+    glossy(cr, roundedRectShape(kCardAt, kCardAt, kCardSize, kCardSize, kCardRadius),
+           radial(lighter(color, 0.2), darker(color, 0.3)), {5, palette::outline, 0, 5, 7, 0.35, 0});
+    glossy(cr, roundedRectShape(kCardAt + 8, kCardAt + 7, kCardSize - 16, kCardSize - 16, 16),
+           radial(hex(0xffffff), lighter(color, 0.6)), {0, palette::outline, 0, 0, 0, 0, 0.5});
+    return pic;
+}
 
 void columnThumb(AssetWriter& out, const char* name, Rgba color, const std::function<void(cairo_t*, double, double)>& icon) {
-    const int pad = 8;
-    Picture pic(kColumnThumb + 2 * pad, kColumnThumb + 2 * pad);
+    Picture pic = columnCard(color);
     cairo_t* cr = pic.cr();
-    const double x = pad + 2, s = kColumnThumb - 4;
-    glossy(cr, roundedRectShape(x, x, s, s, 22), radial(lighter(color, 0.2), darker(color, 0.3)),
-           {5, palette::outline, 0, 5, 7, 0.35, 0});
-    glossy(cr, roundedRectShape(x + 8, x + 7, s - 16, s - 16, 16), radial(hex(0xffffff), lighter(color, 0.6)),
-           {0, palette::outline, 0, 0, 0, 0, 0.5});
     // The icon stays inside the card's face.
     cairo_save(cr);
     cairo_new_path(cr);
-    roundedRect(cr, x + 6, x + 5, s - 12, s - 12, 17);
+    roundedRect(cr, kCardAt + 6, kCardAt + 5, kCardSize - 12, kCardSize - 12, 17);
     cairo_clip(cr);
-    icon(cr, pad + kColumnThumb / 2.0, pad + kColumnThumb / 2.0);
+    icon(cr, kColumnPad + kColumnThumb / 2.0, kColumnPad + kColumnThumb / 2.0);
     cairo_restore(cr);
     pic.trimmed(2).save(out, name);
+}
+
+// The selected category's mark, which the stage puts behind the thumb at its centre: a gold rim
+// just outside the card with a soft warm glow beyond. Its canvas is the trimmed thumb's box grown
+// by the glow on every side, so the two share a centre.
+void selectionFrame(AssetWriter& out) {
+    constexpr int kGlow = 16;
+    const Box card = columnCard(palette::gold).visibleBox();
+    const double dx = kGlow + 2 - card.x, dy = kGlow + 2 - card.y;
+    Picture pic(card.w + 4 + 2 * kGlow, card.h + 4 + 2 * kGlow);
+    cairo_t* cr = pic.cr();
+    const auto ring = [&](double grow) {
+        cairo_new_path(cr);
+        roundedRect(cr, kCardAt + dx - grow, kCardAt + dy - grow, kCardSize + 2 * grow, kCardSize + 2 * grow, kCardRadius + grow);
+    };
+    {
+        Picture glow(pic.width(), pic.height());
+        cairo_t* g = glow.cr();
+        cairo_new_path(g);
+        roundedRect(g, kCardAt + dx - 9, kCardAt + dy - 9, kCardSize + 18, kCardSize + 18, kCardRadius + 9);
+        cairo_set_source_rgba(g, 1, 0.93, 0.6, 0.95);
+        cairo_set_line_width(g, 12);
+        cairo_stroke(g);
+        blurSurface(glow.surface(), 5);
+        cairo_set_source_surface(cr, glow.surface(), 0, 0);
+        cairo_paint(cr);
+    }
+    ring(6);
+    cairo_set_source_rgb(cr, palette::outline.r, palette::outline.g, palette::outline.b);
+    cairo_set_line_width(cr, 11);
+    cairo_stroke(cr);
+    ring(6);
+    setFillSource(cr, vertical(hex(0xfff0a0), palette::goldDark));
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+    ring(7.5);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    pic.save(out, dressupLayout::kSelectedFrame);
 }
 
 // A dress of the set, shrunk into the thumb: the red lehenga, the emerald saree.
@@ -238,6 +286,7 @@ void column(AssetWriter& out) {
     columnThumb(out, kCategories[kEarring].columnThumb, gold, earringIcon);
     columnThumb(out, kCategories[kNoseRing].columnThumb, violet, noseRingIcon);
     columnThumb(out, kCategories[kNecklace].columnThumb, teal, necklaceIcon);
+    selectionFrame(out);
 }
 
 }  // namespace

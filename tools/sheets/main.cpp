@@ -85,7 +85,7 @@ void cell(cairo_t* sheet, const Sheet& s, int index, Body body) {
 }
 
 // The column's first four thumbs over the room's left edge, the first one selected: the stage
-// marks it with a gold-tinted copy of itself behind it, larger by du::kSelectedFrameScale.
+// puts its mark behind it.
 void column(cairo_t* sheet, const Sheet& s, int index) {
     cairo_surface_t* stage = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 768, 1024);
     cairo_t* cr = cairo_create(stage);
@@ -93,22 +93,7 @@ void column(cairo_t* sheet, const Sheet& s, int index) {
     for (int k = 1; k <= 4; ++k) {
         const char* name = du::kCategories[k].columnThumb;
         const float y = du::kColumnY[k - 1];
-        if (k == 1) {
-            // The larger copy, multiplied by the tint where it is opaque, as the stage's sprite colour does.
-            cairo_push_group(cr);
-            s.place(cr, name, du::kColumnX, y, du::kSelectedFrameScale);
-            cairo_pattern_t* copy = cairo_pop_group(cr);
-            cairo_push_group(cr);
-            cairo_set_source(cr, copy);
-            cairo_paint(cr);
-            const auto tint = du::kSelectedFrameTint;
-            cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
-            cairo_set_source_rgb(cr, tint[0] / 255.0, tint[1] / 255.0, tint[2] / 255.0);
-            cairo_mask(cr, copy);
-            cairo_pop_group_to_source(cr);
-            cairo_paint(cr);
-            cairo_pattern_destroy(copy);
-        }
+        if (k == 1) s.place(cr, du::kSelectedFrame, du::kColumnX, y);
         s.place(cr, name, du::kColumnX, y);
     }
     cairo_destroy(cr);
