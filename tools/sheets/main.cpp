@@ -99,10 +99,10 @@ void column(cairo_t* sheet, const Sheet& s, int index) {
     cairo_destroy(cr);
     cairo_save(sheet);
     cairo_translate(sheet, (index % kColumns) * kCellW, (index / kColumns) * kCellH);
-    cairo_scale(sheet, 1.6, 1.6);
-    cairo_rectangle(sheet, 0, 0, kCellW / 1.6, kCellH / 1.6);
+    cairo_scale(sheet, 0.82, 0.82);
+    cairo_rectangle(sheet, 0, 0, kCellW / 0.82, kCellH / 0.82);
     cairo_clip(sheet);
-    cairo_set_source_surface(sheet, stage, -6, -250);
+    cairo_set_source_surface(sheet, stage, -4, -236);
     cairo_paint(sheet);
     cairo_restore(sheet);
     cairo_surface_destroy(stage);
