@@ -41,19 +41,19 @@ void thenar(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-// The lower leg from the hem of the skirt to the ankle, and the top of the foot to the ball of the
-// toes; the toes are digits over it.
+// The lower leg rising from the hem of the skirt at the bottom of the screen to the ankle, and the
+// top of the foot above it, widening to the ball of the toes; the toes are digits over it.
 void legAndFoot(cairo_t* cr) {
-    cairo_move_to(cr, -20, 684);
-    cairo_curve_to(cr, 80, 690, 180, 708, 236, 716);
-    cairo_curve_to(cr, 250, 702, 272, 700, 286, 712);  // the outer ankle bone
-    cairo_curve_to(cr, 380, 700, 480, 672, 560, 660);
-    cairo_curve_to(cr, 590, 656, 606, 668, 606, 690);
-    cairo_line_to(cr, 624, 780);
-    cairo_curve_to(cr, 628, 820, 610, 860, 580, 872);
-    cairo_curve_to(cr, 480, 880, 370, 864, 300, 842);
-    cairo_curve_to(cr, 286, 856, 262, 858, 248, 844);  // the inner ankle bone
-    cairo_curve_to(cr, 180, 852, 80, 870, -20, 876);
+    cairo_move_to(cr, 294, 60);
+    cairo_curve_to(cr, 288, 170, 298, 300, 304, 384);
+    cairo_curve_to(cr, 286, 404, 282, 452, 300, 474);  // the inner ankle bone
+    cairo_curve_to(cr, 290, 560, 254, 630, 250, 700);
+    cairo_curve_to(cr, 246, 740, 250, 770, 262, 792);
+    cairo_curve_to(cr, 340, 822, 460, 796, 522, 744);
+    cairo_curve_to(cr, 540, 712, 542, 672, 532, 640);
+    cairo_curve_to(cr, 516, 580, 480, 530, 470, 486);
+    cairo_curve_to(cr, 488, 462, 488, 410, 468, 392);  // the outer ankle bone
+    cairo_curve_to(cr, 470, 300, 480, 170, 476, 60);
     cairo_close_path(cr);
 }
 
@@ -79,15 +79,15 @@ Limb makeFoot() {
     f.look = &mehndiLayout::kLegLook;
     f.skin = {legAndFoot};
     f.digits = {
-        {{600, 826}, {676, 832}, 62},  // big toe
-        {{612, 776}, {664, 774}, 42},
-        {{610, 740}, {650, 734}, 37},
-        {{602, 708}, {632, 700}, 33},
-        {{590, 682}, {612, 672}, 29},
+        {{294, 780}, {288, 862}, 84},  // big toe
+        {{360, 790}, {366, 860}, 56},
+        {{414, 780}, {426, 842}, 52},
+        {{462, 760}, {478, 818}, 47},
+        {{504, 732}, {522, 784}, 41},
     };
-    f.centre = {440, 772};
-    f.wrist = {264, 778};
-    f.wristWidth = 150;
+    f.centre = {390, 640};
+    f.wrist = {386, 430};
+    f.wristWidth = 170;
     return f;
 }
 
@@ -165,38 +165,70 @@ void bangles(cairo_t* cr) {
     }
 }
 
-// The hem of the lehenga over the top of the leg at the left edge.
+// Where the skirt's hem lies over the leg, and how far across it reaches.
+constexpr double kHemTop = 132, kHemBottom = 30, kHemLeft = 166, kHemRight = 606;
+
+// The hem of the lehenga over the top of the leg, at the bottom of the picture: red silk under a
+// scalloped gold border, the leg coming out from under it.
 void hem(cairo_t* cr) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, -30, 600);
-    cairo_line_to(cr, 36, 600);
-    for (int i = 0; i < 6; ++i) {
-        const double y0 = 600 + i * 55;
-        cairo_curve_to(cr, 64, y0 + 12, 64, y0 + 43, 36, y0 + 55);
-    }
-    cairo_line_to(cr, -30, 930);
-    cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(-30, 0, 60, 0);
+    const int scallops = 10;
+    const double step = (kHemRight - kHemLeft) / scallops;
+    auto silk = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, kHemLeft, kHemBottom + 24);
+        cairo_line_to(cr, kHemLeft, kHemTop - 14);
+        for (int i = 0; i < scallops; ++i) {
+            const double x0 = kHemLeft + i * step;
+            cairo_curve_to(cr, x0 + step * 0.1, kHemTop + 10, x0 + step * 0.9, kHemTop + 10, x0 + step, kHemTop - 14);
+        }
+        cairo_line_to(cr, kHemRight, kHemBottom + 24);
+        cairo_curve_to(cr, kHemRight, kHemBottom + 6, kHemRight - 10, kHemBottom, kHemRight - 30, kHemBottom);
+        cairo_curve_to(cr, 480, kHemBottom - 6, 290, kHemBottom - 6, kHemLeft + 30, kHemBottom);
+        cairo_curve_to(cr, kHemLeft + 10, kHemBottom, kHemLeft, kHemBottom + 6, kHemLeft, kHemBottom + 24);
+        cairo_close_path(cr);
+    };
+    silk();
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, kHemBottom, 0, kHemTop);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.55, 0.05, 0.14);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.85, 0.13, 0.24);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.86, 0.14, 0.25);
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
     setColor(cr, kit::palette::outline);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    // Gold border with beads.
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // A gold border along the scallops with a bead in each, and a row of small gold flowers lower.
     const Rgba gold = kit::palette::gold;
+    cairo_save(cr);
+    silk();
+    cairo_clip(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_source_rgba(cr, gold.r, gold.g, gold.b, 1);
-    cairo_set_line_width(cr, 7);
-    cairo_move_to(cr, 22, 606);
-    cairo_line_to(cr, 22, 925);
+    cairo_set_line_width(cr, 8);
+    cairo_new_path(cr);
+    cairo_move_to(cr, kHemLeft, kHemTop - 26);
+    for (int i = 0; i < scallops; ++i) {
+        const double x0 = kHemLeft + i * step;
+        cairo_curve_to(cr, x0 + step * 0.1, kHemTop - 2, x0 + step * 0.9, kHemTop - 2, x0 + step, kHemTop - 26);
+    }
     cairo_stroke(cr);
-    for (int i = 0; i < 12; ++i) {
-        cairo_arc(cr, 36, 620 + i * 26, 3.2, 0, 2 * M_PI);
+    for (int i = 0; i < scallops; ++i) {
+        cairo_arc(cr, kHemLeft + (i + 0.5) * step, kHemTop - 24, 4, 0, 2 * M_PI);
         cairo_fill(cr);
     }
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, kHemLeft, kHemTop - 44);
+    cairo_line_to(cr, kHemRight, kHemTop - 44);
+    cairo_stroke(cr);
+    for (int i = 0; i < 7; ++i) {
+        const double x = kHemLeft + 40 + i * (kHemRight - kHemLeft - 80) / 6;
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * 2 * M_PI / 5 - M_PI / 2;
+            cairo_arc(cr, x + std::cos(a) * 7, kHemTop - 72 + std::sin(a) * 7, 4.2, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+    }
+    cairo_restore(cr);
 }
 
 }  // namespace
@@ -265,6 +297,7 @@ void blush(kit::Picture& pic, const Limb& limb) {
         cairo_pattern_destroy(g);
     };
     if (isHand(limb)) glow({390, 440}, 120, 0.28);
+    else glow({380, 700}, 110, 0.2);
     for (const Digit& d : limb.digits) glow(d.at(0.85), d.width * 0.55, 0.3);
     // The one soft highlight, up and to the left of the middle.
     glow({limb.centre.x - 40, limb.centre.y + 50}, isHand(limb) ? 80 : 90, 0.2, hex(0xffffff));
@@ -416,14 +449,17 @@ void footDetails(cairo_t* cr, const Limb& limb) {
         cairo_set_source_rgb(cr, 0.85, 0.1, 0.3);
         cairo_fill(cr);
     }
-    // The ankle bones.
+    // The ankle bones, and the fold where the foot meets the leg.
     const Rgba soft = kit::withAlpha(kCrease, 0.22);
-    cairo_move_to(cr, 252, 840);
-    cairo_curve_to(cr, 262, 826, 280, 826, 294, 836);
+    cairo_move_to(cr, 306, 404);
+    cairo_curve_to(cr, 296, 420, 296, 446, 308, 462);
     stroke(cr, soft, 3);
-    cairo_move_to(cr, 242, 718);
-    cairo_curve_to(cr, 254, 730, 274, 730, 284, 716);
+    cairo_move_to(cr, 462, 410);
+    cairo_curve_to(cr, 474, 426, 474, 452, 464, 470);
     stroke(cr, soft, 3);
+    cairo_move_to(cr, 330, 492);
+    cairo_curve_to(cr, 370, 480, 410, 480, 448, 494);
+    stroke(cr, kit::withAlpha(kCrease, 0.16), 3);
 }
 
 }  // namespace
@@ -450,9 +486,10 @@ std::vector<unsigned char> hennaArea(const Limb& limb, eng::Vec2 at, eng::Size s
     cairo_t* cr = cairo_create(mask);
     toStage(cr, at, size);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    // What the limb wears is not skin: the bangles on the wrist, the hem over the leg.
+    // What the limb wears is not skin: the bangles on the wrist. Henna on the leg stops at the
+    // panel's top, above the hem: all of it can be drawn with the panel up.
     if (isHand(limb)) cairo_rectangle(cr, 0, 0, 1000, 286);
-    else cairo_rectangle(cr, -100, 0, 172, 1100);
+    else cairo_rectangle(cr, 0, -100, 1000, 100 + mehndiLayout::kPanelTop);
     cairo_fill(cr);
     cairo_destroy(cr);
     cairo_surface_flush(mask);
