@@ -171,15 +171,17 @@ constexpr double kHemTop = 132, kHemBottom = 30, kHemLeft = 166, kHemRight = 606
 // The hem of the lehenga over the top of the leg, at the bottom of the picture: red silk under a
 // scalloped gold border, the leg coming out from under it.
 void hem(cairo_t* cr) {
+    // The hem falls forward over the shin: highest in the middle, lower at the sides.
+    const auto rise = [](double x) { return kHemTop - 26 * std::pow((x - 386) / 220, 2); };
     const int scallops = 10;
     const double step = (kHemRight - kHemLeft) / scallops;
     auto silk = [&] {
         cairo_new_path(cr);
         cairo_move_to(cr, kHemLeft, kHemBottom + 24);
-        cairo_line_to(cr, kHemLeft, kHemTop - 14);
+        cairo_line_to(cr, kHemLeft, rise(kHemLeft) - 14);
         for (int i = 0; i < scallops; ++i) {
-            const double x0 = kHemLeft + i * step;
-            cairo_curve_to(cr, x0 + step * 0.1, kHemTop + 10, x0 + step * 0.9, kHemTop + 10, x0 + step, kHemTop - 14);
+            const double x0 = kHemLeft + i * step, x1 = x0 + step;
+            cairo_curve_to(cr, x0 + step * 0.1, rise(x0) + 10, x1 - step * 0.1, rise(x1) + 10, x1, rise(x1) - 14);
         }
         cairo_line_to(cr, kHemRight, kHemBottom + 24);
         cairo_curve_to(cr, kHemRight, kHemBottom + 6, kHemRight - 10, kHemBottom, kHemRight - 30, kHemBottom);
@@ -197,6 +199,28 @@ void hem(cairo_t* cr) {
     setColor(cr, kit::palette::outline);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
+    // Soft pleats of the silk, gathered towards the leg.
+    cairo_save(cr);
+    silk();
+    cairo_clip(cr);
+    for (int i = 0; i < 9; ++i) {
+        const double x = kHemLeft + (i + 0.5) * (kHemRight - kHemLeft) / 9;
+        const double lean = (x - 386) * 0.18;
+        cairo_pattern_t* fold = cairo_pattern_create_linear(x - 18, 0, x + 18, 0);
+        cairo_pattern_add_color_stop_rgba(fold, 0, 0.35, 0.02, 0.08, 0);
+        cairo_pattern_add_color_stop_rgba(fold, 0.5, 0.35, 0.02, 0.08, 0.35);
+        cairo_pattern_add_color_stop_rgba(fold, 1, 0.35, 0.02, 0.08, 0);
+        cairo_set_source(cr, fold);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 18 - lean, kHemBottom - 10);
+        cairo_line_to(cr, x - 10, kHemTop);
+        cairo_line_to(cr, x + 10, kHemTop);
+        cairo_line_to(cr, x + 18 - lean, kHemBottom - 10);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_pattern_destroy(fold);
+    }
+    cairo_restore(cr);
     // A gold border along the scallops with a bead in each, and a row of small gold flowers lower.
     const Rgba gold = kit::palette::gold;
     cairo_save(cr);
@@ -206,25 +230,26 @@ void hem(cairo_t* cr) {
     cairo_set_source_rgba(cr, gold.r, gold.g, gold.b, 1);
     cairo_set_line_width(cr, 8);
     cairo_new_path(cr);
-    cairo_move_to(cr, kHemLeft, kHemTop - 26);
+    cairo_move_to(cr, kHemLeft, rise(kHemLeft) - 26);
     for (int i = 0; i < scallops; ++i) {
-        const double x0 = kHemLeft + i * step;
-        cairo_curve_to(cr, x0 + step * 0.1, kHemTop - 2, x0 + step * 0.9, kHemTop - 2, x0 + step, kHemTop - 26);
+        const double x0 = kHemLeft + i * step, x1 = x0 + step;
+        cairo_curve_to(cr, x0 + step * 0.1, rise(x0) - 2, x1 - step * 0.1, rise(x1) - 2, x1, rise(x1) - 26);
     }
     cairo_stroke(cr);
     for (int i = 0; i < scallops; ++i) {
-        cairo_arc(cr, kHemLeft + (i + 0.5) * step, kHemTop - 24, 4, 0, 2 * M_PI);
+        const double x = kHemLeft + (i + 0.5) * step;
+        cairo_arc(cr, x, rise(x) - 24, 4, 0, 2 * M_PI);
         cairo_fill(cr);
     }
     cairo_set_line_width(cr, 3);
-    cairo_move_to(cr, kHemLeft, kHemTop - 44);
-    cairo_line_to(cr, kHemRight, kHemTop - 44);
+    cairo_move_to(cr, kHemLeft, rise(kHemLeft) - 44);
+    for (double x = kHemLeft + 20; x <= kHemRight + 0.5; x += 20) cairo_line_to(cr, x, rise(x) - 44);
     cairo_stroke(cr);
     for (int i = 0; i < 7; ++i) {
         const double x = kHemLeft + 40 + i * (kHemRight - kHemLeft - 80) / 6;
         for (int k = 0; k < 5; ++k) {
             const double a = k * 2 * M_PI / 5 - M_PI / 2;
-            cairo_arc(cr, x + std::cos(a) * 7, kHemTop - 72 + std::sin(a) * 7, 4.2, 0, 2 * M_PI);
+            cairo_arc(cr, x + std::cos(a) * 7, rise(x) - 72 + std::sin(a) * 7, 4.2, 0, 2 * M_PI);
             cairo_fill(cr);
         }
     }
