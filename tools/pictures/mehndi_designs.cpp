@@ -272,6 +272,9 @@ void legVine(cairo_t* cr) {
     flower(cr, {436, 640}, 30, 8);
     flower(cr, {316, 520}, 18, 6);
     flower(cr, {420, 360}, 15, 6, 20);
+    // A shorter vine from the little toe down the outer side of the foot.
+    vine(cr, {toe(4).at(0.3), {500, 690}, {470, 620}, {486, 560}}, 18);
+    ankleBand(cr, kAnkleY, 1);
     for (int i = 0; i < 5; ++i) digitBand(cr, toe(i), 0.55, 0);
     digitCap(cr, toe(0), 0.75);
 }
@@ -334,6 +337,7 @@ void legTrail(cairo_t* cr) {
         leaf(cr, base, spots[i].x < spots[i + 1].x ? 160 : 20, 28, 12);
         leaf(cr, base, spots[i].x < spots[i + 1].x ? -20 : 200, 22, 10);
     }
+    dotsAlong(cr, {312, 316}, {458, 316}, 8, 2.2);
     for (int i = 0; i < 5; ++i) digitCap(cr, toe(i), 0.72);
 }
 
@@ -348,6 +352,8 @@ void legChevrons(cairo_t* cr) {
     for (double y = 319; y <= 345; y += 26) dotsAlong(cr, {330, y + 3}, {442, y + 3}, 5, 2);
     ankleBand(cr, kAnkleY, 0);
     mandala(cr, kFootMiddle, 72, 2);
+    dotRing(cr, kFootMiddle, 84, 24, 2.4);
+    for (const Pt p : {Pt{300, 560}, Pt{484, 560}, Pt{290, 720}, Pt{500, 700}}) dotRing(cr, p, 10, 8, 2);
     toeCaps(cr);
 }
 
@@ -372,7 +378,10 @@ void legSimple(cairo_t* cr) {
     for (double x = 312; x < 470; x += 20) dot(cr, {x, kAnkleY + 10}, 3);
     flower(cr, kFootMiddle, 44, 8);
     dotRing(cr, kFootMiddle, 60, 20, 2.6);
-    for (int i = 0; i < 5; ++i) digitCap(cr, toe(i), 0.78);
+    for (int i = 0; i < 5; ++i) {
+        digitCap(cr, toe(i), 0.78);
+        digitDots(cr, toe(i), 0.25, 0.6, 3);
+    }
 }
 
 }  // namespace
