@@ -122,9 +122,9 @@ inline constexpr Look kLegLook{
     "Leg_mahendi%d.png",
     "Leg_mahendiThumb%d.png",
     "mahendi_HandButton.png",
-    // Tall enough that the leg, centred on its position high on the screen, reaches down from the
-    // toes below the top bar to the hem of the skirt near the bottom edge.
-    {480, 1492},
+    // As tall as the screen: centred on its position high on the screen, the leg reaches from the
+    // toes below the top bar down to the hem of the skirt just behind the panel's top.
+    {480, 1024},
     {385.57f, 760.98f},
     {385.57f, 772.98f},
     {70, 150},

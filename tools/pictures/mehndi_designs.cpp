@@ -203,11 +203,11 @@ void handScatter(cairo_t* cr) {
 }
 
 // --- the foot ---
-// The foot stands toes up over the leg: its top spreads from the ankle (y about 440) to the toes'
-// bases (about 780) around kFootMiddle; the shin shows below the ankle down to the panel's top.
+// The foot stands toes up over the leg: its top spreads from the ankle (y about 460) to the toes'
+// bases (about 800) around kFootMiddle; the shin shows below the ankle down to the skirt's hem.
 
-constexpr Pt kFootMiddle{392, 640};
-constexpr double kAnkleY = 440;
+constexpr Pt kFootMiddle{392, 660};
+constexpr double kAnkleY = 460;
 constexpr double kAnkleLeft = 296, kAnkleRight = 476;
 
 // A line across the ankle at height y, sagging a little in the middle as a band round it does.
@@ -238,42 +238,42 @@ void toeCaps(cairo_t* cr) { allCaps(cr, foot(), 0.5); }
 
 // The top of the foot between the instep and the toes' bases.
 void footTop(cairo_t* cr) {
-    cairo_move_to(cr, 300, 496);
-    cairo_curve_to(cr, 360, 484, 420, 484, 472, 496);
-    cairo_curve_to(cr, 500, 560, 540, 620, 540, 700);
-    cairo_curve_to(cr, 500, 770, 400, 800, 256, 770);
-    cairo_curve_to(cr, 246, 680, 276, 580, 300, 496);
+    cairo_move_to(cr, 300, 516);
+    cairo_curve_to(cr, 360, 504, 420, 504, 472, 516);
+    cairo_curve_to(cr, 500, 580, 540, 640, 540, 720);
+    cairo_curve_to(cr, 500, 790, 400, 820, 256, 790);
+    cairo_curve_to(cr, 246, 700, 276, 600, 300, 516);
     cairo_close_path(cr);
 }
 
 // Flowers and dots across the shin, below the ankle.
 void shinFlowers(cairo_t* cr, int style) {
     for (int i = 0; i < 3; ++i) {
-        const Pt c{330 + i * 56.0, 350 + (i % 2 ? 16.0 : -10.0)};
+        const Pt c{330 + i * 56.0, 389 + (i % 2 ? 8.0 : -6.0)};
         if (style == 0) flower(cr, c, 15, 6, i * 20.0);
         else dotRing(cr, c, 10, 8, 2.2);
         dot(cr, c, 3);
     }
-    dotsAlong(cr, {312, 316}, {458, 316}, 7, 2);
-    dotsAlong(cr, {312, 396}, {458, 396}, 7, 2);
+    dotsAlong(cr, {312, 368}, {458, 368}, 7, 2);
+    dotsAlong(cr, {312, 418}, {458, 418}, 7, 2);
 }
 
 void legLattice(cairo_t* cr) {
     ankleBand(cr, kAnkleY, 0);
     shinFlowers(cr, 1);
     lattice(cr, footTop, 24, 40, true);
-    curve(cr, {{300, 496}, {360, 484}, {420, 484}, {472, 496}}, kBold);
-    curve(cr, {{256, 766}, {400, 796}, {500, 766}, {538, 700}}, kBold);
+    curve(cr, {{300, 516}, {360, 504}, {420, 504}, {472, 516}}, kBold);
+    curve(cr, {{256, 786}, {400, 816}, {500, 786}, {538, 720}}, kBold);
     toeCaps(cr);
 }
 
 void legVine(cairo_t* cr) {
-    vine(cr, {toe(0).at(0.5), {300, 730}, {350, 670}, {330, 590}, {380, 530}, {360, 460}, {396, 390}, {372, 320}}, 22);
-    flower(cr, {436, 640}, 30, 8);
-    flower(cr, {316, 520}, 18, 6);
-    flower(cr, {420, 360}, 15, 6, 20);
+    vine(cr, {toe(0).at(0.5), {300, 750}, {350, 690}, {330, 610}, {380, 550}, {360, 480}, {396, 414}, {372, 370}}, 22);
+    flower(cr, {436, 660}, 30, 8);
+    flower(cr, {316, 540}, 18, 6);
+    flower(cr, {420, 395}, 15, 6, 20);
     // A shorter vine from the little toe down the outer side of the foot.
-    vine(cr, {toe(4).at(0.3), {500, 690}, {470, 620}, {486, 560}}, 18);
+    vine(cr, {toe(4).at(0.3), {500, 710}, {470, 640}, {486, 580}}, 18);
     ankleBand(cr, kAnkleY, 1);
     for (int i = 0; i < 5; ++i) digitBand(cr, toe(i), 0.55, 0);
     digitCap(cr, toe(0), 0.75);
@@ -285,21 +285,21 @@ void legMandala(cairo_t* cr) {
     acrossAnkle(cr, kAnkleY - 14, kLine);
     acrossAnkle(cr, kAnkleY + 14, kLine);
     for (double x = kAnkleLeft + 10; x < kAnkleRight - 6; x += 14) dot(cr, {x, kAnkleY + 2}, 2.4);
-    dotsAlong(cr, {392, 738}, {392, 776}, 3, 2.6);
+    dotsAlong(cr, {392, 758}, {392, 796}, 3, 2.6);
     toeCaps(cr);
 }
 
 void legPaisley(cairo_t* cr) {
-    paisley(cr, {380, 560}, 150, 100, 0);
-    paisley(cr, {470, 720}, 70, 260, 1);
+    paisley(cr, {380, 580}, 150, 100, 0);
+    paisley(cr, {470, 740}, 70, 260, 1);
     ankleBand(cr, kAnkleY, 1);
     for (double x = 316; x < 470; x += 24) {
         cairo_new_path(cr);
-        kit::teardrop(cr, x, 404, 4, 14, 270);
+        kit::teardrop(cr, x, 423, 4, 14, 270);
         cairo_fill(cr);
     }
     for (int i = 0; i < 5; ++i) digitBand(cr, toe(i), 0.5, 2);
-    vine(cr, {{386, 392}, {420, 362}, {384, 334}, {410, 306}}, 18, 1);
+    vine(cr, {{386, 415}, {420, 396}, {384, 379}, {410, 362}}, 18, 1);
 }
 
 // A henna anklet: a chain of drops round the ankle and a chain up to the middle toe.
@@ -310,26 +310,26 @@ void legAnklet(cairo_t* cr) {
         kit::teardrop(cr, x + 9, kAnkleY - 20, 3.5, 12, 270);
         cairo_fill(cr);
     }
-    curve(cr, {{386, kAnkleY}, {380, 540}, {392, 620}, {404, 720}, toe(2).at(0.3)}, kLine);
-    for (const Pt p : {Pt{380, 540}, Pt{392, 620}, Pt{404, 720}}) flower(cr, p, 15, 6);
-    flower(cr, {392, 620}, 28, 8, 22);
+    curve(cr, {{386, kAnkleY}, {380, 560}, {392, 640}, {404, 740}, toe(2).at(0.3)}, kLine);
+    for (const Pt p : {Pt{380, 560}, Pt{392, 640}, Pt{404, 740}}) flower(cr, p, 15, 6);
+    flower(cr, {392, 640}, 28, 8, 22);
     for (int i = 0; i < 5; ++i) dotRing(cr, toe(i).at(0.5), toe(i).widthAt(0.5) * 0.22, 6, 1.8);
     digitCap(cr, toe(0), 0.7);
 }
 
 void legJaal(cairo_t* cr) {
-    lattice(cr, [](cairo_t* c) { cairo_rectangle(c, 230, 300, 320, 500); }, 28, 35, true);
-    cairo_move_to(cr, 290, 318);
-    cairo_line_to(cr, 480, 318);
+    lattice(cr, [](cairo_t* c) { cairo_rectangle(c, 230, 358, 320, 470); }, 28, 35, true);
+    cairo_move_to(cr, 290, 370);
+    cairo_line_to(cr, 480, 370);
     cairo_set_line_width(cr, kBold);
     cairo_stroke(cr);
-    curve(cr, {{256, 760}, {330, 786}, {430, 784}, {530, 722}}, kBold);
+    curve(cr, {{256, 780}, {330, 806}, {430, 804}, {530, 742}}, kBold);
     toeCaps(cr);
 }
 
 void legTrail(cairo_t* cr) {
-    const Pt spots[] = {{372, 716}, {414, 640}, {366, 566}, {408, 494}, {382, 420}};
-    curve(cr, {toe(1).at(0.2), spots[0], spots[1], spots[2], spots[3], spots[4], {404, 340}}, kLine);
+    const Pt spots[] = {{372, 736}, {414, 660}, {366, 586}, {408, 514}, {382, 440}};
+    curve(cr, {toe(1).at(0.2), spots[0], spots[1], spots[2], spots[3], spots[4], {404, 383}}, kLine);
     for (int i = 0; i < 5; ++i) flower(cr, spots[i], i % 2 ? 24 : 18, i % 2 ? 8 : 6, i * 12.0);
     // A leaf on the outer side of the trail between each two flowers.
     for (int i = 0; i < 4; ++i) {
@@ -337,29 +337,29 @@ void legTrail(cairo_t* cr) {
         leaf(cr, base, spots[i].x < spots[i + 1].x ? 160 : 20, 28, 12);
         leaf(cr, base, spots[i].x < spots[i + 1].x ? -20 : 200, 22, 10);
     }
-    dotsAlong(cr, {312, 316}, {458, 316}, 8, 2.2);
+    dotsAlong(cr, {312, 368}, {458, 368}, 8, 2.2);
     for (int i = 0; i < 5; ++i) digitCap(cr, toe(i), 0.72);
 }
 
 void legChevrons(cairo_t* cr) {
-    for (double y = 306; y <= 366; y += 26) {
+    for (double y = 364; y <= 404; y += 20) {
         cairo_move_to(cr, 306, y);
-        cairo_line_to(cr, 386, y + 20);
+        cairo_line_to(cr, 386, y + 14);
         cairo_line_to(cr, 466, y);
     }
     cairo_set_line_width(cr, kBold);
     cairo_stroke(cr);
-    for (double y = 319; y <= 345; y += 26) dotsAlong(cr, {330, y + 3}, {442, y + 3}, 5, 2);
+    for (double y = 374; y <= 394; y += 20) dotsAlong(cr, {330, y + 2}, {442, y + 2}, 5, 2);
     ankleBand(cr, kAnkleY, 0);
     mandala(cr, kFootMiddle, 72, 2);
     dotRing(cr, kFootMiddle, 84, 24, 2.4);
-    for (const Pt p : {Pt{300, 560}, Pt{484, 560}, Pt{290, 720}, Pt{500, 700}}) dotRing(cr, p, 10, 8, 2);
+    for (const Pt p : {Pt{300, 580}, Pt{484, 580}, Pt{290, 740}, Pt{500, 720}}) dotRing(cr, p, 10, 8, 2);
     toeCaps(cr);
 }
 
 void legLotus(cairo_t* cr) {
-    lotus(cr, {392, 520}, 110);
-    arcs(cr, {392, 540}, 86, 12, 2, 20, 160);
+    lotus(cr, {392, 540}, 110);
+    arcs(cr, {392, 560}, 86, 12, 2, 20, 160);
     for (double y : {kAnkleY + 12, kAnkleY - 8}) {
         for (double x = kAnkleLeft + 6; x < kAnkleRight - 10; x += 16) {
             cairo_new_sub_path(cr);

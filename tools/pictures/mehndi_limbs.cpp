@@ -44,16 +44,16 @@ void thenar(cairo_t* cr) {
 // The lower leg rising from the hem of the skirt at the bottom of the screen to the ankle, and the
 // top of the foot above it, widening to the ball of the toes; the toes are digits over it.
 void legAndFoot(cairo_t* cr) {
-    cairo_move_to(cr, 294, 60);
-    cairo_curve_to(cr, 288, 170, 298, 300, 304, 384);
-    cairo_curve_to(cr, 286, 404, 282, 452, 300, 474);  // the inner ankle bone
-    cairo_curve_to(cr, 290, 560, 254, 630, 250, 700);
-    cairo_curve_to(cr, 246, 740, 250, 770, 262, 792);
-    cairo_curve_to(cr, 340, 822, 460, 796, 522, 744);
-    cairo_curve_to(cr, 540, 712, 542, 672, 532, 640);
-    cairo_curve_to(cr, 516, 580, 480, 530, 470, 486);
-    cairo_curve_to(cr, 488, 462, 488, 410, 468, 392);  // the outer ankle bone
-    cairo_curve_to(cr, 470, 300, 480, 170, 476, 60);
+    cairo_move_to(cr, 294, 290);
+    cairo_curve_to(cr, 292, 330, 298, 370, 304, 404);
+    cairo_curve_to(cr, 286, 424, 282, 472, 300, 494);  // the inner ankle bone
+    cairo_curve_to(cr, 290, 580, 254, 650, 250, 720);
+    cairo_curve_to(cr, 246, 760, 250, 790, 262, 812);
+    cairo_curve_to(cr, 340, 842, 460, 816, 522, 764);
+    cairo_curve_to(cr, 540, 732, 542, 692, 532, 660);
+    cairo_curve_to(cr, 516, 600, 480, 550, 470, 506);
+    cairo_curve_to(cr, 488, 482, 488, 430, 468, 412);  // the outer ankle bone
+    cairo_curve_to(cr, 470, 370, 476, 330, 476, 290);
     cairo_close_path(cr);
 }
 
@@ -79,14 +79,14 @@ Limb makeFoot() {
     f.look = &mehndiLayout::kLegLook;
     f.skin = {legAndFoot};
     f.digits = {
-        {{294, 780}, {288, 862}, 84},  // big toe
-        {{360, 790}, {366, 860}, 56},
-        {{414, 780}, {426, 842}, 52},
-        {{462, 760}, {478, 818}, 47},
-        {{504, 732}, {522, 784}, 41},
+        {{294, 800}, {288, 882}, 84},  // big toe
+        {{360, 810}, {366, 880}, 56},
+        {{414, 800}, {426, 862}, 52},
+        {{462, 780}, {478, 838}, 47},
+        {{504, 752}, {522, 804}, 41},
     };
-    f.centre = {390, 640};
-    f.wrist = {386, 430};
+    f.centre = {390, 660};
+    f.wrist = {386, 450};
     f.wristWidth = 170;
     return f;
 }
@@ -166,7 +166,7 @@ void bangles(cairo_t* cr) {
 }
 
 // Where the skirt's hem lies over the leg, and how far across it reaches.
-constexpr double kHemTop = 132, kHemBottom = 30, kHemLeft = 166, kHemRight = 606;
+constexpr double kHemTop = 346, kHemBottom = 262, kHemLeft = 166, kHemRight = 606;
 
 // The hem of the lehenga over the top of the leg, at the bottom of the picture: red silk under a
 // scalloped gold border, the leg coming out from under it.
@@ -249,7 +249,7 @@ void hem(cairo_t* cr) {
         const double x = kHemLeft + 40 + i * (kHemRight - kHemLeft - 80) / 6;
         for (int k = 0; k < 5; ++k) {
             const double a = k * 2 * M_PI / 5 - M_PI / 2;
-            cairo_arc(cr, x + std::cos(a) * 7, rise(x) - 72 + std::sin(a) * 7, 4.2, 0, 2 * M_PI);
+            cairo_arc(cr, x + std::cos(a) * 6, kHemBottom + 20 + std::sin(a) * 6, 3.6, 0, 2 * M_PI);
             cairo_fill(cr);
         }
     }
@@ -322,7 +322,7 @@ void blush(kit::Picture& pic, const Limb& limb) {
         cairo_pattern_destroy(g);
     };
     if (isHand(limb)) glow({390, 440}, 120, 0.28);
-    else glow({380, 700}, 110, 0.2);
+    else glow({380, 720}, 110, 0.2);
     for (const Digit& d : limb.digits) glow(d.at(0.85), d.width * 0.55, 0.3);
     // The one soft highlight, up and to the left of the middle.
     glow({limb.centre.x - 40, limb.centre.y + 50}, isHand(limb) ? 80 : 90, 0.2, hex(0xffffff));
@@ -476,14 +476,14 @@ void footDetails(cairo_t* cr, const Limb& limb) {
     }
     // The ankle bones, and the fold where the foot meets the leg.
     const Rgba soft = kit::withAlpha(kCrease, 0.22);
-    cairo_move_to(cr, 306, 404);
-    cairo_curve_to(cr, 296, 420, 296, 446, 308, 462);
+    cairo_move_to(cr, 306, 424);
+    cairo_curve_to(cr, 296, 440, 296, 466, 308, 482);
     stroke(cr, soft, 3);
-    cairo_move_to(cr, 462, 410);
-    cairo_curve_to(cr, 474, 426, 474, 452, 464, 470);
+    cairo_move_to(cr, 462, 430);
+    cairo_curve_to(cr, 474, 446, 474, 472, 464, 490);
     stroke(cr, soft, 3);
-    cairo_move_to(cr, 330, 492);
-    cairo_curve_to(cr, 370, 480, 410, 480, 448, 494);
+    cairo_move_to(cr, 330, 512);
+    cairo_curve_to(cr, 370, 500, 410, 500, 448, 514);
     stroke(cr, kit::withAlpha(kCrease, 0.16), 3);
 }
 
@@ -511,10 +511,11 @@ std::vector<unsigned char> hennaArea(const Limb& limb, eng::Vec2 at, eng::Size s
     cairo_t* cr = cairo_create(mask);
     toStage(cr, at, size);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    // What the limb wears is not skin: the bangles on the wrist. Henna on the leg stops at the
-    // panel's top, above the hem: all of it can be drawn with the panel up.
+    // What the limb wears is not skin: the bangles on the wrist, the hem over the leg, which lies
+    // above the panel's top: all the leg's henna can be drawn with the panel up.
+    static_assert(kHemTop > mehndiLayout::kPanelTop);
     if (isHand(limb)) cairo_rectangle(cr, 0, 0, 1000, 286);
-    else cairo_rectangle(cr, 0, -100, 1000, 100 + mehndiLayout::kPanelTop);
+    else cairo_rectangle(cr, 0, 0, 1000, kHemTop + 14);
     cairo_fill(cr);
     cairo_destroy(cr);
     cairo_surface_flush(mask);

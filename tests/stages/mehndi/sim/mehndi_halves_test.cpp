@@ -105,7 +105,7 @@ TEST(MehndiSwap, EachPressLeadsOnceAndTheHalvesAlternate) {
 TEST(MehndiSwap, EachHalfShowsItsOwnLastDesignInFullOnEntry) {
     const auto dir = shotFolder("LastDesigns");
     const std::vector<eng::Vec2> handStroke = line({300, 430}, {460, 430});
-    const std::vector<eng::Vec2> legStroke = line({480, 640}, {340, 640});
+    const std::vector<eng::Vec2> legStroke = line({480, 660}, {340, 660});
     std::string script = toHand() + "shot hand_plain.png\n" + tap(kNext) + kArrowSettles +
                          drawFrom(kLeftSlot, kHandLook, handStroke) + tap(kSwap) + kSwapSettles + "shot leg_plain.png\n" +
                          drawFrom(kRightSlot, kLegLook, legStroke) + tap(kSwap) + kSwapSettles + "shot hand_again.png\n" +
