@@ -1,7 +1,8 @@
-# Contact sheet of every generated picture: build/gallery.png, and the dress-up bride's: build/gallery_dressup.png
-gallery: configure ## build/gallery.png, a contact sheet of every generated picture
+# Contact sheets: build/gallery.png of every generated picture, and one sheet a subject beside it
+# (build/gallery_*.png: the dress-up bride, the leg mehndi stage, ...)
+gallery: configure ## build/gallery.png, a contact sheet of every generated picture, and build/gallery_*.png
 	@ninja -C $(BUILD) -j $(JOBS) gallery
-	@echo "wrote $(BUILD)/gallery.png and $(BUILD)/gallery_dressup.png"
+	@echo "wrote" $(BUILD)/gallery*.png
 .PHONY: gallery
 
 # Mock-ups of the makeup and spa stages from the generated pictures: build/makeup_mockup.png and

@@ -51,6 +51,8 @@ inline constexpr float kSwapButtonX = 710;
 // The design panel: a layer along the bottom edge, folded away below it.
 inline constexpr float kPanelY = 25;
 inline constexpr float kPanelFoldedY = -400;
+// The unfolded panel's top, its thumbnails included, on the stage: what lies lower is hidden.
+inline constexpr float kPanelTop = 300;
 // In the panel's space.
 inline constexpr eng::Vec2 kBackdrop{385, 0};
 inline constexpr eng::Vec2 kNextArrow{733.96f, 137.24f};
@@ -120,7 +122,9 @@ inline constexpr Look kLegLook{
     "Leg_mahendi%d.png",
     "Leg_mahendiThumb%d.png",
     "mahendi_HandButton.png",
-    {768, 420},
+    // As tall as the screen: centred on its position high on the screen, the leg reaches from the
+    // toes below the top bar down to the hem of the skirt just behind the panel's top.
+    {480, 1024},
     {385.57f, 760.98f},
     {385.57f, 772.98f},
     {70, 150},

@@ -56,7 +56,7 @@ inline std::string playMehndi() {
     using namespace mehndiScripts;
     return tap(kLeftSlot) + "wait 1.0\n" +
            scribbleFrom(kHandLook.coneRest + eng::Vec2{10, 30}, kHandLook, {280, 330, 220, 220}, 3) + tap(kSwap) +
-           kSwapSettles + scribbleFrom(kRightSlot, kLegLook, {110, 700, 190, 150}, 3) + tap(kSwap) + kSwapSettles;
+           kSwapSettles + scribbleFrom(kRightSlot, kLegLook, {290, 480, 200, 240}, 3) + tap(kSwap) + kSwapSettles;
 }
 
 // Inside a stage: its settings panel, its stage-select button and the exit pop-up's No, its back

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -134,6 +135,46 @@ TEST_P(MehndiPictures, TheConesTipIsWhereTheDabLands) {
 INSTANTIATE_TEST_SUITE_P(Halves, MehndiPictures,
                          ::testing::Values(HalfCase{"Hand", &kHandLook}, HalfCase{"Leg", &kLegLook}),
                          [](const auto& c) { return std::string(c.param.name); });
+
+// The leg as the stage places it: whole (no opaque pixel on its picture's edge, none outside the
+// window), large (more than three fifths of the screen's height and a third of its width), and
+// every design where a child can draw all of it with the panel up and the whole cone on screen.
+TEST(MehndiPictures, TheLegFillsTheStageAndItsDesignsAreWithinTheConesReach) {
+    const Surface leg = loadPicture(kLegLook.limb);
+    ASSERT_NE(leg, nullptr);
+    const int w = cairo_image_surface_get_width(leg.get()), h = cairo_image_surface_get_height(leg.get());
+    int minX = w, maxX = -1, minY = h, maxY = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (alphaOf(leg.get(), x, y) == 0) continue;
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    ASSERT_GE(maxX, 0) << "the leg is empty";
+    EXPECT_TRUE(minX > 0 && minY > 0 && maxX < w - 1 && maxY < h - 1) << "the leg is cut off by its picture's edge";
+    // The opaque box in stage units, y up.
+    const double left = kLegLook.limbAt.x - w / 2.0 + minX, right = kLegLook.limbAt.x - w / 2.0 + maxX + 1;
+    const double top = kLegLook.limbAt.y + h / 2.0 - minY, bottom = kLegLook.limbAt.y + h / 2.0 - maxY - 1;
+    EXPECT_TRUE(left >= 0 && right <= 768 && bottom >= 0 && top <= 1024)
+        << "the leg spans x " << left << ".." << right << ", y " << bottom << ".." << top << ": off the window";
+    EXPECT_GT(top - bottom, 1024 * 0.6) << "the leg is not large on the screen";
+    EXPECT_GT(right - left, 768 / 3.0) << "the leg is not large on the screen";
+
+    // The cone's box, turned half round, with the finger at F: the tip at F + brush offset.
+    const double coneW = 180, coneH = 320, ax = kConeAnchor.x * coneW, ay = kConeAnchor.y * coneH;
+    for (int k = 1; k <= kDesignCount; ++k) {
+        const std::string name = numbered(kLegLook.design, k);
+        const Surface design = loadPicture(name);
+        ASSERT_NE(design, nullptr) << name;
+        for (const auto& [x, y] : inked(design.get(), kLegLook.designAt, 0)) {
+            ASSERT_GE(y, kPanelTop) << name << ": henna behind the panel at " << x << "," << y;
+            const double fx = x - kLegLook.brushOffset.x, fy = y - kLegLook.brushOffset.y;
+            const double coneLeft = fx - (coneW - ax), coneBottom = fy - (coneH - ay);
+            ASSERT_TRUE(coneLeft >= 0 && coneLeft + coneW <= 768 && coneBottom >= 0 && coneBottom + coneH <= 1024)
+                << name << ": drawing at " << x << "," << y << " puts the cone off the screen";
+        }
+    }
+}
 
 TEST(MehndiPictures, ButtonsAndThumbnailsAreTheirSize) {
     for (const char* name : {kHandLook.swapButton, kLegLook.swapButton}) {

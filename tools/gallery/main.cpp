@@ -1,22 +1,22 @@
 // Writes a contact sheet of every picture in the asset folder: each picture
 // scaled into a cell over a checkerboard (a dark one for the white particle
 // sprites, which vanish on light grey), with its file name and size beneath,
-// each caption kept inside its own cell.
+// each caption kept inside its own cell. Also lays out any other folder of
+// pictures, such as the simulator's shots of a stage, in cells of a given size.
 #include "tools/kit/output.h"
 #include "tools/kit/picture.h"
 #include "tools/kit/text.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kCell = 220, kLabel = 40, kColumns = 7;
-
-constexpr double kCaptionWidth = kCell - 12;
+constexpr int kLabel = 40, kColumns = 7;
 
 void checkerboard(cairo_t* cr, double x, double y, double w, double h, bool dark) {
     cairo_save(cr);
@@ -36,9 +36,9 @@ void checkerboard(cairo_t* cr, double x, double y, double w, double h, bool dark
 bool drawnOnDark(const std::string& name) { return std::filesystem::path(name).filename().string().starts_with("particle_"); }
 
 // The caption in the cell's width: smaller type first, then the middle of the name left out.
-void caption(cairo_t* cr, kit::TextStyle style, std::string text, double cx, double cy) {
-    style.size = kit::fitTextSize(style, text, kCaptionWidth);
-    while (text.size() > 8 && kit::measureText(style, text).w > kCaptionWidth) {
+void caption(cairo_t* cr, kit::TextStyle style, std::string text, double cx, double cy, double width) {
+    style.size = kit::fitTextSize(style, text, width);
+    while (text.size() > 8 && kit::measureText(style, text).w > width) {
         const size_t mid = text.size() / 2;
         text = text.substr(0, mid - 2) + "..." + text.substr(mid + 2);
     }
@@ -48,12 +48,15 @@ void caption(cairo_t* cr, kit::TextStyle style, std::string text, double cx, dou
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <asset dir> <sheet.png>\n", argv[0]);
+    if (argc != 3 && argc != 5) {
+        std::fprintf(stderr, "usage: %s <picture dir> <sheet.png> [<asset dir> <cell size>]\n", argv[0]);
         return 2;
     }
     namespace fs = std::filesystem;
     const fs::path dir = argv[1];
+    // The captions' font comes from the asset folder, which is the picture folder unless named.
+    const fs::path assets = argc == 5 ? fs::path(argv[3]) : dir;
+    const int cell = argc == 5 ? std::max(120, std::atoi(argv[4])) : 220;
     std::vector<std::string> names;
     for (const auto& e : fs::recursive_directory_iterator(dir))
         if (e.is_regular_file() && e.path().extension() == ".png") names.push_back(fs::relative(e.path(), dir).string());
@@ -62,35 +65,36 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: no pictures in %s\n", argv[0], argv[1]);
         return 1;
     }
-    const int rows = static_cast<int>((names.size() + kColumns - 1) / kColumns);
-    kit::Picture sheet(kColumns * kCell, rows * (kCell + kLabel));
+    const int columns = static_cast<int>(std::min<size_t>(kColumns, names.size()));
+    const int rows = static_cast<int>((names.size() + columns - 1) / columns);
+    kit::Picture sheet(columns * cell, rows * (cell + kLabel));
     cairo_t* cr = sheet.cr();
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     kit::TextStyle label;
-    label.fontFile = (dir / "fonts/arial.ttf").string();
+    label.fontFile = (assets / "fonts/arial.ttf").string();
     label.size = 13;
     label.fill = kit::flat(kit::hex(0x302020));
     label.outline = 0;
     label.shadowDy = 0;
     for (size_t i = 0; i < names.size(); ++i) {
-        const double x = static_cast<double>(i % kColumns) * kCell;
-        const double y = static_cast<double>(i / kColumns) * (kCell + kLabel);
+        const double x = static_cast<double>(i % columns) * cell;
+        const double y = static_cast<double>(i / columns) * (cell + kLabel);
         cairo_surface_t* img = cairo_image_surface_create_from_png((dir / names[i]).c_str());
         const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
-        checkerboard(cr, x + 6, y + 6, kCell - 12, kCell - 12, drawnOnDark(names[i]));
+        checkerboard(cr, x + 6, y + 6, cell - 12, cell - 12, drawnOnDark(names[i]));
         if (w > 0 && h > 0) {
-            const double s = std::min(1.0, (kCell - 16.0) / std::max(w, h));
+            const double s = std::min(1.0, (cell - 16.0) / std::max(w, h));
             cairo_save(cr);
-            cairo_translate(cr, x + (kCell - w * s) / 2, y + (kCell - h * s) / 2);
+            cairo_translate(cr, x + (cell - w * s) / 2, y + (cell - h * s) / 2);
             cairo_scale(cr, s, s);
             cairo_set_source_surface(cr, img, 0, 0);
             cairo_paint(cr);
             cairo_restore(cr);
         }
         cairo_surface_destroy(img);
-        caption(cr, label, names[i], x + kCell / 2.0, y + kCell + 10);
-        caption(cr, label, std::to_string(w) + " x " + std::to_string(h), x + kCell / 2.0, y + kCell + 28);
+        caption(cr, label, names[i], x + cell / 2.0, y + cell + 10, cell - 12);
+        caption(cr, label, std::to_string(w) + " x " + std::to_string(h), x + cell / 2.0, y + cell + 28, cell - 12);
     }
     try {
         kit::writeIfChanged(argv[2], sheet.png());

@@ -203,151 +203,167 @@ void handScatter(cairo_t* cr) {
 }
 
 // --- the foot ---
+// The foot stands toes up over the leg: its top spreads from the ankle (y about 460) to the toes'
+// bases (about 800) around kFootMiddle; the shin shows below the ankle down to the skirt's hem.
 
-// The ankle's band of scallops and dots, common to many foot designs.
-void ankleBand(cairo_t* cr, double x, int style) {
-    const double top = 852, bottom = 696;
-    cairo_move_to(cr, x - 10, bottom);
-    cairo_curve_to(cr, x - 16, 740, x - 16, 810, x - 10, top);
-    cairo_move_to(cr, x + 10, bottom);
-    cairo_curve_to(cr, x + 4, 740, x + 4, 810, x + 10, top);
-    cairo_set_line_width(cr, kLine);
+constexpr Pt kFootMiddle{392, 660};
+constexpr double kAnkleY = 460;
+constexpr double kAnkleLeft = 296, kAnkleRight = 476;
+
+// A line across the ankle at height y, sagging a little in the middle as a band round it does.
+void acrossAnkle(cairo_t* cr, double y, double width) {
+    cairo_move_to(cr, kAnkleLeft, y + 6);
+    cairo_curve_to(cr, 340, y - 6, 430, y - 6, kAnkleRight, y + 6);
+    cairo_set_line_width(cr, width);
     cairo_stroke(cr);
+}
+
+// The ankle's band of scallops (style 0) or dots (style 1) between two lines, common to many designs.
+void ankleBand(cairo_t* cr, double y, int style) {
+    acrossAnkle(cr, y + 12, kLine);
+    acrossAnkle(cr, y - 12, kLine);
     if (style == 0) {
-        for (double y = bottom + 8; y < top; y += 16) {
+        for (double x = kAnkleLeft + 4; x < kAnkleRight - 8; x += 16) {
             cairo_new_sub_path(cr);
-            cairo_arc(cr, x + 12, y, 8, -M_PI / 2, M_PI / 2);
+            cairo_arc(cr, x + 8, y - 14, 8, M_PI, 2 * M_PI);
         }
         cairo_set_line_width(cr, kFine);
         cairo_stroke(cr);
     } else {
-        for (double y = bottom + 6; y < top; y += 14) dot(cr, {x - 4, y}, 2.4);
+        for (double x = kAnkleLeft + 8; x < kAnkleRight - 4; x += 14) dot(cr, {x, y + 1}, 2.4);
     }
 }
 
 void toeCaps(cairo_t* cr) { allCaps(cr, foot(), 0.5); }
 
+// The top of the foot between the instep and the toes' bases.
 void footTop(cairo_t* cr) {
-    cairo_move_to(cr, 300, 716);
-    cairo_curve_to(cr, 400, 700, 500, 676, 590, 676);
-    cairo_line_to(cr, 600, 856);
-    cairo_curve_to(cr, 500, 872, 400, 862, 300, 836);
+    cairo_move_to(cr, 300, 516);
+    cairo_curve_to(cr, 360, 504, 420, 504, 472, 516);
+    cairo_curve_to(cr, 500, 580, 540, 640, 540, 720);
+    cairo_curve_to(cr, 500, 790, 400, 820, 256, 790);
+    cairo_curve_to(cr, 246, 700, 276, 600, 300, 516);
     cairo_close_path(cr);
 }
 
-// Flowers and dots up the shin, above the ankle.
+// Flowers and dots across the shin, below the ankle.
 void shinFlowers(cairo_t* cr, int style) {
     for (int i = 0; i < 3; ++i) {
-        const Pt c{120 + i * 45.0, 780 + (i % 2 ? 22.0 : -22.0)};
+        const Pt c{330 + i * 56.0, 389 + (i % 2 ? 8.0 : -6.0)};
         if (style == 0) flower(cr, c, 15, 6, i * 20.0);
         else dotRing(cr, c, 10, 8, 2.2);
         dot(cr, c, 3);
     }
-    dotsAlong(cr, {100, 740}, {220, 740}, 7, 2);
-    dotsAlong(cr, {100, 820}, {220, 820}, 7, 2);
+    dotsAlong(cr, {312, 368}, {458, 368}, 7, 2);
+    dotsAlong(cr, {312, 418}, {458, 418}, 7, 2);
 }
 
 void legLattice(cairo_t* cr) {
-    ankleBand(cr, 266, 0);
+    ankleBand(cr, kAnkleY, 0);
     shinFlowers(cr, 1);
     lattice(cr, footTop, 24, 40, true);
-    curve(cr, {{300, 716}, {400, 700}, {500, 676}, {590, 676}}, kBold);
-    curve(cr, {{300, 836}, {400, 862}, {500, 872}, {600, 856}}, kBold);
+    curve(cr, {{300, 516}, {360, 504}, {420, 504}, {472, 516}}, kBold);
+    curve(cr, {{256, 786}, {400, 816}, {500, 786}, {538, 720}}, kBold);
     toeCaps(cr);
 }
 
 void legVine(cairo_t* cr) {
-    vine(cr, {toe(0).at(0.5), {520, 800}, {440, 770}, {360, 790}, {280, 770}, {200, 780}, {110, 770}}, 22);
-    flower(cr, {470, 760}, 26, 8);
-    flower(cr, {250, 800}, 18, 6);
+    vine(cr, {toe(0).at(0.5), {300, 750}, {350, 690}, {330, 610}, {380, 550}, {360, 480}, {396, 414}, {372, 370}}, 22);
+    flower(cr, {436, 660}, 30, 8);
+    flower(cr, {316, 540}, 18, 6);
+    flower(cr, {420, 395}, 15, 6, 20);
+    // A shorter vine from the little toe down the outer side of the foot.
+    vine(cr, {toe(4).at(0.3), {500, 710}, {470, 640}, {486, 580}}, 18);
+    ankleBand(cr, kAnkleY, 1);
     for (int i = 0; i < 5; ++i) digitBand(cr, toe(i), 0.55, 0);
     digitCap(cr, toe(0), 0.75);
 }
 
 void legMandala(cairo_t* cr) {
-    mandala(cr, {450, 770}, 82, 1);
+    mandala(cr, kFootMiddle, 100, 1);
     shinFlowers(cr, 0);
-    for (double x : {252.0, 282.0}) {
-        cairo_move_to(cr, x, 700);
-        cairo_curve_to(cr, x - 6, 750, x - 6, 800, x, 850);
-    }
-    cairo_set_line_width(cr, kLine);
-    cairo_stroke(cr);
-    for (double y = 712; y < 846; y += 14) dot(cr, {267, y}, 2.4);
-    dotsAlong(cr, {544, 770}, {590, 772}, 3, 2.6);
+    acrossAnkle(cr, kAnkleY - 14, kLine);
+    acrossAnkle(cr, kAnkleY + 14, kLine);
+    for (double x = kAnkleLeft + 10; x < kAnkleRight - 6; x += 14) dot(cr, {x, kAnkleY + 2}, 2.4);
+    dotsAlong(cr, {392, 758}, {392, 796}, 3, 2.6);
     toeCaps(cr);
 }
 
 void legPaisley(cairo_t* cr) {
-    paisley(cr, {380, 780}, 150, 10, 0);
-    paisley(cr, {530, 730}, 70, 170, 1);
-    ankleBand(cr, 262, 1);
-    for (double y = 708; y < 850; y += 24) {
+    paisley(cr, {380, 580}, 150, 100, 0);
+    paisley(cr, {470, 740}, 70, 260, 1);
+    ankleBand(cr, kAnkleY, 1);
+    for (double x = 316; x < 470; x += 24) {
         cairo_new_path(cr);
-        kit::teardrop(cr, 236, y, 4, 14, 180);
+        kit::teardrop(cr, x, 423, 4, 14, 270);
         cairo_fill(cr);
     }
     for (int i = 0; i < 5; ++i) digitBand(cr, toe(i), 0.5, 2);
-    vine(cr, {{230, 790}, {180, 760}, {130, 790}, {90, 770}}, 18, 1);
+    vine(cr, {{386, 415}, {420, 396}, {384, 379}, {410, 362}}, 18, 1);
 }
 
 // A henna anklet: a chain of drops round the ankle and a chain up to the middle toe.
 void legAnklet(cairo_t* cr) {
-    for (double y = 704; y < 850; y += 18) {
-        ring(cr, {262, y}, 6, kFine);
+    for (double x = 308; x < 472; x += 18) {
+        ring(cr, {x, kAnkleY}, 6, kFine);
         cairo_new_path(cr);
-        kit::teardrop(cr, 284, y + 9, 3.5, 12, 0);
+        kit::teardrop(cr, x + 9, kAnkleY - 20, 3.5, 12, 270);
         cairo_fill(cr);
     }
-    curve(cr, {{262, 776}, {360, 770}, {450, 760}, {540, 742}, toe(2).at(0.3)}, kLine);
-    for (const Pt p : {Pt{360, 770}, Pt{450, 760}, Pt{540, 742}}) flower(cr, p, 15, 6);
-    flower(cr, {450, 760}, 28, 8, 22);
+    curve(cr, {{386, kAnkleY}, {380, 560}, {392, 640}, {404, 740}, toe(2).at(0.3)}, kLine);
+    for (const Pt p : {Pt{380, 560}, Pt{392, 640}, Pt{404, 740}}) flower(cr, p, 15, 6);
+    flower(cr, {392, 640}, 28, 8, 22);
     for (int i = 0; i < 5; ++i) dotRing(cr, toe(i).at(0.5), toe(i).widthAt(0.5) * 0.22, 6, 1.8);
     digitCap(cr, toe(0), 0.7);
 }
 
 void legJaal(cairo_t* cr) {
-    lattice(cr, [](cairo_t* c) { cairo_rectangle(c, 90, 640, 520, 260); }, 28, 35, true);
-    for (double x : {120.0, 580.0}) {
-        cairo_move_to(cr, x, 660);
-        cairo_line_to(cr, x, 880);
-    }
+    lattice(cr, [](cairo_t* c) { cairo_rectangle(c, 230, 358, 320, 470); }, 28, 35, true);
+    cairo_move_to(cr, 290, 370);
+    cairo_line_to(cr, 480, 370);
     cairo_set_line_width(cr, kBold);
     cairo_stroke(cr);
+    curve(cr, {{256, 780}, {330, 806}, {430, 804}, {530, 742}}, kBold);
     toeCaps(cr);
 }
 
 void legTrail(cairo_t* cr) {
-    curve(cr, {toe(1).at(0.2), {520, 760}, {450, 800}, {380, 760}, {300, 790}, {220, 760}}, kLine);
-    const Pt spots[] = {{520, 760}, {450, 800}, {380, 760}, {300, 790}, {220, 760}};
+    const Pt spots[] = {{372, 736}, {414, 660}, {366, 586}, {408, 514}, {382, 440}};
+    curve(cr, {toe(1).at(0.2), spots[0], spots[1], spots[2], spots[3], spots[4], {404, 383}}, kLine);
     for (int i = 0; i < 5; ++i) flower(cr, spots[i], i % 2 ? 24 : 18, i % 2 ? 8 : 6, i * 12.0);
-    for (const auto& [x, y, a] : {std::tuple{484.0, 792.0, 110.0}, {412.0, 770.0, -60.0}, {340.0, 786.0, 120.0},
-                                  {262.0, 764.0, -80.0}, {560.0, 740.0, 30.0}})
-        leaf(cr, {x, y}, a, 26, 11);
+    // A leaf on the outer side of the trail between each two flowers.
+    for (int i = 0; i < 4; ++i) {
+        const Pt base{(spots[i].x + spots[i + 1].x) / 2, (spots[i].y + spots[i + 1].y) / 2};
+        leaf(cr, base, spots[i].x < spots[i + 1].x ? 160 : 20, 28, 12);
+        leaf(cr, base, spots[i].x < spots[i + 1].x ? -20 : 200, 22, 10);
+    }
+    dotsAlong(cr, {312, 368}, {458, 368}, 8, 2.2);
     for (int i = 0; i < 5; ++i) digitCap(cr, toe(i), 0.72);
 }
 
 void legChevrons(cairo_t* cr) {
-    for (double x = 110; x <= 230; x += 30) {
-        cairo_move_to(cr, x, 712);
-        cairo_line_to(cr, x + 18, 776);
-        cairo_line_to(cr, x, 840);
+    for (double y = 364; y <= 404; y += 20) {
+        cairo_move_to(cr, 306, y);
+        cairo_line_to(cr, 386, y + 14);
+        cairo_line_to(cr, 466, y);
     }
     cairo_set_line_width(cr, kBold);
     cairo_stroke(cr);
-    for (double x = 125; x <= 215; x += 30) dotsAlong(cr, {x + 6, 730}, {x + 6, 822}, 5, 2);
-    ankleBand(cr, 266, 0);
-    mandala(cr, {470, 770}, 52, 2);
+    for (double y = 374; y <= 394; y += 20) dotsAlong(cr, {330, y + 2}, {442, y + 2}, 5, 2);
+    ankleBand(cr, kAnkleY, 0);
+    mandala(cr, kFootMiddle, 72, 2);
+    dotRing(cr, kFootMiddle, 84, 24, 2.4);
+    for (const Pt p : {Pt{300, 580}, Pt{484, 580}, Pt{290, 740}, Pt{500, 720}}) dotRing(cr, p, 10, 8, 2);
     toeCaps(cr);
 }
 
 void legLotus(cairo_t* cr) {
-    lotus(cr, {440, 716}, 100);
-    arcs(cr, {440, 736}, 80, 12, 2, 20, 160);
-    for (double x : {258.0, 278.0}) {
-        for (double y = 706; y < 850; y += 16) {
+    lotus(cr, {392, 540}, 110);
+    arcs(cr, {392, 560}, 86, 12, 2, 20, 160);
+    for (double y : {kAnkleY + 12, kAnkleY - 8}) {
+        for (double x = kAnkleLeft + 6; x < kAnkleRight - 10; x += 16) {
             cairo_new_sub_path(cr);
-            cairo_arc(cr, x, y + 8, 8, -M_PI / 2, M_PI / 2);
+            cairo_arc(cr, x + 8, y, 8, M_PI, 2 * M_PI);
         }
     }
     cairo_set_line_width(cr, kFine);
@@ -358,14 +374,14 @@ void legLotus(cairo_t* cr) {
 }
 
 void legSimple(cairo_t* cr) {
-    cairo_move_to(cr, 262, 700);
-    cairo_curve_to(cr, 254, 750, 254, 800, 262, 850);
-    cairo_set_line_width(cr, kBold);
-    cairo_stroke(cr);
-    for (double y = 712; y < 846; y += 20) dot(cr, {278, y}, 3);
-    flower(cr, {470, 770}, 34, 8);
-    dotRing(cr, {470, 770}, 48, 16, 2.4);
-    for (int i = 0; i < 5; ++i) digitCap(cr, toe(i), 0.78);
+    acrossAnkle(cr, kAnkleY - 10, kBold);
+    for (double x = 312; x < 470; x += 20) dot(cr, {x, kAnkleY + 10}, 3);
+    flower(cr, kFootMiddle, 44, 8);
+    dotRing(cr, kFootMiddle, 60, 20, 2.6);
+    for (int i = 0; i < 5; ++i) {
+        digitCap(cr, toe(i), 0.78);
+        digitDots(cr, toe(i), 0.25, 0.6, 3);
+    }
 }
 
 }  // namespace

@@ -41,19 +41,19 @@ void thenar(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-// The lower leg from the hem of the skirt to the ankle, and the top of the foot to the ball of the
-// toes; the toes are digits over it.
+// The lower leg rising from the hem of the skirt at the bottom of the screen to the ankle, and the
+// top of the foot above it, widening to the ball of the toes; the toes are digits over it.
 void legAndFoot(cairo_t* cr) {
-    cairo_move_to(cr, -20, 684);
-    cairo_curve_to(cr, 80, 690, 180, 708, 236, 716);
-    cairo_curve_to(cr, 250, 702, 272, 700, 286, 712);  // the outer ankle bone
-    cairo_curve_to(cr, 380, 700, 480, 672, 560, 660);
-    cairo_curve_to(cr, 590, 656, 606, 668, 606, 690);
-    cairo_line_to(cr, 624, 780);
-    cairo_curve_to(cr, 628, 820, 610, 860, 580, 872);
-    cairo_curve_to(cr, 480, 880, 370, 864, 300, 842);
-    cairo_curve_to(cr, 286, 856, 262, 858, 248, 844);  // the inner ankle bone
-    cairo_curve_to(cr, 180, 852, 80, 870, -20, 876);
+    cairo_move_to(cr, 294, 290);
+    cairo_curve_to(cr, 292, 330, 298, 370, 304, 404);
+    cairo_curve_to(cr, 286, 424, 282, 472, 300, 494);  // the inner ankle bone
+    cairo_curve_to(cr, 290, 580, 254, 650, 250, 720);
+    cairo_curve_to(cr, 246, 760, 250, 790, 262, 812);
+    cairo_curve_to(cr, 340, 842, 460, 816, 522, 764);
+    cairo_curve_to(cr, 540, 732, 542, 692, 532, 660);
+    cairo_curve_to(cr, 516, 600, 480, 550, 470, 506);
+    cairo_curve_to(cr, 488, 482, 488, 430, 468, 412);  // the outer ankle bone
+    cairo_curve_to(cr, 470, 370, 476, 330, 476, 290);
     cairo_close_path(cr);
 }
 
@@ -79,15 +79,15 @@ Limb makeFoot() {
     f.look = &mehndiLayout::kLegLook;
     f.skin = {legAndFoot};
     f.digits = {
-        {{600, 826}, {676, 832}, 62},  // big toe
-        {{612, 776}, {664, 774}, 42},
-        {{610, 740}, {650, 734}, 37},
-        {{602, 708}, {632, 700}, 33},
-        {{590, 682}, {612, 672}, 29},
+        {{294, 800}, {288, 882}, 84},  // big toe
+        {{360, 810}, {366, 880}, 56},
+        {{414, 800}, {426, 862}, 52},
+        {{462, 780}, {478, 838}, 47},
+        {{504, 752}, {522, 804}, 41},
     };
-    f.centre = {440, 772};
-    f.wrist = {264, 778};
-    f.wristWidth = 150;
+    f.centre = {390, 660};
+    f.wrist = {386, 450};
+    f.wristWidth = 170;
     return f;
 }
 
@@ -165,38 +165,95 @@ void bangles(cairo_t* cr) {
     }
 }
 
-// The hem of the lehenga over the top of the leg at the left edge.
+// Where the skirt's hem lies over the leg, and how far across it reaches.
+constexpr double kHemTop = 346, kHemBottom = 262, kHemLeft = 166, kHemRight = 606;
+
+// The hem of the lehenga over the top of the leg, at the bottom of the picture: red silk under a
+// scalloped gold border, the leg coming out from under it.
 void hem(cairo_t* cr) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, -30, 600);
-    cairo_line_to(cr, 36, 600);
-    for (int i = 0; i < 6; ++i) {
-        const double y0 = 600 + i * 55;
-        cairo_curve_to(cr, 64, y0 + 12, 64, y0 + 43, 36, y0 + 55);
-    }
-    cairo_line_to(cr, -30, 930);
-    cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(-30, 0, 60, 0);
+    // The hem falls forward over the shin: highest in the middle, lower at the sides.
+    const auto rise = [](double x) { return kHemTop - 26 * std::pow((x - 386) / 220, 2); };
+    const int scallops = 10;
+    const double step = (kHemRight - kHemLeft) / scallops;
+    auto silk = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, kHemLeft, kHemBottom + 24);
+        cairo_line_to(cr, kHemLeft, rise(kHemLeft) - 14);
+        for (int i = 0; i < scallops; ++i) {
+            const double x0 = kHemLeft + i * step, x1 = x0 + step;
+            cairo_curve_to(cr, x0 + step * 0.1, rise(x0) + 10, x1 - step * 0.1, rise(x1) + 10, x1, rise(x1) - 14);
+        }
+        cairo_line_to(cr, kHemRight, kHemBottom + 24);
+        cairo_curve_to(cr, kHemRight, kHemBottom + 6, kHemRight - 10, kHemBottom, kHemRight - 30, kHemBottom);
+        cairo_curve_to(cr, 480, kHemBottom - 6, 290, kHemBottom - 6, kHemLeft + 30, kHemBottom);
+        cairo_curve_to(cr, kHemLeft + 10, kHemBottom, kHemLeft, kHemBottom + 6, kHemLeft, kHemBottom + 24);
+        cairo_close_path(cr);
+    };
+    silk();
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, kHemBottom, 0, kHemTop);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.55, 0.05, 0.14);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.85, 0.13, 0.24);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.86, 0.14, 0.25);
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
     setColor(cr, kit::palette::outline);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    // Gold border with beads.
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // Soft pleats of the silk, gathered towards the leg.
+    cairo_save(cr);
+    silk();
+    cairo_clip(cr);
+    for (int i = 0; i < 9; ++i) {
+        const double x = kHemLeft + (i + 0.5) * (kHemRight - kHemLeft) / 9;
+        const double lean = (x - 386) * 0.18;
+        cairo_pattern_t* fold = cairo_pattern_create_linear(x - 18, 0, x + 18, 0);
+        cairo_pattern_add_color_stop_rgba(fold, 0, 0.35, 0.02, 0.08, 0);
+        cairo_pattern_add_color_stop_rgba(fold, 0.5, 0.35, 0.02, 0.08, 0.35);
+        cairo_pattern_add_color_stop_rgba(fold, 1, 0.35, 0.02, 0.08, 0);
+        cairo_set_source(cr, fold);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 18 - lean, kHemBottom - 10);
+        cairo_line_to(cr, x - 10, kHemTop);
+        cairo_line_to(cr, x + 10, kHemTop);
+        cairo_line_to(cr, x + 18 - lean, kHemBottom - 10);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_pattern_destroy(fold);
+    }
+    cairo_restore(cr);
+    // A gold border along the scallops with a bead in each, and a row of small gold flowers lower.
     const Rgba gold = kit::palette::gold;
+    cairo_save(cr);
+    silk();
+    cairo_clip(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_source_rgba(cr, gold.r, gold.g, gold.b, 1);
-    cairo_set_line_width(cr, 7);
-    cairo_move_to(cr, 22, 606);
-    cairo_line_to(cr, 22, 925);
+    cairo_set_line_width(cr, 8);
+    cairo_new_path(cr);
+    cairo_move_to(cr, kHemLeft, rise(kHemLeft) - 26);
+    for (int i = 0; i < scallops; ++i) {
+        const double x0 = kHemLeft + i * step, x1 = x0 + step;
+        cairo_curve_to(cr, x0 + step * 0.1, rise(x0) - 2, x1 - step * 0.1, rise(x1) - 2, x1, rise(x1) - 26);
+    }
     cairo_stroke(cr);
-    for (int i = 0; i < 12; ++i) {
-        cairo_arc(cr, 36, 620 + i * 26, 3.2, 0, 2 * M_PI);
+    for (int i = 0; i < scallops; ++i) {
+        const double x = kHemLeft + (i + 0.5) * step;
+        cairo_arc(cr, x, rise(x) - 24, 4, 0, 2 * M_PI);
         cairo_fill(cr);
     }
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, kHemLeft, rise(kHemLeft) - 44);
+    for (double x = kHemLeft + 20; x <= kHemRight + 0.5; x += 20) cairo_line_to(cr, x, rise(x) - 44);
+    cairo_stroke(cr);
+    for (int i = 0; i < 7; ++i) {
+        const double x = kHemLeft + 40 + i * (kHemRight - kHemLeft - 80) / 6;
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * 2 * M_PI / 5 - M_PI / 2;
+            cairo_arc(cr, x + std::cos(a) * 6, kHemBottom + 20 + std::sin(a) * 6, 3.6, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+    }
+    cairo_restore(cr);
 }
 
 }  // namespace
@@ -265,6 +322,7 @@ void blush(kit::Picture& pic, const Limb& limb) {
         cairo_pattern_destroy(g);
     };
     if (isHand(limb)) glow({390, 440}, 120, 0.28);
+    else glow({380, 720}, 110, 0.2);
     for (const Digit& d : limb.digits) glow(d.at(0.85), d.width * 0.55, 0.3);
     // The one soft highlight, up and to the left of the middle.
     glow({limb.centre.x - 40, limb.centre.y + 50}, isHand(limb) ? 80 : 90, 0.2, hex(0xffffff));
@@ -416,14 +474,17 @@ void footDetails(cairo_t* cr, const Limb& limb) {
         cairo_set_source_rgb(cr, 0.85, 0.1, 0.3);
         cairo_fill(cr);
     }
-    // The ankle bones.
+    // The ankle bones, and the fold where the foot meets the leg.
     const Rgba soft = kit::withAlpha(kCrease, 0.22);
-    cairo_move_to(cr, 252, 840);
-    cairo_curve_to(cr, 262, 826, 280, 826, 294, 836);
+    cairo_move_to(cr, 306, 424);
+    cairo_curve_to(cr, 296, 440, 296, 466, 308, 482);
     stroke(cr, soft, 3);
-    cairo_move_to(cr, 242, 718);
-    cairo_curve_to(cr, 254, 730, 274, 730, 284, 716);
+    cairo_move_to(cr, 462, 430);
+    cairo_curve_to(cr, 474, 446, 474, 472, 464, 490);
     stroke(cr, soft, 3);
+    cairo_move_to(cr, 330, 512);
+    cairo_curve_to(cr, 370, 500, 410, 500, 448, 514);
+    stroke(cr, kit::withAlpha(kCrease, 0.16), 3);
 }
 
 }  // namespace
@@ -450,9 +511,11 @@ std::vector<unsigned char> hennaArea(const Limb& limb, eng::Vec2 at, eng::Size s
     cairo_t* cr = cairo_create(mask);
     toStage(cr, at, size);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    // What the limb wears is not skin: the bangles on the wrist, the hem over the leg.
+    // What the limb wears is not skin: the bangles on the wrist, the hem over the leg, which lies
+    // above the panel's top: all the leg's henna can be drawn with the panel up.
+    static_assert(kHemTop > mehndiLayout::kPanelTop);
     if (isHand(limb)) cairo_rectangle(cr, 0, 0, 1000, 286);
-    else cairo_rectangle(cr, -100, 0, 172, 1100);
+    else cairo_rectangle(cr, 0, 0, 1000, kHemTop + 14);
     cairo_fill(cr);
     cairo_destroy(cr);
     cairo_surface_flush(mask);

@@ -178,7 +178,7 @@ void scene(AssetWriter& out) {
         mehndi::shadowPicture(*limb).save(out, limb->look->shadow);
     }
     conePictures(out);
-    swapButton(out, mehndi::foot(), {250, 600}, {700, 930}, layout::kHandLook.swapButton, palette::teal);
+    swapButton(out, mehndi::foot(), {236, 420}, {548, 910}, layout::kHandLook.swapButton, palette::teal);
     swapButton(out, mehndi::hand(), {160, 300}, {620, 830}, layout::kLegLook.swapButton, palette::magenta);
 }
 
@@ -227,6 +227,6 @@ void mehndiScene(AssetWriter& out) { scene(out); }
 
 void mehndiHand(AssetWriter& out) { designs(out, mehndi::hand(), mehndi::handDesigns(), {176, 290}, {596, 830}); }
 
-void mehndiLeg(AssetWriter& out) { designs(out, mehndi::foot(), mehndi::legDesigns(), {220, 650}, {700, 880}); }
+void mehndiLeg(AssetWriter& out) { designs(out, mehndi::foot(), mehndi::legDesigns(), {246, 470}, {540, 904}); }
 
 }  // namespace art

@@ -44,9 +44,9 @@ inline std::string mehndiVisit() {
     // The next pair, and its first design drawn straight from the thumbnail over the fingers.
     s += tap(kNext) + kArrowSettles + scribbleFrom(kLeftSlot, kHandLook, {280, 600, 220, 180}, 4) + "shot hand_fingers.png\n";
     s += tap(kSwap) + kSwapSettles + "shot leg_start.png\n";
-    s += scribbleFrom(kRightSlot, kLegLook, {110, 700, 190, 150}, 5) + "shot leg_drawn.png\n";
+    s += scribbleFrom(kRightSlot, kLegLook, {290, 480, 200, 240}, 6) + "shot leg_drawn.png\n";
     // The panel folded away while the cone goes on drawing.
-    s += tap(kToggle) + "wait 0.5\n" + scribbleFrom(kLegLook.coneRest + eng::Vec2{20, 40}, kLegLook, {300, 720, 300, 100}, 3);
+    s += tap(kToggle) + "wait 0.5\n" + scribbleFrom(kLegLook.coneRest + eng::Vec2{20, 40}, kLegLook, {290, 310, 190, 150}, 3);
     s += "shot leg_folded.png\n" + tap(kToggle) + "wait 0.5\n";
     s += tap(kSwap) + kSwapSettles + "shot hand_again.png\n";
     s += "key back\nwait 0.5\n" + std::string(screenScripts::kYes) + "wait 1.5\nshot level.png\n";
@@ -74,8 +74,8 @@ inline std::vector<std::string> hennaFaults(const std::filesystem::path& dir) {
     // The scribble ends at the palm's upper left, where the cone then stands.
     expectChanged(changed(*handStart, *handPalm, {410, 340, 80, 160}), 10, "no henna on the palm");
     expectChanged(changed(*handStart, *handAgain, {270, 640, 240, 140}), 10, "the hand's last design is not shown");
-    expectChanged(changed(*legStart, *legDrawn, {150, 700, 150, 140}), 10, "no henna on the shin");
-    expectChanged(changed(*legDrawn, *legFolded, {320, 730, 260, 80}), 3, "the cone drew nothing with the panel folded");
+    expectChanged(changed(*legStart, *legDrawn, {290, 480, 200, 240}), 10, "no henna on the foot");
+    expectChanged(changed(*legDrawn, *legFolded, {300, 310, 170, 140}), 3, "the cone drew nothing with the panel folded");
     return faults;
 }
 

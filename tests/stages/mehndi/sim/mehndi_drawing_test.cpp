@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Left to right over the palm's mandala: the cone ends over the palm's right edge.
         StrokeCase{"HandPalm", &kHandLook, false, 1, {290, 430}, {470, 430}},
         // Right to left over the mandala on the top of the foot: the turned cone ends to the left.
-        StrokeCase{"FootTop", &kLegLook, true, 3, {530, 770}, {380, 770}}),
+        StrokeCase{"FootTop", &kLegLook, true, 3, {480, 660}, {320, 660}}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // A second design picked and drawn onto the limb covers the first at once with the plain limb, and
@@ -207,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
         SameDesignCase{"AfterAnotherPickLeftUndrawn", &kHandLook, false, 1, tap(kRightSlot) + "wait 0.5\n", kLeftSlot,
                        {290, 430}, {470, 430}, {500, 700}, {280, 700}, {260, 300, 260, 500}},
         // The mandala on the top of the foot, drawn from both sides.
-        SameDesignCase{"LegAfterPagingAwayAndBack", &kLegLook, true, 3, kPagedAwayAndBack, kRightSlot, {530, 795},
-                       {440, 795}, {600, 735}, {440, 735}, {380, 680, 200, 180}}),
+        SameDesignCase{"LegAfterPagingAwayAndBack", &kLegLook, true, 3, kPagedAwayAndBack, kRightSlot, {480, 700},
+                       {380, 700}, {480, 630}, {380, 630}, {370, 580, 130, 160}}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // A child who has learnt it on the hand does the same on the leg: a tap on a design, then a drag
@@ -220,7 +220,7 @@ TEST_P(MehndiConeAtRest, ATapOnADesignThenADragFromTheConeDraws) {
     const Look& look = leg ? kLegLook : kHandLook;
     const auto dir = shotFolder(leg ? "ConeAtRestLeg" : "ConeAtRestHand");
     // Over the palm's mandala; over the one on the top of the foot, design 3 one page on.
-    const std::vector<eng::Vec2> tips = leg ? line({530, 770}, {380, 770}) : line({290, 430}, {470, 430});
+    const std::vector<eng::Vec2> tips = leg ? line({480, 660}, {320, 660}) : line({290, 430}, {470, 430});
     std::string script = leg ? toLeg() + tap(kNext) + kArrowSettles : toHand();
     script += "shot before.png\n" + tap(kLeftSlot) + "wait 0.5\n" + holdAndShoot(look.coneRest, look, tips, "after.png");
     const SimResult r = runSim(script, {"--shots", dir.string()});

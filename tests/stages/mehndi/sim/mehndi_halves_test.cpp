@@ -105,7 +105,7 @@ TEST(MehndiSwap, EachPressLeadsOnceAndTheHalvesAlternate) {
 TEST(MehndiSwap, EachHalfShowsItsOwnLastDesignInFullOnEntry) {
     const auto dir = shotFolder("LastDesigns");
     const std::vector<eng::Vec2> handStroke = line({300, 430}, {460, 430});
-    const std::vector<eng::Vec2> legStroke = line({520, 770}, {400, 770});
+    const std::vector<eng::Vec2> legStroke = line({480, 660}, {340, 660});
     std::string script = toHand() + "shot hand_plain.png\n" + tap(kNext) + kArrowSettles +
                          drawFrom(kLeftSlot, kHandLook, handStroke) + tap(kSwap) + kSwapSettles + "shot leg_plain.png\n" +
                          drawFrom(kRightSlot, kLegLook, legStroke) + tap(kSwap) + kSwapSettles + "shot hand_again.png\n" +
@@ -121,7 +121,7 @@ TEST(MehndiSwap, EachHalfShowsItsOwnLastDesignInFullOnEntry) {
         eng::Rect away;  // far from the stroke, the cone's rest and the hint hand
     };
     for (const Check& c : {Check{"hand_plain.png", "hand_again.png", &kHandLook, 3, {250, 640, 280, 160}},
-                           Check{"leg_plain.png", "leg_again.png", &kLegLook, 2, {80, 690, 200, 180}}}) {
+                           Check{"leg_plain.png", "leg_again.png", &kLegLook, 2, {300, 310, 160, 170}}}) {
         const auto plain = shotPixels::load(dir / c.plain);
         const auto again = shotPixels::load(dir / c.again);
         const auto design = asset(numbered(c.look->design, c.design));
