@@ -63,7 +63,8 @@ void RecordingAudio::setBackgroundMusicVolume(float volume) {
 }
 
 int RecordingAudio::playEffect(const std::string& file, bool loop) {
-    reportIfMissing(file);
+    lastEffectFile_ = variants_.pick(file);
+    reportIfMissing(lastEffectFile_);
     const int id = ++lastEffectId_;
     if (loop) effects_[id] = Effect{file, false};
     write("sfx", "play " + file + " id=" + std::to_string(id) + (loop ? " loop" : ""));

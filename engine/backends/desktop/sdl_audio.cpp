@@ -115,7 +115,7 @@ Mix_Chunk* SdlAudio::chunk(const std::string& file) {
 
 int SdlAudio::playEffect(const std::string& file, bool loop) {
     const int id = state_.playEffect(file, loop);
-    if (Mix_Chunk* c = chunk(file)) {
+    if (Mix_Chunk* c = chunk(state_.lastEffectFile())) {
         const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
         if (channel >= 0) {
             Mix_Volume(channel, mixerVolume(state_.getEffectsVolume()));

@@ -146,7 +146,7 @@ void WebAudio::setBackgroundMusicVolume(float volume) {
 
 int WebAudio::playEffect(const std::string& file, bool loop) {
     const int id = state_.playEffect(file, loop);
-    const std::string path = pathOf(file);
+    const std::string path = pathOf(state_.lastEffectFile());
     if (!path.empty()) audioPlayEffect(id, path.c_str(), loop);
     return id;
 }
