@@ -56,7 +56,13 @@ void loops(kit::AssetWriter& out) {
                    });
 }
 
-void music(kit::AssetWriter& out) { out.write("Indian_Bg_Music.mp3", snd::encodeMp3(snd::backgroundMusic(), 112)); }
+// The tune holds nothing above 9 kHz, so half the sample rate carries all of it: two minutes in
+// 0.5 MB of the bytes the page starts with, at 32 kbit/s on average (an averaged stream keeps the
+// info frame that lets the players loop it without a gap).
+void music(kit::AssetWriter& out) {
+    out.write("Indian_Bg_Music.mp3", snd::encodeMp3(snd::halveRateCircular(snd::backgroundMusic()), 32, snd::kRate / 2,
+                                                    snd::Bitrate::Average));
+}
 
 }  // namespace
 
