@@ -40,7 +40,7 @@ public:
     void setBackgroundMusicVolume(float volume) override;
     float getBackgroundMusicVolume() const override { return musicVolume_; }
 
-    int playEffect(const std::string& file, bool loop) override;
+    int playEffect(const std::string& file, bool loop, EffectIds ids) override;
     void stopEffect(int id) override;
     void pauseAllEffects() override;
     void resumeAllEffects() override;
@@ -75,6 +75,7 @@ private:
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
     int lastEffectId_ = 0;
+    int lastSideEffectId_ = 0;
     std::map<int, Effect> effects_;
     std::set<std::string> reportedMissing_;
     SoundVariants::Picker variants_;

@@ -88,6 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {"0.000 sfx play tone.mp3 id=1", "0.000 sfx play loop.mp3 id=2 loop", "0.000 sfx stop id=2",
                  "0.000 sfx pause-all", "0.000 sfx resume-all", "0.000 sfx stop-all"}},
+        // Sounds added beside the game's own count their ids down from -1, leaving the game's as they were.
+        LogCase{"SideIdsLeaveTheGamesIdsAlone",
+                [](Audio& a) {
+                    a.playEffect("tone.mp3");
+                    a.playEffect("loop.mp3", true, EffectIds::Side);
+                    a.playEffect("tone.mp3");
+                    a.playEffect("tone.mp3", false, EffectIds::Side);
+                    a.stopEffect(-1);
+                },
+                {"0.000 sfx play tone.mp3 id=1", "0.000 sfx play loop.mp3 id=-1 loop", "0.000 sfx play tone.mp3 id=2",
+                 "0.000 sfx play tone.mp3 id=-2", "0.000 sfx stop id=-1"}},
         LogCase{"VolumesInShortestForm",
                 [](Audio& a) {
                     a.setEffectsVolume(0.0f);
@@ -206,7 +217,7 @@ protected:
         RecordingAudio fresh(nullptr);
         std::vector<std::string> played;
         for (int i = 0; i < plays; ++i) {
-            fresh.playEffect("tap.mp3", false);
+            fresh.playEffect("tap.mp3", false, EffectIds::Main);
             played.push_back(fresh.lastEffectFile());
         }
         return {played, Random::instance().next()};

@@ -109,6 +109,18 @@ Wave titleEffect() {
     return finish(w, 0.6);
 }
 
+Wave drawnChimeEffect() {
+    // A warm bell chord on D (Sa, Ga, Pa, upper Sa) struck one after another, then a high shimmer:
+    // a design finished.
+    Wave w = silence(2.0);
+    const double chord[] = {587.33, 739.99, 880.0, 1174.66};
+    for (int i = 0; i < 4; ++i) mixInto(w, chime(chord[i], 1.6 - 0.1 * i, 0.5), samples(0.09 * i));
+    for (int i = 0; i < 5; ++i) mixInto(w, chime(2349.32 * (1 + 0.125 * i), 0.4, 0.12), samples(0.4 + 0.06 * i));
+    reverb(w, 0.4, 0.8, false);
+    fade(w, 0, 0.4);
+    return finish(w, 0.55);
+}
+
 Wave sparkleEffect(int variant) {
     // Three rising runs in the same bright key (E major pentatonic), each with its own shimmer.
     const double runs[3][4] = {{1318.51, 1760.0, 2217.46, 2637.02},

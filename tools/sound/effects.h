@@ -14,6 +14,7 @@ Wave pluckerEffect();       // the tweezers' tiny tick
 Wave cucumberEffect();      // a cool wet plop
 Wave chatEffect();          // two bubbly blips, like a message arriving
 Wave titleEffect();         // a magical rising chime run with a ringing chord
+Wave drawnChimeEffect();    // a warm bell chord: a henna design finished
 Wave sparkleEffect(int variant);  // the bright success sparkle, recordings 1 to 3
 
 }  // namespace snd

@@ -43,6 +43,7 @@ void effects(kit::AssetWriter& out) {
                        {"cucumber.mp3", snd::cucumberEffect},
                        {"chat.mp3", snd::chatEffect},
                        {"title.mp3", snd::titleEffect},
+                       {"mehndi_chime.mp3", snd::drawnChimeEffect},
                    });
 }
 
@@ -53,6 +54,7 @@ void loops(kit::AssetWriter& out) {
                        {"applying_mask.mp3", snd::maskCreamLoop},
                        {"p1_bubble on face.mp3", snd::towelDryLoop},
                        {"p3_steam face.mp3", snd::steamLoop},
+                       {"mehndi_drawing.mp3", snd::hennaDrawingLoop},
                    });
 }
 
