@@ -112,17 +112,13 @@ void MehndiHalf::onTouchEnded(eng::Touch* touch) {
     putConeDown();
 }
 
+// The back key and the app going to the background take the touch away: the drawing stops with it.
 void MehndiHalf::onTouchCancelled(eng::Touch* /*touch*/) {
     drawingSound_.stop();
     putConeDown();
 }
 
-// The back key pauses the stage under the exit pop-up: the drawing stops with it.
-void MehndiHalf::onKeyReleased(eng::KeyCode key, int platformCode) {
-    drawingSound_.stop();
-    StageLayer::onKeyReleased(key, platformCode);
-}
-
+// Whatever takes the stage away, nothing it started plays on.
 void MehndiHalf::onExit() {
     drawingSound_.stop();
     StageLayer::onExit();

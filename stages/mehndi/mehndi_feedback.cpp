@@ -64,6 +64,8 @@ void DesignProgress::prepare(const eng::Sprite* design, const eng::RenderTexture
     alphaAt_.clear();
     marked_ = false;
     const eng::Texture* cover = canvas->getTexture();
+    canvasWidth_ = cover->width();
+    canvasHeight_ = cover->height();
     const eng::Size size = design->getContentSize();
     for (int y = 0; y < int(size.height); y += kStride)
         for (int x = 0; x < int(size.width); x += kStride) {
@@ -76,8 +78,10 @@ void DesignProgress::prepare(const eng::Sprite* design, const eng::RenderTexture
 }
 
 float DesignProgress::uncoveredShare(const eng::RenderTexture* canvas) const {
-    if (alphaAt_.empty()) return 0;
-    const uint8_t* pixels = canvas->getTexture()->pixels();
+    const eng::Texture* cover = canvas->getTexture();
+    // Offsets taken on another canvas (or none) say nothing about this one.
+    if (alphaAt_.empty() || cover->width() != canvasWidth_ || cover->height() != canvasHeight_) return 0;
+    const uint8_t* pixels = cover->pixels();
     size_t open = 0;
     for (size_t offset : alphaAt_) open += pixels[offset] < kHalf;
     return float(open) / float(alphaAt_.size());

@@ -56,6 +56,7 @@ public:
 
 private:
     std::vector<size_t> alphaAt_;  // byte offsets of those pixels' alpha in the canvas
+    int canvasWidth_ = 0, canvasHeight_ = 0;  // the canvas they were taken on
     bool marked_ = false;
 };
 

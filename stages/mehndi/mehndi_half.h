@@ -36,7 +36,6 @@ public:
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
     void onTouchCancelled(eng::Touch* touch) override;
-    void onKeyReleased(eng::KeyCode key, int platformCode) override;
     void onExit() override;
 
     // Brings in the pair of thumbnails starting at the next pair.

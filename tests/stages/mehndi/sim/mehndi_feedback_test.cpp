@@ -46,7 +46,9 @@ std::string strokeOverPalm() {
 struct EndingCase {
     const char* name;
     std::string ending;  // after a stroke over the palm, the finger still down
-    const char* marker;  // the loop must have stopped by this line
+    const char* marker;  // the loop has stopped by this line
+    bool earlier;        // and at an earlier frame than it, not with it
+    size_t starts;       // how often the loop starts in all
 };
 
 void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
@@ -62,25 +64,29 @@ TEST_P(MehndiDrawingSound, StopsWhenTheStrokeDoes) {
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const std::vector<size_t> stops = checkEveryStartStops(r);
     ASSERT_FALSE(stops.empty()) << "the stroke over the palm made no drawing sound";
+    EXPECT_EQ(r.countPrefix(kLoopPlay), c.starts);
     const auto start = r.findPrefix(kLoopPlay);
     const auto marker = r.find(c.marker, *start);
     ASSERT_TRUE(marker) << c.marker;
     EXPECT_LT(stops.front(), *marker) << "still playing at " << c.marker;
+    if (c.earlier) {
+        EXPECT_LT(r.lines[stops.front()].time, r.lines[*marker].time) << "stopped only with " << c.marker;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, MehndiDrawingSound,
     ::testing::Values(
-        // The finger holds still on the palm: the loop stops on its own, before the finger lifts
+        // The finger holds still on the palm: the loop stops on its own before the finger moves on
         // (the hand logs each lift), and the next stroke starts it again.
-        EndingCase{"Rests", "wait 0.4\n" + strokeOverPalm() + "up 410 570\n", "log Vec2(410.00,570.00)"},
+        EndingCase{"Rests", "wait 0.4\n" + strokeOverPalm() + "up 410 570\n", "log Vec2(410.00,570.00)", true, 2},
         // Off the hand, onto the backdrop to its right, the finger still down.
         EndingCase{"LeavesTheSkin", "move 720 600\nmove 740 600\nmove 760 600\nwait 0.1\nup 760 600\n",
-                   "log Vec2(760.00,600.00)"},
-        EndingCase{"Lifts", "up 510 570\n", "log Vec2(510.00,570.00)"},
+                   "log Vec2(760.00,600.00)", true, 1},
+        EndingCase{"Lifts", "up 510 570\n", "log Vec2(510.00,570.00)", false, 1},
         // The back key opens the exit pop-up, which pauses everything first.
-        EndingCase{"BackKey", "key back\n", "sfx pause-all"},
-        EndingCase{"Background", "background\nwait 0.3\nforeground\n", "app foreground"}),
+        EndingCase{"BackKey", "key back\n", "sfx pause-all", false, 1},
+        EndingCase{"Background", "background\nwait 0.3\nforeground\n", "app foreground", false, 1}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // A design drawn whole (nine in ten of its covered pixels uncovered) is celebrated once, however
