@@ -66,12 +66,12 @@ struct Section {
 // theme again with the flute beside it, and a close that breathes out into the opening again.
 const std::vector<Section>& form() {
     static const std::vector<Section> sections = {
-        {4, Groove::Breath, {{Voice::Flute, {&kOpening}, 0.4}}},
+        {4, Groove::Breath, {{Voice::Flute, {&kOpening}, 0.16}}},
         {8, Groove::Light, {{Voice::Sitar, {&kTheme, &kLift}, 0.6}}},
         {8, Groove::Full, {{Voice::Sitar, {&kHome, &kAnswer}, 0.62}}},
-        {8, Groove::Light, {{Voice::Flute, {&kSong}, 0.5}}},
+        {8, Groove::Light, {{Voice::Flute, {&kSong}, 0.2}}},
         {8, Groove::Full, {{Voice::Santoor, {&kRipples}, 0.42}}},
-        {8, Groove::Full, {{Voice::Sitar, {&kTheme, &kHome}, 0.6}, {Voice::Flute, {&kTheme, &kHome}, 0.18}}},
+        {8, Groove::Full, {{Voice::Sitar, {&kTheme, &kHome}, 0.6}, {Voice::Flute, {&kTheme, &kHome}, 0.07}}},
         {4, Groove::Breath, {{Voice::Sitar, {&kClosing}, 0.5}}},
     };
     return sections;
