@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/effect_variants.h"
 #include "app/outbound_buttons.h"
 #include "app/picture_preload.h"
 #include "app/routing.h"
@@ -67,6 +68,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     const float designHeight = surface.width > surface.height ? 768 : 1024;
     director.setDesignResolutionSize(designWidth, designHeight, eng::ResolutionPolicy::ExactFit);
 
+    installEffectVariants();
     auto& audio = eng::Audio::instance();
     audio.playBackgroundMusic(kBackgroundMusic, true);
     audio.setBackgroundMusicVolume(kMusicVolume);

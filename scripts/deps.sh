@@ -48,6 +48,7 @@ TEST_PACKAGES=(
   imagemagick
   sox
   libsox-fmt-mp3
+  libmpg123-dev
   clang
   libclang-rt-dev
   zlib1g-dev
@@ -66,7 +67,7 @@ GAME_MODULES=(libpng freetype2 tinyxml2 nlohmann_json cairo cairo-ft lame sdl2 S
 GAME_PROGRAMS=(cmake ninja pkg-config c++)
 GAME_FILES=(/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
             /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf)
-TEST_MODULES=(gtest gmock benchmark pixman-1 zlib)
+TEST_MODULES=(gtest gmock benchmark pixman-1 zlib libmpg123)
 TEST_PROGRAMS=(javac Xvfb xauth xdotool xprop import sox clang appstreamcli desktop-file-validate)
 WEB_PROGRAMS=(emcc node npm chromium)
 

@@ -8,6 +8,11 @@
 
 namespace eng {
 
+// Which run of ids an effect takes. The game's own effects count up from 1; sounds that features
+// add beside them count down from -1, so adding such a sound never renumbers the game's effects
+// (in the event log, say).
+enum class EffectIds { Main, Side };
+
 // What a sound player does. Volumes run from 0 (silent) to 1 (full).
 class AudioBackend {
 public:
@@ -22,8 +27,8 @@ public:
     virtual void setBackgroundMusicVolume(float volume) = 0;
     virtual float getBackgroundMusicVolume() const = 0;
 
-    // Starts an effect and returns its id (ids count up from 1 and are never reused).
-    virtual int playEffect(const std::string& file, bool loop) = 0;
+    // Starts an effect and returns its id (ids are never reused; see EffectIds).
+    virtual int playEffect(const std::string& file, bool loop, EffectIds ids) = 0;
     virtual void stopEffect(int id) = 0;
     virtual void pauseAllEffects() = 0;
     virtual void resumeAllEffects() = 0;
@@ -48,7 +53,9 @@ public:
     void setBackgroundMusicVolume(float volume) { implementation().setBackgroundMusicVolume(volume); }
     float getBackgroundMusicVolume() const { return implementation().getBackgroundMusicVolume(); }
 
-    int playEffect(const std::string& file, bool loop = false) { return implementation().playEffect(file, loop); }
+    int playEffect(const std::string& file, bool loop = false, EffectIds ids = EffectIds::Main) {
+        return implementation().playEffect(file, loop, ids);
+    }
     void stopEffect(int id) { implementation().stopEffect(id); }
     void pauseAllEffects() { implementation().pauseAllEffects(); }
     void resumeAllEffects() { implementation().resumeAllEffects(); }

@@ -62,9 +62,10 @@ void RecordingAudio::setBackgroundMusicVolume(float volume) {
     write("music", "volume " + shortestText(musicVolume_));
 }
 
-int RecordingAudio::playEffect(const std::string& file, bool loop) {
-    reportIfMissing(file);
-    const int id = ++lastEffectId_;
+int RecordingAudio::playEffect(const std::string& file, bool loop, EffectIds ids) {
+    lastEffectFile_ = variants_.pick(file);
+    reportIfMissing(lastEffectFile_);
+    const int id = ids == EffectIds::Side ? --lastSideEffectId_ : ++lastEffectId_;
     if (loop) effects_[id] = Effect{file, false};
     write("sfx", "play " + file + " id=" + std::to_string(id) + (loop ? " loop" : ""));
     return id;

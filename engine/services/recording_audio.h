@@ -9,6 +9,10 @@
 //
 // A file that the file lookup cannot find still "plays"; the first time a name is missing a
 // "missing NAME" line goes before its play line.
+//
+// An effect with recordings of its own (sound_variants.h) is logged under the name the game asked
+// for; which recording plays is chosen here, so every player built on this one (the desktop's, the
+// page's, the simulator's) plays the same sequence for the same seed.
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +20,7 @@
 #include <string>
 
 #include "engine/services/audio.h"
+#include "engine/services/sound_variants.h"
 
 namespace eng {
 
@@ -35,7 +40,7 @@ public:
     void setBackgroundMusicVolume(float volume) override;
     float getBackgroundMusicVolume() const override { return musicVolume_; }
 
-    int playEffect(const std::string& file, bool loop) override;
+    int playEffect(const std::string& file, bool loop, EffectIds ids) override;
     void stopEffect(int id) override;
     void pauseAllEffects() override;
     void resumeAllEffects() override;
@@ -51,6 +56,8 @@ public:
     bool isEffectLive(int id) const { return effects_.count(id) != 0; }
     bool isEffectPaused(int id) const;
     size_t liveEffectCount() const { return effects_.size(); }
+    // The file the last playEffect played: the name asked for, or the recording picked for it.
+    const std::string& lastEffectFile() const { return lastEffectFile_; }
 
 private:
     enum class MusicState { Stopped, Playing, Paused };
@@ -68,8 +75,11 @@ private:
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
     int lastEffectId_ = 0;
+    int lastSideEffectId_ = 0;
     std::map<int, Effect> effects_;
     std::set<std::string> reportedMissing_;
+    SoundVariants::Picker variants_;
+    std::string lastEffectFile_;
 };
 
 // The stand-in player: the same state as RecordingAudio, but it logs nothing.

@@ -27,6 +27,7 @@ bool MehndiHalf::onTouchBegan(eng::Touch* touch) {
 }
 
 void MehndiHalf::pickDesign(int design, eng::Vec2 at) {
+    drawingSound_.stop();
     stopHint();
     eng::Audio::instance().playEffect("tap.mp3");
     if (design != pickedDesign_ && pickedDesign_ >= 1) {
@@ -50,11 +51,28 @@ void MehndiHalf::pickDesign(int design, eng::Vec2 at) {
 void MehndiHalf::onTouchMoved(eng::Touch* touch) {
     takeTouchPoint(touch);
     if (coneHeld_ != 1) return;
-    drawAlong(stageKit::touchSegment(this, touch));
+    const stageKit::Segment move = stageKit::touchSegment(this, touch);
+    drawAlong(move);
     if (design_->getTag() != 1 && coneDrag_.probe()->getBoundingBox().intersectsRect(design_->getBoundingBox())) {
         design_->setTag(1);
         Photo_Inti();
     }
+    followDrawing(move);
+}
+
+// The drawing sound runs while the cone's tip moves over skin; a finger that holds still lets it
+// stop on its own a moment later. A prepared design uncovered enough is celebrated, once.
+void MehndiHalf::followDrawing(stageKit::Segment move) {
+    constexpr float kStill = 0.5f;  // design units: a move shorter than this does not draw on
+    if (move.current.distance(move.previous) < kStill) return;
+    if (mehndiFeedback::onSkin(limb_, this, coneDrag_.probe()->getPosition())) drawingSound_.drew(this);
+    else drawingSound_.stop();
+
+    if (design_->getTag() != 1 || preparedDesign_ != pickedDesign_ || progress_.marked()) return;
+    if (progress_.uncoveredShare(canvas_.node()) < mehndiFeedback::kDrawnShare) return;
+    progress_.mark();
+    eng::debugLog("design %d drawn", preparedDesign_);
+    mehndiFeedback::celebrate(this, scaled(half_.look.designAt), f_.m, kHintHandZ + 1);
 }
 
 // The dab stroke at the cone's tip; the cone follows the dabs and the probe is the last one.
@@ -73,9 +91,11 @@ void MehndiHalf::Photo_Inti() {
     *half_.savedDesign = pickedDesign_;
     design_->setTexture(numbered(half_.look.design, pickedDesign_));
     design_->setVisible(true);
+    progress_.prepare(design_, canvas_.node());
 }
 
 void MehndiHalf::onTouchEnded(eng::Touch* touch) {
+    drawingSound_.stop();  // the finger has left the skin, whatever it lifted on
     const eng::Vec2 point = takeTouchPoint(touch);
     panelPoint_ = panel_->convertToNodeSpace(eng::Director::instance().convertToGL(touch->getLocationInView()));
     if (half_.logsTouchEnded) {
@@ -92,7 +112,17 @@ void MehndiHalf::onTouchEnded(eng::Touch* touch) {
     putConeDown();
 }
 
-void MehndiHalf::onTouchCancelled(eng::Touch* /*touch*/) { putConeDown(); }
+// The back key and the app going to the background take the touch away: the drawing stops with it.
+void MehndiHalf::onTouchCancelled(eng::Touch* /*touch*/) {
+    drawingSound_.stop();
+    putConeDown();
+}
+
+// Whatever takes the stage away, nothing it started plays on.
+void MehndiHalf::onExit() {
+    drawingSound_.stop();
+    StageLayer::onExit();
+}
 
 // A cone in the finger (a design just picked, or the cone taken) goes back to its rest, and the
 // hint hand shows how to take it again.

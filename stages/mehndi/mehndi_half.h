@@ -8,7 +8,8 @@
 // table in mehndi_layout.h.
 //
 // mehndi_half.cpp builds the stage; mehndi_panel.cpp pages the designs and folds the panel;
-// mehndi_drawing.cpp picks designs, takes the cone and draws with it.
+// mehndi_drawing.cpp picks designs, takes the cone and draws with it; mehndi_feedback.h is what the
+// drawing sounds and looks like.
 #include <array>
 
 #include "app/screen_factors.h"
@@ -17,6 +18,7 @@
 #include "stages/kit/reveal_canvas.h"
 #include "stages/kit/stage_layer.h"
 #include "stages/kit/tool_drag.h"
+#include "stages/mehndi/mehndi_feedback.h"
 #include "stages/mehndi/mehndi_layout.h"
 
 namespace eng {
@@ -34,6 +36,7 @@ public:
     void onTouchMoved(eng::Touch* touch) override;
     void onTouchEnded(eng::Touch* touch) override;
     void onTouchCancelled(eng::Touch* touch) override;
+    void onExit() override;
 
     // Brings in the pair of thumbnails starting at the next pair.
     void SetThumb();
@@ -71,6 +74,7 @@ private:
     // --- drawing (mehndi_drawing.cpp) ---
     void pickDesign(int design, eng::Vec2 at);
     void drawAlong(stageKit::Segment move);
+    void followDrawing(stageKit::Segment move);
     void putConeDown();
     void restCone();
     void startHint();
@@ -107,4 +111,7 @@ private:
     int nextPair_ = 1;
     int shownPair_ = 1;
     int backIndex_ = 0;
+
+    mehndiFeedback::DrawingSound drawingSound_;
+    mehndiFeedback::DesignProgress progress_;  // of the prepared design
 };

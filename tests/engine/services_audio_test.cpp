@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "engine/services/audio.h"
 #include "engine/services/event_log.h"
 #include "engine/services/file_lookup.h"
+#include "engine/services/random.h"
+#include "engine/services/sound_variants.h"
 #include "engine/services/recording_audio.h"
 
 using namespace eng;
@@ -85,6 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {"0.000 sfx play tone.mp3 id=1", "0.000 sfx play loop.mp3 id=2 loop", "0.000 sfx stop id=2",
                  "0.000 sfx pause-all", "0.000 sfx resume-all", "0.000 sfx stop-all"}},
+        // Sounds added beside the game's own count their ids down from -1, leaving the game's as they were.
+        LogCase{"SideIdsLeaveTheGamesIdsAlone",
+                [](Audio& a) {
+                    a.playEffect("tone.mp3");
+                    a.playEffect("loop.mp3", true, EffectIds::Side);
+                    a.playEffect("tone.mp3");
+                    a.playEffect("tone.mp3", false, EffectIds::Side);
+                    a.stopEffect(-1);
+                },
+                {"0.000 sfx play tone.mp3 id=1", "0.000 sfx play loop.mp3 id=-1 loop", "0.000 sfx play tone.mp3 id=2",
+                 "0.000 sfx play tone.mp3 id=-2", "0.000 sfx stop id=-1"}},
         LogCase{"VolumesInShortestForm",
                 [](Audio& a) {
                     a.setEffectsVolume(0.0f);
@@ -180,4 +194,64 @@ TEST_F(AudioTest, SilentStandInKeepsStateButLogsNothing) {
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
     EXPECT_EQ(audio.getEffectsVolume(), 0.0f);
     EXPECT_TRUE(lines.empty());
+}
+
+// An effect with recordings: which plays is chosen below the name the game asked for.
+class SoundVariantTest : public AudioTest {
+protected:
+    void SetUp() override {
+        AudioTest::SetUp();
+        SoundVariants::instance().set("tap.mp3", {"tap_1.mp3", "tap_2.mp3", "tap_3.mp3"});
+        SoundVariants::instance().set("solo.mp3", {"solo_1.mp3"});
+    }
+    void TearDown() override {
+        SoundVariants::instance().clear();
+        Random::seedEveryStream(Random::kDefaultSeed);
+        AudioTest::TearDown();
+    }
+
+    // The recordings `plays` taps play in a fresh run from `seed`, with the main source's next draw
+    // after them.
+    std::pair<std::vector<std::string>, uint32_t> run(uint64_t seed, int plays) {
+        Random::seedEveryStream(seed);
+        RecordingAudio fresh(nullptr);
+        std::vector<std::string> played;
+        for (int i = 0; i < plays; ++i) {
+            fresh.playEffect("tap.mp3", false, EffectIds::Main);
+            played.push_back(fresh.lastEffectFile());
+        }
+        return {played, Random::instance().next()};
+    }
+};
+
+TEST_F(SoundVariantTest, RecordingsNeverRepeatBackToBackAndFollowTheSeedAlone) {
+    const auto [played, mainDraw] = run(7, 300);
+    std::map<std::string, int> uses;
+    for (size_t i = 0; i < played.size(); ++i) {
+        ++uses[played[i]];
+        if (i > 0) {
+            ASSERT_NE(played[i], played[i - 1]) << "play " << i;
+        }
+    }
+    ASSERT_EQ(uses.size(), 3u);
+    for (const auto& [file, count] : uses) EXPECT_GT(count, 60) << file;  // all three, evenly enough
+
+    EXPECT_EQ(run(7, 300).first, played) << "the same seed plays the same recordings";
+    EXPECT_NE(run(8, 300).first, played);
+    Random::seedEveryStream(7);
+    EXPECT_EQ(mainDraw, Random::instance().next()) << "the main source's draws moved";
+}
+
+TEST_F(SoundVariantTest, TheLogNamesWhatTheGameAskedFor) {
+    for (int i = 0; i < 4; ++i) audio.playEffect("tap.mp3");
+    audio.playEffect("solo.mp3");
+    EXPECT_EQ(player->lastEffectFile(), "solo_1.mp3");
+    audio.playEffect("tone.mp3");
+    EXPECT_EQ(player->lastEffectFile(), "tone.mp3");
+    std::vector<std::string> plays;
+    for (const std::string& line : lines)
+        if (line.find(" sfx play ") != std::string::npos) plays.push_back(line);
+    EXPECT_EQ(plays, (std::vector<std::string>{"0.000 sfx play tap.mp3 id=1", "0.000 sfx play tap.mp3 id=2",
+                                                "0.000 sfx play tap.mp3 id=3", "0.000 sfx play tap.mp3 id=4",
+                                                "0.000 sfx play solo.mp3 id=5", "0.000 sfx play tone.mp3 id=6"}));
 }

@@ -20,11 +20,18 @@ Wave click(double dur, double freq, uint64_t seed, double amp) {
 }
 }  // namespace
 
-Wave tapEffect() {
+Wave tapEffect(int variant) {
+    // The same wooden tock struck in three places: a little higher or lower, the glide a little
+    // longer or shorter, so repeated taps sound played rather than replayed.
+    struct Strike {
+        double from, to, ring, click;
+    };
+    const Strike strikes[] = {{1100, 720, 0.018, 3000}, {1210, 830, 0.016, 3400}, {990, 660, 0.021, 2700}};
+    const Strike& s = strikes[(variant - 1) % 3];
     Wave w = silence(0.09);
-    mixInto(w, glideTone(1100, 720, 0.09, 0.001, 0.018), 0);
-    mixInto(w, glideTone(2300, 1500, 0.05, 0.001, 0.008), 0, 0.25);
-    mixInto(w, click(0.006, 3000, 11, 0.3), 0);
+    mixInto(w, glideTone(s.from, s.to, 0.09, 0.001, s.ring), 0);
+    mixInto(w, glideTone(s.from * 2.09, s.to * 2.08, 0.05, 0.001, 0.008), 0, 0.25);
+    mixInto(w, click(0.006, s.click, 10 + static_cast<uint64_t>(variant), 0.3), 0);
     return finish(w, 0.5);
 }
 
@@ -102,12 +109,28 @@ Wave titleEffect() {
     return finish(w, 0.6);
 }
 
-Wave sparkleEffect() {
+Wave drawnChimeEffect() {
+    // A warm bell chord on D (Sa, Ga, Pa, upper Sa) struck one after another, then a high shimmer:
+    // a design finished.
+    Wave w = silence(2.0);
+    const double chord[] = {587.33, 739.99, 880.0, 1174.66};
+    for (int i = 0; i < 4; ++i) mixInto(w, chime(chord[i], 1.6 - 0.1 * i, 0.5), samples(0.09 * i));
+    for (int i = 0; i < 5; ++i) mixInto(w, chime(2349.32 * (1 + 0.125 * i), 0.4, 0.12), samples(0.4 + 0.06 * i));
+    reverb(w, 0.4, 0.8, false);
+    fade(w, 0, 0.4);
+    return finish(w, 0.55);
+}
+
+Wave sparkleEffect(int variant) {
+    // Three rising runs in the same bright key (E major pentatonic), each with its own shimmer.
+    const double runs[3][4] = {{1318.51, 1760.0, 2217.46, 2637.02},
+                               {1479.98, 1975.53, 2489.02, 2959.96},
+                               {1244.51, 1661.22, 1975.53, 2489.02}};
+    const double* run = runs[(variant - 1) % 3];
     Wave w = silence(1.0);
-    const double run[] = {1318.51, 1760.0, 2217.46, 2637.02};
     for (int i = 0; i < 4; ++i) mixInto(w, chime(run[i], 0.45, 0.6), samples(0.045 * i));
     // A shimmer of tiny pings that thins out.
-    Rng rng(71);
+    Rng rng(70 + static_cast<uint64_t>(variant));
     for (int i = 0; i < 22; ++i) {
         const double at = 0.05 + 0.6 * std::pow(rng.uniform(), 1.6);
         const double f = 2600 + rng.uniform() * 3400;

@@ -90,6 +90,22 @@ Wave towelDryLoop() {
     return w;
 }
 
+Wave hennaDrawingLoop() {
+    // The cone's paste gliding over skin: a soft, low, papery whisper that eases in small waves, as
+    // a hand squeezes the cone, with a few tiny wet ticks. Quiet, so it sits under the music.
+    const int n = loopLength(2.0);
+    Wave w = periodicNoise(n, 601);
+    biquadCircular(w, FilterKind::BandPass, 1100, 0.9);
+    biquadCircular(w, FilterKind::LowPass, 2600, 0.7);
+    Wave body = periodicNoise(n, 602);
+    biquadCircular(body, FilterKind::LowPass, 420, 0.7);
+    mixInto(w, body, 0, 0.5, true);
+    strokes(w, 5, 0.55, 0.45, 1.2);
+    sprinkle(w, 14, 603, 900, 1600, 0.8, 0.03, 0.01, 0.06);
+    normalize(w, 0.22);
+    return w;
+}
+
 Wave steamLoop() {
     const int n = loopLength(4.0);
     Wave w = periodicNoise(n, 501);

@@ -12,6 +12,7 @@ Wave soapFoamLoop();   // soft foamy rubbing with tiny bubbles
 Wave maskCreamLoop();  // creamy brush strokes
 Wave towelDryLoop();   // a towel patting and rubbing
 Wave steamLoop();       // a soft steam hiss that swells
+Wave hennaDrawingLoop();  // the henna cone's soft whisper over skin
 
 // A length in samples close to `seconds` that is a whole number of MP3 frames.
 int loopLength(double seconds);

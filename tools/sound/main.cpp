@@ -1,10 +1,13 @@
 // Writes every sound effect, tool loop and the background tune as MP3.
+#include "app/effect_variants.h"
 #include "tools/kit/output.h"
 #include "tools/sound/effects.h"
 #include "tools/sound/loops.h"
 #include "tools/sound/mp3.h"
 #include "tools/sound/music.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace {
@@ -15,9 +18,22 @@ void writeAll(kit::AssetWriter& out, std::initializer_list<std::pair<const char*
     for (const auto& [name, make] : sounds) out.write(name, snd::encodeMp3(make()));
 }
 
+// The effects the game plays in several recordings, each recording from its number.
+using VariantMaker = snd::Wave (*)(int variant);
+
+void writeVariants(kit::AssetWriter& out, std::initializer_list<std::pair<const char*, VariantMaker>> sounds) {
+    for (const auto& [name, make] : sounds) {
+        const EffectVariants* effect = nullptr;
+        for (const EffectVariants& e : kEffectVariants)
+            if (std::string(e.name) == name) effect = &e;
+        if (!effect) throw std::runtime_error(std::string("no recordings listed for ") + name);
+        for (int k = 1; k <= effect->count; ++k) out.write(variantFile(*effect, k), snd::encodeMp3(make(k)));
+    }
+}
+
 void effects(kit::AssetWriter& out) {
+    writeVariants(out, {{"tap.mp3", snd::tapEffect}, {"object_tap_sparkle.mp3", snd::sparkleEffect}});
     writeAll(out, {
-                       {"tap.mp3", snd::tapEffect},
                        {"tap_sound.mp3", snd::tapSoundEffect},
                        {"button_sound.mp3", snd::buttonSoundEffect},
                        {"button_tap.mp3", snd::buttonTapEffect},
@@ -27,7 +43,7 @@ void effects(kit::AssetWriter& out) {
                        {"cucumber.mp3", snd::cucumberEffect},
                        {"chat.mp3", snd::chatEffect},
                        {"title.mp3", snd::titleEffect},
-                       {"object_tap_sparkle.mp3", snd::sparkleEffect},
+                       {"mehndi_chime.mp3", snd::drawnChimeEffect},
                    });
 }
 
@@ -38,10 +54,17 @@ void loops(kit::AssetWriter& out) {
                        {"applying_mask.mp3", snd::maskCreamLoop},
                        {"p1_bubble on face.mp3", snd::towelDryLoop},
                        {"p3_steam face.mp3", snd::steamLoop},
+                       {"mehndi_drawing.mp3", snd::hennaDrawingLoop},
                    });
 }
 
-void music(kit::AssetWriter& out) { out.write("Indian_Bg_Music.mp3", snd::encodeMp3(snd::backgroundMusic(), 112)); }
+// The tune holds nothing above 9 kHz, so half the sample rate carries all of it: two minutes in
+// 0.5 MB of the bytes the page starts with, at 32 kbit/s on average (an averaged stream keeps the
+// info frame that lets the players loop it without a gap).
+void music(kit::AssetWriter& out) {
+    out.write("Indian_Bg_Music.mp3", snd::encodeMp3(snd::halveRateCircular(snd::backgroundMusic()), 32, snd::kRate / 2,
+                                                    snd::Bitrate::Average));
+}
 
 }  // namespace
 

@@ -9,15 +9,20 @@
 
 namespace snd {
 
-std::string encodeMp3(const Wave& w, int kbps) {
+std::string encodeMp3(const Wave& w, int kbps, int rate, Bitrate mode) {
     lame_t gf = lame_init();
     if (!gf) throw std::runtime_error("lame: cannot start encoder");
-    lame_set_in_samplerate(gf, kRate);
-    lame_set_out_samplerate(gf, kRate);
+    lame_set_in_samplerate(gf, rate);
+    lame_set_out_samplerate(gf, rate);
     lame_set_num_channels(gf, 1);
     lame_set_mode(gf, MONO);
-    lame_set_VBR(gf, vbr_off);
-    lame_set_brate(gf, kbps);
+    if (mode == Bitrate::Constant) {
+        lame_set_VBR(gf, vbr_off);
+        lame_set_brate(gf, kbps);
+    } else {
+        lame_set_VBR(gf, vbr_abr);
+        lame_set_VBR_mean_bitrate_kbps(gf, kbps);
+    }
     lame_set_quality(gf, 2);
     lame_set_bWriteVbrTag(gf, 1);
     lame_set_write_id3tag_automatic(gf, 0);

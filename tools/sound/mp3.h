@@ -6,9 +6,14 @@
 
 namespace snd {
 
-// Encodes mono 44.1 kHz samples (clamped to -1..1) as constant-bitrate MP3 with
-// a LAME info frame (encoder delay and padding, for gapless looping decoders) and
-// no ID3 tag.
-std::string encodeMp3(const Wave& w, int kbps = 96);
+// How the bits are spent: the same in every frame, or on average over the stream. LAME writes its
+// info frame (encoder delay and padding) at the stream's own bitrate when constant and leaves it
+// out where that frame is too small to hold it (below 56 kbit/s mono at 44.1 kHz); an averaged
+// stream always carries it.
+enum class Bitrate { Constant, Average };
+
+// Encodes mono samples at `rate` (clamped to -1..1) as MP3 with a LAME info frame (encoder delay
+// and padding, which gapless decoders trim, so loops join) and no ID3 tag.
+std::string encodeMp3(const Wave& w, int kbps = 96, int rate = kRate, Bitrate mode = Bitrate::Constant);
 
 }  // namespace snd

@@ -157,6 +157,15 @@ void biquadCircular(Wave& w, FilterKind kind, double freq, double q) {
     for (auto& v : w) v = static_cast<float>(s.step(k, v));
 }
 
+Wave halveRateCircular(Wave w) {
+    // Two passes make a fourth-order slope, well down by the new Nyquist frequency (11 kHz).
+    biquadCircular(w, FilterKind::LowPass, 8500, 0.54);
+    biquadCircular(w, FilterKind::LowPass, 8500, 1.31);
+    Wave half(w.size() / 2);
+    for (size_t i = 0; i < half.size(); ++i) half[i] = w[2 * i];
+    return half;
+}
+
 void fade(Wave& w, double in, double out) {
     const int ni = samples(in), no = samples(out);
     const int n = static_cast<int>(w.size());

@@ -46,6 +46,10 @@ void biquad(Wave& w, FilterKind kind, double freq, double q);
 // The same filter run over a period-long circular signal, so the result loops.
 void biquadCircular(Wave& w, FilterKind kind, double freq, double q);
 
+// Every second sample of a loop, after a circular low-pass that keeps what the halved rate cannot
+// carry out of it: the loop at 22.05 kHz, still joining its own start.
+Wave halveRateCircular(Wave w);
+
 // Multiplies by an attack/release envelope (seconds).
 void fade(Wave& w, double in, double out);
 // A small room reverb (comb and all-pass filters); circular for loops.

@@ -113,9 +113,9 @@ Mix_Chunk* SdlAudio::chunk(const std::string& file) {
     return c;
 }
 
-int SdlAudio::playEffect(const std::string& file, bool loop) {
-    const int id = state_.playEffect(file, loop);
-    if (Mix_Chunk* c = chunk(file)) {
+int SdlAudio::playEffect(const std::string& file, bool loop, EffectIds ids) {
+    const int id = state_.playEffect(file, loop, ids);
+    if (Mix_Chunk* c = chunk(state_.lastEffectFile())) {
         const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
         if (channel >= 0) {
             Mix_Volume(channel, mixerVolume(state_.getEffectsVolume()));

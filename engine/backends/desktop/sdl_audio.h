@@ -26,7 +26,7 @@ public:
     void setBackgroundMusicVolume(float volume) override;
     float getBackgroundMusicVolume() const override { return state_.getBackgroundMusicVolume(); }
 
-    int playEffect(const std::string& file, bool loop) override;
+    int playEffect(const std::string& file, bool loop, EffectIds ids) override;
     void stopEffect(int id) override;
     void pauseAllEffects() override;
     void resumeAllEffects() override;

@@ -144,9 +144,9 @@ void WebAudio::setBackgroundMusicVolume(float volume) {
     audioVolume(1, state_.getBackgroundMusicVolume());
 }
 
-int WebAudio::playEffect(const std::string& file, bool loop) {
-    const int id = state_.playEffect(file, loop);
-    const std::string path = pathOf(file);
+int WebAudio::playEffect(const std::string& file, bool loop, EffectIds ids) {
+    const int id = state_.playEffect(file, loop, ids);
+    const std::string path = pathOf(state_.lastEffectFile());
     if (!path.empty()) audioPlayEffect(id, path.c_str(), loop);
     return id;
 }
