@@ -16,7 +16,7 @@ inline constexpr PictureRun kFirstLoadingPictures[] = {
 // The title screen.
 inline constexpr PictureRun kTitlePictures[] = {
     {"mainbg.png"}, {"ad-icon_olvo.png"}, {"moreapp.png"}, {"title.png"}, {"play.png"},
-    {"Common_Channel_Button.png"}, {"sound.png"}, {"musicon.png"}, {"Girl.png"},
+    {"Common_Channel_Button.png"}, {"sound.png"}, {"musicon.png"}, {"Girl.png"}, {"album_button.png"},
 };
 
 // The stage picker.
@@ -95,7 +95,7 @@ inline constexpr PictureRun kHandMahendiPictures[] = {
     {"mahendi_bg.png"}, {"mahendi_Hand_shadow.png"}, {"mahendi_Hand.png"}, {"hand_mahendi1.png"},
     {"mahendi_usecone.png"}, {"brush.png"}, {"Mackup_PanleDown.png"}, {"mahendi_LegButton.png"}, {"Spa_Panel.png"},
     {"Spa_Next.png"}, {"Spa_Prev.png"}, {"mahend_Hand_Thumb#.png", 1, 10}, {"mahendi_Cone_Thumb.png"},
-    {"Inidication_hand.png"},
+    {"Inidication_hand.png"}, {"camera_button.png"},
 };
 
 // The leg mehndi.
@@ -104,6 +104,20 @@ inline constexpr PictureRun kLagMahendiPictures[] = {
     {"mahendi_bg.png"}, {"Leg_Shadow.png"}, {"MahendiLeg.png"}, {"Leg_mahendi1.png"}, {"mahendi_usecone.png"},
     {"brush.png"}, {"Mackup_PanleDown.png"}, {"mahendi_HandButton.png"}, {"Spa_Panel.png"}, {"Spa_Next.png"},
     {"Spa_Prev.png"}, {"Leg_mahendiThumb#.png", 1, 10}, {"mahendi_Cone_Thumb.png"}, {"Inidication_hand.png"},
+    {"camera_button.png"},
+};
+
+// The finale's own pictures; the bride and the limbs beside her are the stages' (their packs have come
+// by the time a mehndi half opens the finale).
+inline constexpr PictureRun kFinalePictures[] = {
+    {"finale_backdrop.png"}, {"keep_button.png"}, {"finale_back.png"}, {"album_frame.png"},
+    {"finale_confetti#.png", 1, 6},
+};
+
+// The album of kept pictures.
+inline constexpr PictureRun kAlbumPictures[] = {
+    {"album_backdrop.png"}, {"finale_back.png"}, {"album_frame.png"}, {"album_bin.png"}, {"album_yes.png"},
+    {"album_no.png"}, {"camera_button.png"},
 };
 
 }  // namespace screenPictures

@@ -29,6 +29,7 @@ bool MehndiHalf::init() {
     buildLimb();
     buildTools();
     buildPanel();
+    buildCamera();
     nextPair_ = 1;
     shownPair_ = 1;
     SetThumb();
@@ -112,5 +113,6 @@ void MehndiHalf::buildPanel() {
 
 void MehndiHalf::MoveToNext() {
     platform::analytics::logEvent(half_.stage ? stageRowOf(*half_.stage).analytics.endEvent : half_.names.endEvent);
+    keepHenna();
     replaceSceneWith(half_.next);
 }

@@ -4,6 +4,7 @@
 #include "tools/sound/loops.h"
 #include "tools/sound/mp3.h"
 #include "tools/sound/music.h"
+#include "tools/sound/sting.h"
 
 #include <utility>
 
@@ -28,6 +29,7 @@ void effects(kit::AssetWriter& out) {
                        {"chat.mp3", snd::chatEffect},
                        {"title.mp3", snd::titleEffect},
                        {"object_tap_sparkle.mp3", snd::sparkleEffect},
+                       {"finale_sting.mp3", snd::finaleSting},
                    });
 }
 
