@@ -107,17 +107,21 @@ inline constexpr PictureRun kLagMahendiPictures[] = {
     {"camera_button.png"},
 };
 
-// The finale's own pictures; the bride and the limbs beside her are the stages' (their packs have come
-// by the time a mehndi half opens the finale).
+// The finale: its own pictures, the bride's layers of a fresh look and the limbs beside her, plain
+// (the web page keeps the stages' pictures in those stages' packs, cmake/web_stage_packs.py).
 inline constexpr PictureRun kFinalePictures[] = {
     {"finale_backdrop.png"}, {"keep_button.png"}, {"finale_back.png"}, {"album_frame.png"},
-    {"finale_confetti#.png", 1, 6},
+    {"finale_confetti#.png", 1, 6}, {"Mackup_Use_Hair_Back6.png"}, {"dressup_Type1_Dress1.png"},
+    {"dressupEye_back.png"}, {"dressup_eyeBall11.png"}, {"dressup_face.png"}, {"dressup_eyeliner11.png"},
+    {"dressup_eyeshadow1.png"}, {"dressup_eyelasshes11.png"}, {"dressup_eyebrow11.png"}, {"dressup_Bindi11.png"},
+    {"dressup_Blusher1.png"}, {"dressup_lips11.png"}, {"dressup_necklace11.png"}, {"dressup_hair_front10.png"},
+    {"dressup_earring11.png"}, {"dressup_nosering11.png"}, {"dressup_tika11.png"}, {"mahendi_Hand.png"},
+    {"mahendi_Hand_shadow.png"}, {"MahendiLeg.png"}, {"Leg_Shadow.png"},
 };
 
 // The album of kept pictures.
 inline constexpr PictureRun kAlbumPictures[] = {
-    {"album_backdrop.png"}, {"finale_back.png"}, {"album_frame.png"}, {"album_bin.png"}, {"album_yes.png"},
-    {"album_no.png"}, {"camera_button.png"},
+    {"album_backdrop.png"}, {"finale_back.png"}, {"camera_button.png"},
 };
 
 }  // namespace screenPictures

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/album_store.h"
+#include "engine/math/rect.h"
 #include "engine/render/png_writer.h"
 #include "stages/finale/finale_layout.h"
 #include "stages/mehndi/mehndi_layout.h"
@@ -44,6 +45,17 @@ double distance(const Colour& a, const Colour& b) {
     double d = 0;
     for (size_t c = 0; c < 3; ++c) d = std::max(d, std::abs(a[c] - b[c]));
     return d;
+}
+
+// Whether every quarter of the 20-unit cell at (x, y) is skin (red well above blue), not the pink
+// room behind the limb nor the limb's outline.
+bool isSkin(const eng::Texture& shot, double x, double y) {
+    for (double qy : {0.0, 10.0})
+        for (double qx : {0.0, 10.0}) {
+            const Colour q = meanColour(shot, x + qx, y + qy, x + qx + 10, y + qy + 10);
+            if (q[0] - q[2] < 75 || q[0] < 150) return false;
+        }
+    return true;
 }
 
 void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
@@ -85,10 +97,8 @@ TEST(Keepsake, ThePictureKeptShowsTheDressAndTheDrawnHennaAndTheAlbumShowsIt) {
 
     const auto kept = shotPixels::load(album / AlbumStore::fileName(31));
     const auto dressed = shotPixels::load(dir / "dressed.png");
-    const auto handStart = shotPixels::load(dir / "hand_start.png");
-    const auto handDrawn = shotPixels::load(dir / "hand_fingers.png");
     const auto grid = shotPixels::load(dir / "album.png");
-    ASSERT_TRUE(kept && dressed && handStart && handDrawn && grid);
+    ASSERT_TRUE(kept && dressed && grid);
     const double k = double(kept->width()) / 768;  // kept pixels a design unit
 
     // The skirt, where dress-up showed it, moved and scaled as the finale stands the bride.
@@ -104,24 +114,46 @@ TEST(Keepsake, ThePictureKeptShowsTheDressAndTheDrawnHennaAndTheAlbumShowsIt) {
             << "the dress at " << x << "," << y;
     }
 
-    // The hand: the cells of the fingers that the drawing changed show the drawn henna on its card
-    // (below them, the shot of the hand also holds the cone and the hint hand).
-    const mehndiLayout::Look& hand = mehndiLayout::kHandLook;
-    const double left = hand.limbAt.x - hand.limbSize.width / 2, bottom = 650;
-    int drawnCells = 0, shownCells = 0;
-    for (double y = bottom; y + 20 <= hand.limbAt.y + hand.limbSize.height / 2; y += 20)
-        for (double x = left; x + 20 <= left + hand.limbSize.width; x += 20) {
-            const Colour before = meanColour(*handStart, x, y, x + 20, y + 20);
-            const Colour after = meanColour(*handDrawn, x, y, x + 20, y + 20);
-            if (distance(before, after) < 20) continue;
-            ++drawnCells;
-            const double s = kHandCard.scale;
-            const double cx = kHandCard.at.x + (x - hand.limbAt.x) * s, cy = kHandCard.at.y + (y - hand.limbAt.y) * s;
-            const Colour card = meanColour(*kept, cx * k, cy * k, (cx + 20 * s) * k, (cy + 20 * s) * k);
-            shownCells += distance(card, after) < distance(card, before);
-        }
-    EXPECT_GE(drawnCells, 10);
-    EXPECT_GE(shownCells, drawnCells * 8 / 10);
+    // Each limb's card: the cells that the drawing changed show the henna as drawn, and the bare skin
+    // stays bare where the design was not drawn (the card is not the whole design). Each limb's
+    // region leaves out where its shots also hold the cone and the hint hand.
+    struct Limb {
+        const char* name;
+        const mehndiLayout::Look& look;
+        HennaCard card;
+        const char* before;
+        const char* after;
+        eng::Rect region;
+    };
+    const Limb limbs[] = {
+        {"hand", mehndiLayout::kHandLook, kHandCard, "hand_start.png", "hand_fingers.png", {152, 650, 460, 200}},
+        {"leg", mehndiLayout::kLegLook, kLegCard, "leg_start.png", "leg_drawn.png", {60, 720, 370, 240}},
+    };
+    for (const Limb& limb : limbs) {
+        const auto start = shotPixels::load(dir / limb.before);
+        const auto drawn = shotPixels::load(dir / limb.after);
+        ASSERT_TRUE(start && drawn);
+        int drawnCells = 0, shownCells = 0, bareCells = 0, bareShown = 0;
+        for (double y = limb.region.minY(); y + 20 <= limb.region.maxY(); y += 20)
+            for (double x = limb.region.minX(); x + 20 <= limb.region.maxX(); x += 20) {
+                const Colour before = meanColour(*start, x, y, x + 20, y + 20);
+                const Colour after = meanColour(*drawn, x, y, x + 20, y + 20);
+                const double s = limb.card.scale;
+                const double cx = limb.card.at.x + (x - limb.look.limbAt.x) * s, cy = limb.card.at.y + (y - limb.look.limbAt.y) * s;
+                const Colour card = meanColour(*kept, cx * k, cy * k, (cx + 20 * s) * k, (cy + 20 * s) * k);
+                if (distance(before, after) >= 20) {
+                    ++drawnCells;
+                    shownCells += distance(card, after) < distance(card, before);
+                } else if (isSkin(*drawn, x, y)) {  // bare skin, not the room behind the limb
+                    ++bareCells;
+                    bareShown += distance(card, after) < 25;
+                }
+            }
+        EXPECT_GE(drawnCells, 10) << limb.name;
+        EXPECT_GE(shownCells, drawnCells * 8 / 10) << limb.name;
+        EXPECT_GE(bareCells, 10) << limb.name;
+        EXPECT_GE(bareShown, bareCells * 9 / 10) << limb.name;
+    }
 
     // The grid's first cell holds the kept picture (its mean colour), not the page behind it.
     const Colour whole = meanColour(*kept, 0, 0, kept->width(), kept->height());
