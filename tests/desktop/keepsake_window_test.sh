@@ -14,7 +14,6 @@ echo 'XDG_PICTURES_DIR="$HOME/Bilder"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
 
 SDL_AUDIODRIVER=dummy "$bride" --fullscreen --data "$work/data" --log "$work/log.txt" --seed 3 >"$work/out.txt" 2>&1 &
 game_pid=$!
-trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null' EXIT
 
 wait_for() {  # wait_for PATTERN SECONDS
   for _ in $(seq $(( $2 * 10 ))); do grep -q "$1" "$work/log.txt" 2>/dev/null && return 0; sleep 0.1; done
