@@ -178,9 +178,8 @@ void Finale::keepPicture() {
     keepButton_->setScale(f_.m);
     keepButton_->setOpacity(opacity::kDisabled);
 
-    // The whole window for the platform's copy; the album's fits its box, keeping the shape.
-    const eng::Ptr<eng::Texture> whole = drawNodes({picture_}, win_, int(win_.width), int(win_.height));
-    if (whole) offerKeptPicture(eng::encodePng(*whole));
+    // The album's picture fits its box, keeping the shape; the platform's copy is the whole window,
+    // handed over once the album has its own (the web page then saves the album to the browser).
     const float fit = std::min({1.0f, kAlbumPicture.width / win_.width, kAlbumPicture.height / win_.height});
     const eng::Ptr<eng::Texture> small =
         drawNodes({picture_}, win_, std::max(1, int(std::lround(win_.width * fit))), std::max(1, int(std::lround(win_.height * fit))));
@@ -189,6 +188,8 @@ void Finale::keepPicture() {
         small ? AlbumStore::ofDataFolder().keep(eng::encodePng(*small), error) : std::nullopt;
     if (kept) eng::debugLog("album kept %s", kept->file.c_str());
     else eng::debugLog("album cannot keep the picture: %s", error.c_str());
+    const eng::Ptr<eng::Texture> whole = drawNodes({picture_}, win_, int(win_.width), int(win_.height));
+    if (whole) offerKeptPicture(eng::encodePng(*whole));
 
     // A camera's flash over the screen, outside the picture.
     eng::LayerColor* flash = eng::LayerColor::create({255, 255, 255, 255});
