@@ -56,8 +56,9 @@ bool MainScreen::init() {
     chrome::applySoundSwitches();
     queueIdleAnimations();
     reset();
-    // Play opens the stage picker on the first stage; the loading screen follows any stage.
-    preloadPicturesOf({Route::Level, Route::Spa, Route::StageLoading});
+    // Play opens the stage picker on the first stage; the loading screen follows any stage; the
+    // album is a button away.
+    preloadPicturesOf({Route::Level, Route::Spa, Route::StageLoading, Route::Album});
 
     registerListeners(/*swallowTouches=*/true);
     return true;

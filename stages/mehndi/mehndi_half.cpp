@@ -35,8 +35,8 @@ bool MehndiHalf::init() {
     SetThumb();
 
     hint_.build(this, kHintHandZ);
-    // The other half is one button away.
-    preloadPicturesOf({half_.next});
+    // The other half and the finale are one button away.
+    preloadPicturesOf({half_.next, Route::Finale});
 
     registerListeners(/*swallowTouches=*/true);
     return true;
