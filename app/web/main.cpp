@@ -3,6 +3,7 @@
 // to replay (?script=URL), for tests; the event log then goes to the console.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -63,7 +64,7 @@ EM_JS(double, pagePackProgress, (const char* pack), {
 // clang-format on
 
 // The data packs, as the build names them: the front end's (which the title and all after it need)
-// and the stages' (the two mehndi stages share theirs).
+// and the stages' (the two mehndi stages share theirs; the finale needs dress-up's too).
 float packProgress(Route route) {
     switch (route) {
         case Route::Title: return float(pagePackProgress("front"));
@@ -72,6 +73,8 @@ float packProgress(Route route) {
         case Route::Dressup: return float(pagePackProgress("dressup"));
         case Route::HandMahendi:
         case Route::Lag_Mahendi: return float(pagePackProgress("mehndi"));
+        // The finale shows the dress-up's bride beside the mehndi's limbs.
+        case Route::Finale: return std::min(float(pagePackProgress("dressup")), float(pagePackProgress("mehndi")));
         default: return 1;
     }
 }

@@ -1,6 +1,7 @@
 // The camera button that opens the finale, and the picture of the limb each half leaves for it.
 #include "app/henna_snapshots.h"
 #include "app/node_picture.h"
+#include "app/route_data.h"
 #include "engine/core/sprite.h"
 #include "engine/render/render_texture.h"
 #include "engine/services/audio.h"
@@ -14,6 +15,9 @@ void MehndiHalf::buildCamera() {
 
 bool MehndiHalf::tapCamera(eng::Vec2 point) {
     if (!isHit(camera_, point) || !isTouchOn()) return false;
+    // Where the pictures come apart (the web page's packs), the finale waits until the dress-up's and
+    // the mehndi's have all come: the camera takes the tap and does nothing before.
+    if (routeDataProgress(Route::Finale) < 1) return true;
     eng::Audio::instance().playEffect("tap.mp3");
     setTouchOff();
     keepHenna();

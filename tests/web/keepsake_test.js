@@ -101,7 +101,12 @@ async function main() {
     for (let i = 0; i < 3; ++i) { await tap(662.54, 190); await sleep(900); }
     await step("the mehndi on the stage picker", 384, 700, / scene HandMahendi$/, 30000);
     await sleep(1000);
-    await step("the camera", 62, 478, / scene Finale$/);
+    // The camera waits for the dress-up's pack as well as the mehndi's: tapped until the finale opens.
+    for (let tries = 0; tries < 20 && !log.some((line) => / scene Finale$/.test(line)); ++tries) {
+      await tap(62, 478);
+      await waitFor(/ scene Finale$/, 1000);
+    }
+    if (!log.some((line) => / scene Finale$/.test(line))) throw new Error("the camera did not open the finale");
     await sleep(1000);
     await step("keep", 660, 120, / log album kept keepsake-000001\.png$/);
 
