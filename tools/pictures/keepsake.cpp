@@ -162,7 +162,7 @@ void confetti(AssetWriter& out) {
 void keepsake(AssetWriter& out) {
     const Rgba teal = hex(0x20a8a0), magenta = hex(0xe8398f), coral = hex(0xff6a5a), green = hex(0x3cc04a);
     roundButton(96, hex(0x3aa8ee), cameraIcon).save(out, "camera_button.png");
-    roundButton(110, hex(0x9a5ae0), albumIcon).save(out, "album_button.png");
+    roundButton(110, hex(0x3cc04a), albumIcon).save(out, "album_button.png");  // no other green on the title
     roundButton(150, magenta, keepIcon).save(out, "keep_button.png");
     roundButton(110, teal, [](cairo_t* c, double x, double y, double s) { arrowIcon(c, x, y, s, false); })
         .save(out, "finale_back.png");
