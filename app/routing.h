@@ -22,6 +22,8 @@ enum class Route {
     Dressup,
     HandMahendi,
     Lag_Mahendi,
+    Finale,         // the bride revealed, from either mehndi half
+    Album,          // the kept pictures, from the title
 };
 
 using SceneFactory = eng::Scene* (*)();

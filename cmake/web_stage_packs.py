@@ -15,12 +15,13 @@ import os
 import re
 import struct
 
-# Generator group prefixes and picture table names, by pack.
+# Generator group prefixes and picture table names, by pack. The finale, which only the mehndi
+# opens, shows the dress-up's bride and the mehndi's limbs from those stages' packs.
 STAGES = {
     'spa': (['spa_'], ['kSpaPictures']),
     'makeup': (['makeup_'], ['kMackupPictures']),
-    'dressup': (['dressup_'], ['kDressupPictures']),
-    'mehndi': (['mehndi_'], ['kHandMahendiPictures', 'kLagMahendiPictures']),
+    'dressup': (['dressup_'], ['kDressupPictures', 'kFinalePictures']),
+    'mehndi': (['mehndi_'], ['kHandMahendiPictures', 'kLagMahendiPictures', 'kFinalePictures']),
 }
 
 

@@ -4,12 +4,14 @@
 #include "app/stage_table.h"
 #include "game/screen_pictures.h"
 #include "game/stage_rows.h"
+#include "screens/album_screen.h"
 #include "screens/exit_pop_up_ad_view.h"
 #include "screens/level_screen.h"
 #include "screens/loading_screen_complete.h"
 #include "screens/loding_screen_zeltrix.h"
 #include "screens/main_screen.h"
 #include "stages/dressup/dressup.h"
+#include "stages/finale/finale.h"
 #include "stages/makeup/mackup.h"
 #include "stages/mehndi/hand_mahendi.h"
 #include "stages/spa/spa.h"
@@ -29,6 +31,8 @@ constexpr RouteEntry kRoutes[] = {
     {Route::Dressup, &Dressup::createScene, kDressupPictures},
     {Route::HandMahendi, &HandMahendi::createScene, kHandMahendiPictures},
     {Route::Lag_Mahendi, &Lag_Mahendi::createScene, kLagMahendiPictures},
+    {Route::Finale, &Finale::createScene, kFinalePictures},
+    {Route::Album, &AlbumScreen::createScene, kAlbumPictures},
 };
 
 eng::Node* makeExitPopUp() { return Exit_PopUp_Ad_View::create(); }

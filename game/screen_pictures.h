@@ -16,7 +16,7 @@ inline constexpr PictureRun kFirstLoadingPictures[] = {
 // The title screen.
 inline constexpr PictureRun kTitlePictures[] = {
     {"mainbg.png"}, {"ad-icon_olvo.png"}, {"moreapp.png"}, {"title.png"}, {"play.png"},
-    {"Common_Channel_Button.png"}, {"sound.png"}, {"musicon.png"}, {"Girl.png"},
+    {"Common_Channel_Button.png"}, {"sound.png"}, {"musicon.png"}, {"Girl.png"}, {"album_button.png"},
 };
 
 // The stage picker.
@@ -96,7 +96,7 @@ inline constexpr PictureRun kHandMahendiPictures[] = {
     {"mahendi_bg.png"}, {"mahendi_Hand_shadow.png"}, {"mahendi_Hand.png"}, {"hand_mahendi1.png"},
     {"mahendi_usecone.png"}, {"brush.png"}, {"Mackup_PanleDown.png"}, {"mahendi_LegButton.png"}, {"Spa_Panel.png"},
     {"Spa_Next.png"}, {"Spa_Prev.png"}, {"mahend_Hand_Thumb#.png", 1, 10}, {"mahendi_Cone_Thumb.png"},
-    {"Inidication_hand.png"},
+    {"Inidication_hand.png"}, {"camera_button.png"},
 };
 
 // The leg mehndi.
@@ -105,6 +105,24 @@ inline constexpr PictureRun kLagMahendiPictures[] = {
     {"mahendi_bg.png"}, {"Leg_Shadow.png"}, {"MahendiLeg.png"}, {"Leg_mahendi1.png"}, {"mahendi_usecone.png"},
     {"brush.png"}, {"Mackup_PanleDown.png"}, {"mahendi_HandButton.png"}, {"Spa_Panel.png"}, {"Spa_Next.png"},
     {"Spa_Prev.png"}, {"Leg_mahendiThumb#.png", 1, 10}, {"mahendi_Cone_Thumb.png"}, {"Inidication_hand.png"},
+    {"camera_button.png"},
+};
+
+// The finale: its own pictures, the bride's layers of a fresh look and the limbs beside her, plain
+// (the web page keeps the stages' pictures in those stages' packs, cmake/web_stage_packs.py).
+inline constexpr PictureRun kFinalePictures[] = {
+    {"finale_backdrop.png"}, {"keep_button.png"}, {"finale_back.png"}, {"album_frame.png"},
+    {"finale_confetti#.png", 1, 6}, {"Mackup_Use_Hair_Back6.png"}, {"dressup_Type1_Dress1.png"},
+    {"dressupEye_back.png"}, {"dressup_eyeBall11.png"}, {"dressup_face.png"}, {"dressup_eyeliner11.png"},
+    {"dressup_eyeshadow1.png"}, {"dressup_eyelasshes11.png"}, {"dressup_eyebrow11.png"}, {"dressup_Bindi11.png"},
+    {"dressup_Blusher1.png"}, {"dressup_lips11.png"}, {"dressup_necklace11.png"}, {"dressup_hair_front10.png"},
+    {"dressup_earring11.png"}, {"dressup_nosering11.png"}, {"dressup_tika11.png"}, {"mahendi_Hand.png"},
+    {"mahendi_Hand_shadow.png"}, {"MahendiLeg.png"}, {"Leg_Shadow.png"},
+};
+
+// The album of kept pictures.
+inline constexpr PictureRun kAlbumPictures[] = {
+    {"album_backdrop.png"}, {"finale_back.png"}, {"camera_button.png"},
 };
 
 }  // namespace screenPictures

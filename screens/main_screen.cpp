@@ -1,5 +1,6 @@
 #include "screens/main_screen.h"
 
+#include "app/henna_snapshots.h"
 #include "app/motions.h"
 #include "app/picture_preload.h"
 #include "app/routing.h"
@@ -37,7 +38,10 @@ eng::RepeatForever* swing(float left, float right) {
 
 eng::Scene* MainScreen::createScene() { return createSceneWithLayer<MainScreen>(); }
 
-void MainScreen::reset() { resetSavedLook(); }
+void MainScreen::reset() {
+    resetSavedLook();
+    clearHennaSnapshots();
+}
 
 bool MainScreen::init() {
     if (!eng::Layer::init()) return false;
@@ -52,8 +56,9 @@ bool MainScreen::init() {
     chrome::applySoundSwitches();
     queueIdleAnimations();
     reset();
-    // Play opens the stage picker on the first stage; the loading screen follows any stage.
-    preloadPicturesOf({Route::Level, Route::Spa, Route::StageLoading});
+    // Play opens the stage picker on the first stage; the loading screen follows any stage; the
+    // album is a button away.
+    preloadPicturesOf({Route::Level, Route::Spa, Route::StageLoading, Route::Album});
 
     registerListeners(/*swallowTouches=*/true);
     return true;
@@ -107,6 +112,12 @@ void MainScreen::buildItems() {
     musicButton_->setScale(1.1f * sx, 1.1f * sy);
     addChild(musicButton_);
 
+    // Bottom left, below the switches, where the title has nothing else.
+    albumButton_ = eng::Sprite::create("album_button.png");
+    albumButton_->setPosition(78 * sx, 84 * sy);
+    albumButton_->setScale(sx, sy);
+    addChild(albumButton_);
+
     bride_ = eng::SkeletonAnimation::createWithJsonFile("Girl.json", "Girl.atlas", 1);
     bride_->setPosition(538.27f, -1050);
     bride_->setScale(sx, sy);
@@ -126,6 +137,12 @@ bool MainScreen::onTouchBegan(eng::Touch* touch) {
     const eng::Vec2 p = takeTouchPoint(touch);
     auto& audio = eng::Audio::instance();
 
+    if (isHit(albumButton_, p) && isTouchOn()) {
+        audio.playEffect("tap.mp3");
+        setTouchOff();
+        replaceSceneWith(Route::Album);
+        return true;
+    }
     if (isHit(channelButton_, p)) {
         platform::analytics::logEvent("MainScreenYoutubeClick");
         audio.playEffect("chat.mp3");

@@ -1,6 +1,7 @@
 #pragma once
 // The title screen: the bride idles, the title swings, sound and music can be switched, play opens
-// the level screen. Building it resets the saved look, so every visit starts a fresh bride.
+// the level screen, the album button the kept pictures. Building it resets the saved look, so every
+// visit starts a fresh bride.
 #include "app/screen_factors.h"
 #include "app/screen_layer.h"
 
@@ -39,5 +40,6 @@ private:
     eng::Sprite* channelButton_ = nullptr;
     eng::Sprite* soundButton_ = nullptr;
     eng::Sprite* musicButton_ = nullptr;
+    eng::Sprite* albumButton_ = nullptr;  // the kept pictures
     eng::SkeletonAnimation* bride_ = nullptr;
 };

@@ -8,9 +8,11 @@
 
 #include "app/app_delegate.h"
 #include "app/desktop/picture_folder.h"
+#include "app/kept_picture_sink.h"
 #include "engine/director/director.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/render_frame.h"
+#include "engine/services/atomic_file.h"
 #include "engine/services/event_log.h"
 #include "engine/services/fixed_clock.h"
 
@@ -53,7 +55,10 @@ DesktopGame::DesktopGame(eng::SdlWindow& window, DesktopHost& host, AppDelegate&
     sink.quit = [this] { quit_ = true; };
     input_ = std::make_unique<eng::SdlInput>(window_, std::move(sink));
     resize();
+    setKeptPictureSink([this](const std::string& png) { keepPicture(png); });
 }
+
+DesktopGame::~DesktopGame() { setKeptPictureSink({}); }
 
 void DesktopGame::deliver(const QueuedInput& in) {
     auto& events = eng::Director::instance().eventDispatcher();
@@ -139,6 +144,20 @@ void DesktopGame::savePicture() {
     } else {
         std::fprintf(stderr, "bride: cannot save a picture in %s\n", folder.string().c_str());
     }
+    std::fflush(stdout);
+}
+
+void DesktopGame::keepPicture(const std::string& png) {
+    // Beside the F12 pictures, written as the album's are: whole or not at all.
+    const std::filesystem::path folder = pictureFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::filesystem::path path = newPicturePath(folder);
+    std::string error;
+    if (!png.empty() && eng::replaceFileAtomically(path.string(), png, error))
+        std::printf("bride: kept a picture of the bride in %s\n", path.string().c_str());
+    else
+        std::fprintf(stderr, "bride: cannot keep a picture in %s: %s\n", folder.string().c_str(), error.c_str());
     std::fflush(stdout);
 }
 

@@ -14,12 +14,15 @@
 #include "engine/render/damage_tracker.h"
 #include "engine/render/render_target.h"
 
+#include <string>
+
 class AppDelegate;
 
 class DesktopGame {
 public:
     // The recorder, when given, is open and has its header written.
     DesktopGame(eng::SdlWindow& window, DesktopHost& host, AppDelegate& app, eng::ScriptRecorder* recorder);
+    ~DesktopGame();
     // Runs until the game ends itself or the window is closed.
     void run();
 
@@ -29,6 +32,8 @@ private:
     void draw();
     void resize();
     void savePicture();
+    // A picture kept from the finale: a copy into the pictures folder, beside the F12 pictures.
+    void keepPicture(const std::string& png);
     bool idle() const;
 
     eng::SdlWindow& window_;

@@ -3,6 +3,7 @@
 // to replay (?script=URL), for tests; the event log then goes to the console.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "app/app_delegate.h"
+#include "app/kept_picture_sink.h"
 #include "app/route_data.h"
 #include "app/sim/script.h"
 #include "app/sim/sim_host.h"
@@ -50,6 +52,11 @@ EM_JS(char*, pageText, (const char* name), {
 });
 EM_JS(void, pageNotice, (const char* text), { if (Module.brideNotice) Module.brideNotice(UTF8ToString(text)); });
 EM_JS(void, pageLogLine, (const char* text), { console.log("bride| " + UTF8ToString(text)); });
+// A picture kept from the finale, offered as the page can: the share sheet where the browser shares
+// files, else a download. The bytes are copied out of the program's memory at once.
+EM_JS(void, pageOfferPicture, (const unsigned char* bytes, int size), {
+    if (Module.brideOfferPicture) Module.brideOfferPicture(HEAPU8.slice(bytes, bytes + size));
+});
 // How much of a stage's pack the page has (index.html loads them); a page without packs has all.
 EM_JS(double, pagePackProgress, (const char* pack), {
     return Module.bridePackProgress ? Module.bridePackProgress(UTF8ToString(pack)) : 1;
@@ -57,7 +64,7 @@ EM_JS(double, pagePackProgress, (const char* pack), {
 // clang-format on
 
 // The data packs, as the build names them: the front end's (which the title and all after it need)
-// and the stages' (the two mehndi stages share theirs).
+// and the stages' (the two mehndi stages share theirs; the finale needs dress-up's too).
 float packProgress(Route route) {
     switch (route) {
         case Route::Title: return float(pagePackProgress("front"));
@@ -66,6 +73,8 @@ float packProgress(Route route) {
         case Route::Dressup: return float(pagePackProgress("dressup"));
         case Route::HandMahendi:
         case Route::Lag_Mahendi: return float(pagePackProgress("mehndi"));
+        // The finale shows the dress-up's bride beside the mehndi's limbs.
+        case Route::Finale: return std::min(float(pagePackProgress("dressup")), float(pagePackProgress("mehndi")));
         default: return 1;
     }
 }
@@ -96,7 +105,14 @@ void launch() {
     Session& s = *session;
     eng::SettingsStore::instance().setFolder(s.dataFolder);
     eng::FileLookup::instance().setWritablePath(s.dataFolder);
-    if (!s.script) eng::SettingsStore::instance().setFlushListener(&eng::saveBrowserStorage);
+    if (!s.script) {
+        eng::SettingsStore::instance().setFlushListener(&eng::saveBrowserStorage);
+        // The album lives in the saved folder too: a kept picture goes to IndexedDB at once.
+        setKeptPictureSink([](const std::string& png) {
+            eng::saveBrowserStorage();
+            pageOfferPicture(reinterpret_cast<const unsigned char*>(png.data()), int(png.size()));
+        });
+    }
 
     installGameRoutes();
     setRouteDataProgress(&packProgress);

@@ -10,4 +10,8 @@ namespace eng {
 // line to stderr and returns false.
 bool writePng(const Texture& texture, const std::string& path);
 
+// The same PNG as writePng writes, as the bytes of a whole file; empty for an empty picture or when
+// it cannot be encoded.
+std::string encodePng(const Texture& texture);
+
 }  // namespace eng

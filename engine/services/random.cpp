@@ -19,9 +19,11 @@ Random& Random::instance() {
 Random& Random::stream(RandomStream which) {
     static Random brideLife(static_cast<uint64_t>(RandomStream::BrideLife));
     static Random soundVariant(static_cast<uint64_t>(RandomStream::SoundVariant));
+    static Random finale(static_cast<uint64_t>(RandomStream::Finale));
     switch (which) {
         case RandomStream::BrideLife: return brideLife;
         case RandomStream::SoundVariant: return soundVariant;
+        case RandomStream::Finale: return finale;
     }
     return brideLife;
 }
@@ -30,6 +32,7 @@ void Random::seedEveryStream(uint64_t value) {
     instance().seed(value);
     stream(RandomStream::BrideLife).seed(value);
     stream(RandomStream::SoundVariant).seed(value);
+    stream(RandomStream::Finale).seed(value);
 }
 
 Random::Random(uint64_t sequence) : sequence_(sequence), generator_(kDefaultSeed, sequence) {}

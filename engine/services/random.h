@@ -16,6 +16,7 @@ namespace eng {
 enum class RandomStream : uint64_t {
     BrideLife = 101,     // blinks, breaths and reactions of the stage brides
     SoundVariant = 102,  // which recording of an effect plays
+    Finale = 103,        // the finale's confetti
 };
 
 class Random {

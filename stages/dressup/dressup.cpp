@@ -12,6 +12,7 @@
 #include "engine/core/sprite.h"
 #include "engine/director/director.h"
 #include "engine/services/settings_store.h"
+#include "stages/dressup/dressed_bride.h"
 #include "stages/kit/stage_frame.h"
 #include "widgets/scroll_layer.h"
 
@@ -60,11 +61,7 @@ bool Dressup::init() {
     return true;
 }
 
-void Dressup::Init_variable() {
-    auto& store = eng::SettingsStore::instance();
-    for (const LookRow& row : kSavedLook)
-        if (row.itemCount > 0) look_[size_t(row.part)] = store.getIntegerForKey(row.key, row.dressupDefault);
-}
+void Dressup::Init_variable() { look_ = savedBrideLook(); }
 
 eng::Sprite* Dressup::addSprite(const std::string& picture, eng::Vec2 position, int zOrder, eng::Node* parent) {
     eng::Sprite* sprite = eng::Sprite::create(picture);
@@ -151,49 +148,8 @@ void Dressup::buildScrollers() {
     scrollers_[kDressSet1]->setToPage(1);
 }
 
-eng::Sprite* Dressup::addBrideLayer(const std::string& picture, const BrideLayer& layer) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setPosition(layer.position);
-    sprite->setScale(f_.m);
-    characterLayer_->addChild(sprite, layer.z);
-    return sprite;
-}
-
 void Dressup::buildBride() {
-    const auto saved = [this](LookPart part) { return look_[size_t(part)]; };
-    const auto faceLayer = [&](LookPart part, const BrideLayer& at) {
-        addBrideLayer(pictureName(lookRow(part).dressupLayer, saved(part)), at);
-    };
-    // A part brushed on in makeup is unset (0) until brushed: its first picture then, hidden.
-    const auto brushedLayer = [&](LookPart part, const BrideLayer& at) {
-        const int value = saved(part);
-        addBrideLayer(pictureName(lookRow(part).dressupLayer, value < 1 ? 1 : value), at)->setVisible(value >= 1);
-    };
-    const auto categoryLayer = [&](int category, const BrideLayer& at) {
-        layers_[size_t(category)] = addBrideLayer(pictureName(kCategories[category].layerPattern, saved(kCategories[category].part)), at);
-    };
-
-    const int hair = saved(LookPart::Hair);
-    const bool back = hasBackHair(hair);
-    backHair_ = addBrideLayer(back ? pictureName(kBackHairPattern, hair) : kHiddenBackHair, kBackHair);
-    backHair_->setScale(f_.sx, f_.sy);
-    backHair_->setVisible(back);
-    categoryLayer(DressType == 2 ? kDressSet2 : kDressSet1, kDress);
-    layers_[kDressSet1] = layers_[kDressSet2] = layers_[DressType == 2 ? kDressSet2 : kDressSet1];
-    addBrideLayer("dressupEye_back.png", kEyeBacking);
-    faceLayer(LookPart::EyeLens, kEyeLens);
-    addBrideLayer("dressup_face.png", kFace);
-    faceLayer(LookPart::EyeLiner, kEyeLiner);
-    brushedLayer(LookPart::EyeShadow, kEyeShadow);
-    faceLayer(LookPart::EyeLash, kEyeLash);
-    faceLayer(LookPart::EyeBrow, kEyeBrow);
-    categoryLayer(kBindi, kBindiLayer);
-    brushedLayer(LookPart::Blush, kBlush);
-    faceLayer(LookPart::Lipstick, kLips);
-    categoryLayer(kNecklace, kNecklaceLayer);
-    categoryLayer(kHair, kFrontHair);
-    categoryLayer(kEarring, kEarringLayer);
-    categoryLayer(kNoseRing, kNoseRingLayer);
-    categoryLayer(kTikka, kTikkaLayer);
+    const DressedBride bride = addDressedBride(characterLayer_, look_, f_);
+    layers_ = bride.layers;
+    backHair_ = bride.backHair;
 }
-

@@ -64,7 +64,6 @@ private:
     void buildScrollers();
     void buildBride();
     eng::Sprite* addSprite(const std::string& picture, eng::Vec2 position, int zOrder, eng::Node* parent);
-    eng::Sprite* addBrideLayer(const std::string& picture, const dressupLayout::BrideLayer& layer);
 
     // --- touches, column and pages (dressup_panels.cpp) ---
     void turnPage(eng::Sprite* arrow, eng::Sprite* other, bool forward);

@@ -14,6 +14,7 @@ using namespace mehndiLayout;
 bool MehndiHalf::onTouchBegan(eng::Touch* touch) {
     const eng::Vec2 point = takeTouchPoint(touch);
     panelPoint_ = panel_->convertToNodeSpace(eng::Director::instance().convertToGL(touch->getLocationInView()));
+    if (tapCamera(point)) return true;
 
     if (cone_->isVisible() && isHit(cone_, point)) {
         stopHint();

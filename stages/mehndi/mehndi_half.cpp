@@ -29,13 +29,14 @@ bool MehndiHalf::init() {
     buildLimb();
     buildTools();
     buildPanel();
+    buildCamera();
     nextPair_ = 1;
     shownPair_ = 1;
     SetThumb();
 
     hint_.build(this, kHintHandZ);
-    // The other half is one button away.
-    preloadPicturesOf({half_.next});
+    // The other half and the finale are one button away.
+    preloadPicturesOf({half_.next, Route::Finale});
 
     registerListeners(/*swallowTouches=*/true);
     return true;
@@ -112,5 +113,6 @@ void MehndiHalf::buildPanel() {
 
 void MehndiHalf::MoveToNext() {
     platform::analytics::logEvent(half_.stage ? stageRowOf(*half_.stage).analytics.endEvent : half_.names.endEvent);
+    keepHenna();
     replaceSceneWith(half_.next);
 }

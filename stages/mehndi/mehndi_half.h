@@ -9,7 +9,8 @@
 //
 // mehndi_half.cpp builds the stage; mehndi_panel.cpp pages the designs and folds the panel;
 // mehndi_drawing.cpp picks designs, takes the cone and draws with it; mehndi_feedback.h is what the
-// drawing sounds and looks like.
+// drawing sounds and looks like; mehndi_camera.cpp leaves the henna as drawn for the finale, which
+// the camera button opens.
 #include <array>
 
 #include "app/screen_factors.h"
@@ -71,6 +72,11 @@ private:
     void stillMarker(int design);
     eng::Sprite* thumb(int design) const { return thumbs_[design - 1]; }
 
+    // --- camera (mehndi_camera.cpp) ---
+    void buildCamera();
+    bool tapCamera(eng::Vec2 point);
+    void keepHenna();
+
     // --- drawing (mehndi_drawing.cpp) ---
     void pickDesign(int design, eng::Vec2 at);
     void drawAlong(stageKit::Segment move);
@@ -97,6 +103,7 @@ private:
 
     eng::Sprite* toggle_ = nullptr;  // tag 1 while the panel is folded away
     eng::Sprite* swapButton_ = nullptr;
+    eng::Sprite* camera_ = nullptr;
     eng::Layer* panel_ = nullptr;
     eng::Sprite* backdrop_ = nullptr;
     eng::Sprite* nextArrow_ = nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "stages/finale/finale_layout.h"
 #include "tests/monkey/place_entry.h"
 #include "tests/monkey/stage_table.h"
 #include "tests/screens/support/screen_scripts.h"
@@ -99,6 +100,16 @@ inline std::vector<StagePlace> mehndiPlaces() {
     };
 }
 
+// The finale, from the hand's camera, and the album, from the title's album button after a keep.
+inline std::vector<StagePlace> keepsakePlaces() {
+    using namespace mehndiScripts;
+    const std::string toFinale = tap(finaleLayout::kCameraButton) + "wait 1.0\n";
+    return {
+        {"Finale", "Finale", stageEntry(stageNamed("HandMahendi")).squeezed(toFinale), true},
+        {"Album", "AlbumScreen", Entry().squeezed(scriptToTitle() + "tap 78 84\nwait 0.5\n"), true},
+    };
+}
+
 inline std::vector<StagePlace> stagePlaces() {
     using namespace screenScripts;
     std::vector<StagePlace> rows = {
@@ -113,7 +124,7 @@ inline std::vector<StagePlace> stagePlaces() {
         rows.push_back({name + " settings panel", name, stageEntry(stage).squeezed(std::string(kGear) + kPanelSettles), true});
         rows.push_back({name + " exit pop-up", name, stageEntry(stage).squeezed("key back\nwait 0.6\n"), false});
     }
-    for (auto more : {spaPlaces(), makeupPlaces(), dressupPlaces(), mehndiPlaces()})
+    for (auto more : {spaPlaces(), makeupPlaces(), dressupPlaces(), mehndiPlaces(), keepsakePlaces()})
         rows.insert(rows.end(), more.begin(), more.end());
     return rows;
 }

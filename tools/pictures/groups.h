@@ -11,5 +11,6 @@ void titles(kit::AssetWriter& out);       // game logos and the loading caption 
 void levels(kit::AssetWriter& out);       // stage cards and their captions
 void popup(kit::AssetWriter& out);        // the exit pop-up and its buttons
 void hints(kit::AssetWriter& out);        // pointing hand, done button, icon-ad frame
+void keepsake(kit::AssetWriter& out);     // finale and album: buttons, backdrops, confetti
 
 }  // namespace art

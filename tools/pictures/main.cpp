@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     return kit::runGroups(argc, argv,
                            {{"backgrounds", art::backgrounds}, {"buttons", art::buttons}, {"bars", art::bars},
                             {"titles", art::titles}, {"levels", art::levels}, {"popup", art::popup},
-                            {"hints", art::hints},
+                            {"hints", art::hints}, {"keepsake", art::keepsake},
                             {"spa_face", art::spaFace}, {"spa_blemishes", art::spaBlemishes},
                             {"spa_masks", art::spaMasks}, {"spa_tools", art::spaTools}, {"spa_panel", art::spaPanel},
                             {"spa_scene", art::spaScene}, {"makeup_face", art::makeupFace},

@@ -5,6 +5,7 @@
 #include "tools/sound/loops.h"
 #include "tools/sound/mp3.h"
 #include "tools/sound/music.h"
+#include "tools/sound/sting.h"
 
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,7 @@ void effects(kit::AssetWriter& out) {
                        {"chat.mp3", snd::chatEffect},
                        {"title.mp3", snd::titleEffect},
                        {"mehndi_chime.mp3", snd::drawnChimeEffect},
+                       {"finale_sting.mp3", snd::finaleSting},
                    });
 }
 
