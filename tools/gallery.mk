@@ -1,6 +1,6 @@
-# Contact sheet of every generated picture: build/gallery.png
-gallery: configure ## build/gallery.png, a contact sheet of every generated picture
-	@ninja -C $(BUILD) -j $(JOBS) gallery
+# Contact sheet of every generated picture: build/gallery.png, and the look sheets beside it
+gallery: configure ## build/gallery.png, a contact sheet of every generated picture, and build/looks_*.png
+	@ninja -C $(BUILD) -j $(JOBS) gallery look_sheets
 	@echo "wrote $(BUILD)/gallery.png"
 .PHONY: gallery
 
