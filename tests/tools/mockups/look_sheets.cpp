@@ -100,9 +100,11 @@ bool writeLookSheets(const std::string& dir) {
     PictureCache pictures;
     bool ok = true;
     {
-        // Hair: the makeup bride's head and shoulders above, the dress-up bride's the same size below.
+        // Hair: the makeup bride's head and shoulders above, the dress-up bride's the same size below,
+        // and beneath them the close-up again with long earrings and a chained nose ring, which the
+        // buns and flowers must leave clear.
         const int styles = ml::kHairDefault;
-        Sheet sheet(styles, 2, 240, 300);
+        Sheet sheet(styles, 3, 240, 300);
         // The same part of the model in both: the dress-up head is the model at a third of its size.
         const Crop makeup{90, 150, 620, 775};
         const double s = full_length::kHeadFrame.scale;
@@ -112,6 +114,8 @@ bool writeLookSheets(const std::string& dir) {
             const BrideLook look = with(kResetLook, &BrideLook::hair, n);
             sheet.cell(n - 1, makeup, [&](cairo_t* cr) { drawMakeupBride(cr, pictures, 0, look); });
             sheet.cell(styles + n - 1, dressup, [&](cairo_t* cr) { drawDressupBride(cr, pictures, look); });
+            const BrideLook jewels = with(with(look, &BrideLook::earring, 7), &BrideLook::nose, 10);
+            sheet.cell(2 * styles + n - 1, makeup, [&](cairo_t* cr) { drawMakeupBride(cr, pictures, 0, jewels); });
         }
         ok &= sheet.save(dir + "/looks_hair.png");
     }
