@@ -121,8 +121,9 @@ void lidArea(cairo_t* cr, const Pen& p, double ex, double out, double reach, dou
     cairo_new_sub_path(cr);
     p.move(cr, ex - out * (42 + grow), kEyeY - 2);
     p.curve(cr, ex - out * 22, kEyeY + 26, ex + out * 22, kEyeY + 26, ex + out * (40 + grow * 0.5), kEyeY);
-    p.curve(cr, ex + out * (50 + grow), kEyeY + 6, ex + out * (58 + grow), kEyeY + 14, ex + out * (56 + grow), top - 14);
-    p.curve(cr, ex + out * 44, top, ex - out * 10, top + 4, ex - out * (38 + grow), top - 12);
+    // A tapered wing past the outer corner, then the soft arch under the brow.
+    p.curve(cr, ex + out * (48 + grow), kEyeY + 4, ex + out * (54 + grow), kEyeY + 10, ex + out * (56 + grow), kEyeY + 18);
+    p.curve(cr, ex + out * (46 + grow), top + 2, ex - out * 10, top + 6, ex - out * (38 + grow), top - 12);
     p.curve(cr, ex - out * (46 + grow), top - 22, ex - out * (46 + grow), kEyeY + 8, ex - out * (42 + grow), kEyeY - 2);
     cairo_close_path(cr);
 }
@@ -143,7 +144,8 @@ void drawShadow(cairo_t* cr, const Pen& p, const ShadowLook& look) {
             cairo_pattern_destroy(g);
             cairo_restore(cr);
         };
-        lid(5, 0.35);
+        lid(9, 0.18);
+        lid(5, 0.3);
         lid(0, 0.92);
         softSpot(cr, p, ex + out * 34, kEyeY + 26, 26, 18, kit::withAlpha(kit::darker(look.colour, 0.2), 0.75));
         softSpot(cr, p, ex - out * 4, kEyeY + 32, 22, 10, kit::withAlpha(look.shimmer, 0.7));
