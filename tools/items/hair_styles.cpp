@@ -1,7 +1,8 @@
 // Hairstyles on the bride model. Every style keeps her long hair down the back (it is part of the
-// body picture) and changes what frames the face: the parting and fringe, a raised crown, buns at
-// the nape, braids or open waves over the shoulders, flowers; two styles add volume behind the
-// shoulders, drawn as a separate piece that lies behind the body.
+// body picture) and changes what frames the face: the parting and fringe, a raised crown, buns
+// behind the ears, braids or open waves over the shoulders, flowers; two styles add volume behind
+// the shoulders, drawn as a separate piece that lies behind the body. Both stages draw these same
+// styles, the dress-up bride through a smaller pen.
 #include "tools/items/look_drawing.h"
 #include "tools/items/pen_paint.h"
 #include "tools/kit/ornaments.h"

@@ -25,7 +25,7 @@ namespace {
 
 const HairLook kHairRows[] = {
     {},
-    {P::Centre, B::Right, 0, false, false, false, F::Gajra, kJasmine, kSheen},      // low side bun with jasmine
+    {P::Centre, B::Right, 0, false, false, false, F::Gajra, kJasmine, kSheen},      // side bun behind the ear, jasmine
     {P::Left, B::None, 1, false, false, false, F::Braid, kRose, kBlueSheen},       // side braid with roses
     {P::Centre, B::None, 0, true, false, false, F::None, kJasmine, kWarmSheen},    // open waves
     {P::Centre, B::None, 2, false, true, false, F::Roses, kMarigold, kSheen},      // puff and two braids
