@@ -300,23 +300,19 @@ void hairSheen(cairo_t* cr, const Pen& p, double x0, double y0, double xm, doubl
     cairo_restore(cr);
 }
 
+// The hair behind the head. Above the temples it stays inside the outline of every style's crown,
+// so a picture cut off above the forehead and an uncut one show the same head of hair.
 void drawHairBack(cairo_t* cr, const Pen& p) {
     filled(cr, p, kHair, [&](cairo_t* c) {
         cairo_new_sub_path(c);
-        p.move(c, 385, 900);
-        p.curve(c, 560, 900, 615, 760, 600, 600);
+        p.move(c, 385, 880);
+        p.curve(c, 540, 882, 604, 760, 600, 600);
         p.curve(c, 592, 460, 610, 330, 560, 250);
         p.line(c, 210, 250);
         p.curve(c, 160, 330, 178, 460, 170, 600);
-        p.curve(c, 155, 760, 210, 900, 385, 900);
+        p.curve(c, 166, 760, 230, 882, 385, 880);
         cairo_close_path(c);
     });
-    // A gajra of white flowers around the bun line.
-    for (int i = 0; i < 7; ++i) {
-        const double a = kPi * (0.15 + 0.7 * i / 6.0);
-        const double x = 385 + std::cos(a) * 215, y = 640 + std::sin(a) * 250;
-        filled(cr, p, kit::radial(pal::white, pal::cream), [&](cairo_t* c) { p.ellipse(c, x, y, 12, 12); }, 2.5);
-    }
 }
 
 void hairFrontPath(cairo_t* cr, const Pen& p) {
@@ -693,6 +689,10 @@ void addAreaPath(cairo_t* cr, const Pen& pen, Area area) {
             break;
         case Area::Lips: lipsPath(cr, pen); break;
         case Area::HairFront: hairFrontPath(cr, pen); break;
+        case Area::Ears:
+            earPath(cr, pen, -1);
+            earPath(cr, pen, 1);
+            break;
     }
 }
 

@@ -72,6 +72,7 @@ enum class Area {
     Eyes,       // both eye openings
     Lips,       // the mouth
     HairFront,  // the hair that lies over the forehead and temples
+    Ears,       // both ears
 };
 // Adds the area's sub-paths to the current path of `cr`.
 void addAreaPath(cairo_t* cr, const Pen& pen, Area area);

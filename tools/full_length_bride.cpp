@@ -31,12 +31,14 @@ void drawBehindFace(cairo_t* cr, const Pen& pen) {
     cairo_save(cr);
     cairo_push_group(cr);
     bride::drawPart(cr, headPen(pen), bride::Part::HairBack);
-    // The shoulders and the blouse stand in front of the hair.
+    // The shoulders and the blouse stand in front of the hair: each cut on its own, as their outlines
+    // overlap and run opposite ways.
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
     cairo_new_path(cr);
     torsoPath(cr, up);
+    cairo_fill(cr);
     blousePath(cr, up);
-    cairo_set_source_rgba(cr, 0, 0, 0, 1);
     cairo_fill(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);

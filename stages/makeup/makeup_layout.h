@@ -264,12 +264,13 @@ inline constexpr int kStarZ = 200;
 inline constexpr int kNecklaceStarZ = 20;
 // Where the hair's stars fly and its sparkle bursts.
 inline constexpr eng::Vec2 kHairSparkle{370, 770};
-// The nose ring's stars go this far in from the left edge of its layer, level with its centre.
-inline constexpr float kNoseRingSparkleDx = 40;
+// The nose ring's stars go this far in from the left edge of its layer, level with its centre: to
+// the ring (the layer reaches far to the right, for the chain to the hair behind the ear).
+inline constexpr float kNoseRingSparkleDx = 76;
 // The earring's two trails go this far in from each side of its layer, at its top edge.
 inline constexpr float kEarringSparkleDx = 60;
 // The necklace's stars go to its pendant, this far below the layer's anchor.
-inline constexpr float kNecklaceSparkleDrop = 170;
+inline constexpr float kNecklaceSparkleDrop = 65;
 // Draw order of a category's sparkle, by category number (row 0 unused).
 inline constexpr int kSparkleZ[kCategoryCount + 1] = {0, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000,
                                                       100, 100, 100, 10, 100};

@@ -1,11 +1,13 @@
 #include "tests/tools/stage_pictures.h"
 
+#include "stages/makeup/makeup_layout.h"
 #include "tests/tools/asset_files.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace assetTest {
 
@@ -47,6 +49,22 @@ int alphaAt(cairo_surface_t* pic, const Placed& at, double x, double y) {
     uint32_t v;
     std::memcpy(&v, cairo_image_surface_get_data(pic) + py * cairo_image_surface_get_stride(pic) + px * 4, 4);
     return static_cast<int>(v >> 24);
+}
+
+double opaqueTop(cairo_surface_t* pic, const Placed& at, double x0, double x1) {
+    const int h = cairo_image_surface_get_height(pic);
+    const double top = at.y + (1 - at.ay) * h * at.scale;
+    for (int row = 0; row < h; ++row) {
+        const double y = top - (row + 0.5) * at.scale;
+        for (double x = x0 + 0.5; x < x1; x += 1)
+            if (alphaAt(pic, at, x, y) > 128) return y;
+    }
+    return -std::numeric_limits<double>::infinity();
+}
+
+Placed makeupToolPanel() {
+    namespace ml = makeupLayout;
+    return {"Spa_Panel.png", ml::kToolTray.x, ml::kToolTray.y + ml::kToolPanelY};
 }
 
 void drawPlaced(cairo_t* stage, cairo_surface_t* pic, const Placed& at) {

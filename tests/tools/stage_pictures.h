@@ -35,6 +35,13 @@ struct Placed {
 // Alpha (0..255) of picture `pic` placed as `at`, at stage point (x, y); 0 outside it.
 int alphaAt(cairo_surface_t* pic, const Placed& at, double x, double y);
 
+// The highest stage y at which the placed picture is more than half opaque anywhere between x0 and
+// x1 (stage units, sampled every unit); -infinity where it is clear all along.
+double opaqueTop(cairo_surface_t* pic, const Placed& at, double x0, double x1);
+
+// The makeup stage's tool panel ("Spa_Panel.png") where it rests while shown.
+Placed makeupToolPanel();
+
 // Draws the placed picture onto a stage-sized surface.
 void drawPlaced(cairo_t* stage, cairo_surface_t* pic, const Placed& at);
 // Draws it onto stage `column` of a sheet of stages side by side, clipped to that stage.

@@ -114,13 +114,41 @@ void drawLashes(cairo_t* cr, const Pen& p, const LashLook& look) {
     });
 }
 
+// The lid from the lash line up to under the brow, a little past the outer corner: the eyeshadow's
+// shape, `grow` units larger all round for its soft rim.
+void lidArea(cairo_t* cr, const Pen& p, double ex, double out, double reach, double grow) {
+    const double top = kEyeY + 36 + 12 * reach + grow;
+    cairo_new_sub_path(cr);
+    p.move(cr, ex - out * (42 + grow), kEyeY - 2);
+    p.curve(cr, ex - out * 22, kEyeY + 26, ex + out * 22, kEyeY + 26, ex + out * (40 + grow * 0.5), kEyeY);
+    // A tapered wing past the outer corner, then the soft arch under the brow.
+    p.curve(cr, ex + out * (48 + grow), kEyeY + 4, ex + out * (54 + grow), kEyeY + 10, ex + out * (56 + grow), kEyeY + 18);
+    p.curve(cr, ex + out * (46 + grow), top + 2, ex - out * 10, top + 6, ex - out * (38 + grow), top - 12);
+    p.curve(cr, ex - out * (46 + grow), top - 22, ex - out * (46 + grow), kEyeY + 8, ex - out * (42 + grow), kEyeY - 2);
+    cairo_close_path(cr);
+}
+
 void drawShadow(cairo_t* cr, const Pen& p, const ShadowLook& look) {
     cairo_push_group(cr);
     bothEyes([&](double ex, double out) {
-        const double lift = 20 * look.reach;
-        softSpot(cr, p, ex + out * 6, kEyeY + 24, 54, 14 + lift, kit::withAlpha(look.colour, 0.9));
-        softSpot(cr, p, ex + out * 26, kEyeY + 22, 30, 12 + lift * 0.6, kit::withAlpha(kit::darker(look.colour, 0.15), 0.7));
-        softSpot(cr, p, ex - out * 8, kEyeY + 30, 22, 9, kit::withAlpha(look.shimmer, 0.6));
+        // Strongest along the lashes, fading towards the brow; a soft rim round it.
+        auto lid = [&](double grow, double alpha) {
+            cairo_save(cr);
+            cairo_new_path(cr);
+            lidArea(cr, p, ex, out, look.reach, grow);
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, p.py(kEyeY + 20), 0, p.py(kEyeY + 50 + 12 * look.reach));
+            cairo_pattern_add_color_stop_rgba(g, 0, look.colour.r, look.colour.g, look.colour.b, alpha);
+            cairo_pattern_add_color_stop_rgba(g, 1, look.colour.r, look.colour.g, look.colour.b, alpha * 0.45);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+            cairo_restore(cr);
+        };
+        lid(9, 0.18);
+        lid(5, 0.3);
+        lid(0, 0.92);
+        softSpot(cr, p, ex + out * 34, kEyeY + 26, 26, 18, kit::withAlpha(kit::darker(look.colour, 0.2), 0.75));
+        softSpot(cr, p, ex - out * 4, kEyeY + 32, 22, 10, kit::withAlpha(look.shimmer, 0.7));
         // Glitter specks over the lid.
         for (int i = 0; i < 7; ++i) {
             const double x = ex + out * (-26 + i * 9), y = kEyeY + 30 + 7 * std::sin(i * 1.7);

@@ -1,7 +1,8 @@
 // Hairstyles on the bride model. Every style keeps her long hair down the back (it is part of the
-// body picture) and changes what frames the face: the parting and fringe, a raised crown, buns at
-// the nape, braids or open waves over the shoulders, flowers; two styles add volume behind the
-// shoulders, drawn as a separate piece that lies behind the body.
+// body picture) and changes what frames the face: the parting and fringe, a raised crown, buns
+// behind the ears, braids or open waves over the shoulders, flowers; two styles add volume behind
+// the shoulders, drawn as a separate piece that lies behind the body. Both stages draw these same
+// styles, the dress-up bride through a smaller pen.
 #include "tools/items/look_drawing.h"
 #include "tools/items/pen_paint.h"
 #include "tools/kit/ornaments.h"
@@ -159,8 +160,12 @@ void crown(cairo_t* cr, const Pen& p, const Look& h) {
     });
 }
 
+// Where a side bun sits: behind the ear (the ear is cut out in front of it) and above the lobe, so
+// an earring hangs clear beneath it.
+constexpr double kBunDx = 196, kBunY = 650, kBunR = 39;
+
 void bun(cairo_t* cr, const Pen& p, const Look& h, double side) {
-    const double x = kMid + side * 182, y = 452, r = 46;
+    const double x = kMid + side * kBunDx, y = kBunY, r = kBunR;
     filled(cr, p, hairFill(), [&](cairo_t* c) { p.ellipse(c, x, y, r, r * 0.92); });
     // Coiled strands, and the light on the upper side of the coil.
     for (int i = 0; i < 5; ++i)
@@ -174,13 +179,13 @@ void bun(cairo_t* cr, const Pen& p, const Look& h, double side) {
             cairo_arc(c, p.px(x), p.py(y), p.len(r * (0.55 + i * 0.2)), 3.5, 4.9);
         });
     if (h.flowers == Look::Flowers::Gajra)
-        for (int i = 0; i < 14; ++i) {
-            const double a = i * 2 * kPi / 14;
-            jasmine(cr, p, x + std::cos(a) * (r + 2), y + std::sin(a) * (r * 0.92 + 2), 7, h.flower);
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * 2 * kPi / 12;
+            jasmine(cr, p, x + std::cos(a) * (r + 1), y + std::sin(a) * (r * 0.92 + 1), 6.5, h.flower);
         }
     if (h.flowers == Look::Flowers::Roses) {
-        rose(cr, p, x + side * 8, y + r * 0.7, 15, h.flower);
-        rose(cr, p, x - side * 22, y + r * 0.5, 12, h.flower);
+        rose(cr, p, x + side * 12, y + r * 0.6, 14, h.flower);
+        rose(cr, p, x + side * 2, y + r * 0.95, 11, h.flower);
     }
 }
 
@@ -270,20 +275,24 @@ void waves(cairo_t* cr, const Pen& p, const Look& h, double side) {
     cairo_restore(cr);
 }
 
+// The volume behind the shoulders. Its top follows the round of the head under the crown, so no
+// corner shows beside it; it widens in soft waves from the temples down.
 void backVolume(cairo_t* cr, const Pen& p, const Look& h) {
     std::vector<kit::Point> pts;
-    for (int i = 0; i <= 12; ++i) {  // the right side, top to bottom, in soft waves
+    pts.push_back({kMid, 872});
+    pts.push_back({kMid + 120, 858});
+    for (int i = 1; i <= 12; ++i) {  // the right side, top to bottom, in soft waves
         const double y = 860 - i * 62;
         pts.push_back({kMid + 200 + i * 6 + 22 * std::sin(i * 1.1), y});
     }
     pts.push_back({kMid + 150, 40});
     pts.push_back({kMid, 80});
     pts.push_back({kMid - 150, 40});
-    for (int i = 12; i >= 0; --i) {
+    for (int i = 12; i >= 1; --i) {
         const double y = 860 - i * 62;
         pts.push_back({kMid - 200 - i * 6 - 22 * std::sin(i * 1.1 + 0.5), y});
     }
-    pts.push_back({kMid, 878});
+    pts.push_back({kMid - 120, 858});
     filled(cr, p, hairFill(), [&](cairo_t* c) { smoothPath(c, p, pts); });
     for (double side : {-1.0, 1.0})
         wavyStrand(cr, p, kit::withAlpha(h.sheen, 0.6), 8, kMid + side * 232, 760, kMid + side * 262, 140, 16, side);
@@ -292,11 +301,7 @@ void backVolume(cairo_t* cr, const Pen& p, const Look& h) {
 void flowers(cairo_t* cr, const Pen& p, const Look& h) {
     using F = Look::Flowers;
     switch (h.flowers) {
-        case F::Gajra:
-            if (h.bun != Look::Bun::None) break;  // the bun wears it
-            // A string of jasmine hanging behind the right ear.
-            for (int i = 0; i < 11; ++i) jasmine(cr, p, 566 + 10 * std::sin(i * 0.9), 780 - i * 26, 8, h.flower);
-            break;
+        case F::Gajra: break;  // worn behind the ear or round the bun, drawn with what hangs beside the face
         case F::Roses:
             rose(cr, p, 520, 800, 19, h.flower);
             rose(cr, p, 552, 762, 15, h.flower);
@@ -333,6 +338,9 @@ void drawHair(cairo_t* cr, const Pen& p, const HairLook& h, bool backPiece) {
     if (h.bun == Look::Bun::Right || h.bun == Look::Bun::Both) bun(cr, p, h, 1);
     if (h.braids >= 1) braid(cr, p, h, 1);
     if (h.braids >= 2) braid(cr, p, h, -1);
+    // Without a bun, a string of jasmine hangs behind the right ear, clear of it and of the earring.
+    if (h.flowers == Look::Flowers::Gajra && h.bun == Look::Bun::None)
+        for (int i = 0; i < 8; ++i) jasmine(cr, p, 592 + 4 * std::sin(i * 0.9), 742 - i * 24, 7.5, h.flower);
     cutFace(cr, p);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);

@@ -25,7 +25,7 @@ namespace {
 
 const HairLook kHairRows[] = {
     {},
-    {P::Centre, B::Right, 0, false, false, false, F::Gajra, kJasmine, kSheen},      // low side bun with jasmine
+    {P::Centre, B::Right, 0, false, false, false, F::Gajra, kJasmine, kSheen},      // side bun behind the ear, jasmine
     {P::Left, B::None, 1, false, false, false, F::Braid, kRose, kBlueSheen},       // side braid with roses
     {P::Centre, B::None, 0, true, false, false, F::None, kJasmine, kWarmSheen},    // open waves
     {P::Centre, B::None, 2, false, true, false, F::Roses, kMarigold, kSheen},      // puff and two braids
@@ -63,9 +63,10 @@ const LashLook kLashRows[] = {
 
 const ShadowLook kShadowRows[] = {
     {},
-    {hex(0xe0a838), hex(0xfff0a0), 0.85}, {hex(0xe87aa0), hex(0xffd8e8), 0.75}, {hex(0x8e1f38), hex(0xff90a8), 0.8},
+    // Gold (warmed towards marigold), pink and copper: paler ones of these hues vanish on her skin.
+    {kit::mix(pal::gold, pal::marigold, 0.4), hex(0xfff4b0), 0.85}, {pal::pink, hex(0xffe0ee), 0.75},     {hex(0x8e1f38), hex(0xff90a8), 0.8},
     {hex(0xd62a8a), hex(0xffa8dc), 0.85}, {hex(0x1f9e6a), hex(0xa8ffd8), 0.75}, {hex(0xa8642a), hex(0xffc888), 0.85},
-    {hex(0xf0a070), hex(0xffe4c8), 0.75}, {hex(0x8a4fd8), hex(0xe4c8ff), 0.85}, {hex(0xd0203a), hex(0xffb8a8), 0.75},
+    {pal::henna, hex(0xffc8a0), 0.75},    {hex(0x8a4fd8), hex(0xe4c8ff), 0.85}, {hex(0xd0203a), hex(0xffb8a8), 0.75},
     {hex(0x2bb3b1), hex(0xc8fff8), 0.8},
     {hex(0xc98a5e), hex(0xe0a77a), 0},  // none: never drawn
 };

@@ -17,14 +17,20 @@ using bride::Pen;
 constexpr double kPi = std::numbers::pi;
 const Rgba kPearl = kit::hex(0xfff4e8);
 
-// Where the ring goes through the nostril on the bride's left side (viewer's right).
+// Where the ring goes through the nostril on the bride's left side (viewer's right), and where a
+// stud sits on the wing of that nostril.
 constexpr double kNostrilX = 412, kNostrilY = 552;
+constexpr double kNostrilWingX = 404, kNostrilWingY = 551;
+// Where a nose chain is pinned into the hair, behind the right ear.
+constexpr double kChainHookX = 583, kChainHookY = 612;
 // Ear lobes (viewer's left, right), where earrings hang from.
 constexpr double kLobeY = 572;
 constexpr double kLobeX[2] = {228, 542};
 // The tikka's pendant, on the forehead under the parting.
 constexpr double kTikkaX = 385, kTikkaY = 768, kTikkaTop = 886;
-// The necklace's chain meets the neck here; its pendant hangs about 170 below the layer's top.
+// The necklace's chain meets the neck here. Every necklace lies on the collarbones and the top of
+// the bodice, its pendant about 65 below the layer's top, so the whole of it shows above the
+// makeup stage's tool panel while it is chosen.
 constexpr double kNeckTop = 346;
 
 void goldRing(cairo_t* cr, const Pen& p, double x, double y, double r, double width) {
@@ -45,15 +51,26 @@ void rosette(cairo_t* cr, const Pen& p, double x, double y, double r, Rgba stone
 
 void drawNoseRing(cairo_t* cr, const Pen& p, const NoseRingLook& look) {
     if (look.stud) {
-        rosette(cr, p, kNostrilX, kNostrilY - 2, 9, look.stone);
+        rosette(cr, p, kNostrilWingX, kNostrilWingY, 6.5, look.stone);
         return;
     }
     const double r = look.radius;
     const double cx = kNostrilX + r * 0.45, cy = kNostrilY - r * 0.85;
     if (look.chain) {
-        const double pts[8] = {cx + r * 0.95, cy + r * 0.3, cx + r + 40, cy - 10, 520, 600, 536, 648};
+        // The chain sweeps under the cheek, passes behind the ear and is pinned into the hair behind
+        // it: the ear is cleared out of it, so it lies behind the ear on every layer beneath.
+        cairo_push_group(cr);
+        const double pts[8] = {cx + r * 0.95, cy + r * 0.3, cx + r + 50, cy - 14, kChainHookX - 60, kChainHookY - 40,
+                               kChainHookX, kChainHookY};
         beadChain(cr, p, pts, 2.6, 6.5, kPearl);
-        rosette(cr, p, 536, 648, 7, look.stone);
+        rosette(cr, p, kChainHookX, kChainHookY, 6, look.stone);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        cairo_new_path(cr);
+        bride::addAreaPath(cr, p, bride::Area::Ears);
+        cairo_fill(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
     }
     goldRing(cr, p, cx, cy, r, 3.6);
     // Stones set along the lower part of the hoop, and a hanging drop.
@@ -188,9 +205,10 @@ void drawNecklace(cairo_t* cr, const Pen& p, const NecklaceLook& look) {
     const double x = 385;
     // Each strand hangs a little lower and wider than the last.
     auto strand = [&](int k, double drop) {
-        const double half = 56 + 26 * k, y0 = kNeckTop - 8 - 6 * k;
+        const double half = 58 + 22 * k, y0 = kNeckTop - 8 - 5 * k;
         return std::array<double, 8>{x - half, y0, x - half + 8, y0 - drop, x + half - 8, y0 - drop, x + half, y0};
     };
+    auto strandDrop = [](int k) { return 34.0 + 14 * k; };
     switch (look.shape) {
         case S::Choker: {
             filled(cr, p, goldFill(), [&](cairo_t* c) {
@@ -215,7 +233,7 @@ void drawNecklace(cairo_t* cr, const Pen& p, const NecklaceLook& look) {
         case S::Pearls:
         case S::Coins: {
             for (int k = 0; k < look.strands; ++k) {
-                const auto s = strand(k, 70 + 34 * k);
+                const auto s = strand(k, strandDrop(k));
                 const double pts[8] = {s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]};
                 if (look.shape == S::Pearls) {
                     beadChain(cr, p, pts, 4.6, 9.5, k == 1 ? look.accent : look.stone);
@@ -227,30 +245,31 @@ void drawNecklace(cairo_t* cr, const Pen& p, const NecklaceLook& look) {
                     beadChain(cr, p, pts, 4.6, 22, k % 2 ? look.accent : look.stone);
                 }
             }
-            // A pendant at the lowest strand.
-            const double py = kNeckTop - 8 - 6 * (look.strands - 1) - (70 + 34 * (look.strands - 1)) * 0.75;
-            filled(cr, p, goldFill(), [&](cairo_t* c) { p.ellipse(c, x, py - 10, 16, 18); }, 3);
-            gem(cr, p, x, py - 10, 9, look.shape == S::Coins ? look.accent : look.stone);
+            // A pendant set on the lowest strand.
+            const int last = look.strands - 1;
+            const double py = kNeckTop - 8 - 5 * last - strandDrop(last) * 0.75;
+            filled(cr, p, goldFill(), [&](cairo_t* c) { p.ellipse(c, x, py - 5, 12, 13); }, 2.5);
+            gem(cr, p, x, py - 5, 7, look.shape == S::Coins ? look.accent : look.stone);
             break;
         }
         case S::Pendant: {
-            const auto s = strand(0, 150);
+            const auto s = strand(0, 46);
             const double pts[8] = {s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]};
             beadChain(cr, p, pts, 3.2, 7, pal::gold);
-            const double top = kNeckTop - 8 - 150 * 0.75, bottom = kNeckTop - 170 - 30;
+            const double top = kNeckTop - 8 - 46 * 0.75 + 2, bottom = top - 36;
             filled(cr, p, goldFill(), [&](cairo_t* c) {
                 cairo_new_sub_path(c);
                 p.move(c, x, top + 6);
-                p.curve(c, x + 40, top, x + 40, bottom + 20, x, bottom);
-                p.curve(c, x - 40, bottom + 20, x - 40, top, x, top + 6);
+                p.curve(c, x + 34, top, x + 34, bottom + 14, x, bottom);
+                p.curve(c, x - 34, bottom + 14, x - 34, top, x, top + 6);
                 cairo_close_path(c);
-            }, 3.5);
-            gem(cr, p, x, (top + bottom) / 2 + 4, 13, look.stone);
+            }, 3);
+            gem(cr, p, x, (top + bottom) / 2 + 3, 10, look.stone);
             for (int i = 0; i < 8; ++i) {
                 const double a = i * kPi / 4;
-                bead(cr, p, x + std::cos(a) * 21, (top + bottom) / 2 + 4 + std::sin(a) * 24, 3, look.accent);
+                bead(cr, p, x + std::cos(a) * 17, (top + bottom) / 2 + 3 + std::sin(a) * 16, 2.6, look.accent);
             }
-            dropGem(cr, p, x, bottom - 2, 6, 16, look.accent);
+            dropGem(cr, p, x, bottom - 1, 4, 9, look.accent);
             break;
         }
     }

@@ -80,7 +80,7 @@ void content(cairo_t* cr, int category, int item, int w, int h) {
             break;
         case ml::kNoseRing: {
             const NoseRingLook& look = kNoseRingLooks[item];
-            const bride::Pen pen = look.stud ? zoom(412, 550, 2.6, w, h - 6)
+            const bride::Pen pen = look.stud ? zoom(404, 551, 2.6, w, h - 6)
                                              : zoom(414 + look.radius * 0.45, 550 - look.radius * 0.85,
                                                     std::min(1.25, 26 / look.radius), w, h - 6);
             drawOnBride(cr, pen, category, item);
@@ -90,7 +90,7 @@ void content(cairo_t* cr, int category, int item, int w, int h) {
         case ml::kEarring: drawOnBride(cr, zoom(542, 538, 0.8, w, h - 6), category, item); break;
         case ml::kNecklace: {
             const bool choker = kNecklaceLooks[item].shape == NecklaceLook::Shape::Choker;
-            drawOnBride(cr, choker ? zoom(385, 300, 0.5, w, h - 6) : zoom(385, 250, 0.33, w, h - 6), category, item);
+            drawOnBride(cr, choker ? zoom(385, 300, 0.5, w, h - 6) : zoom(385, 304, 0.4, w, h - 6), category, item);
             break;
         }
         case ml::kBindi: {

@@ -22,8 +22,10 @@ void dressupFace(kit::AssetWriter& out) {
         pic.save(out, "dressup_face.png");
     }
     {
-        kit::Picture pic(160, 200);
-        full_length::drawBehindFace(pic.cr(), {{}, around(dressupLayout::kEyeBacking, 160, 200)});
+        // Tall enough for her own hair to reach her shoulders, as it does in the close-up.
+        constexpr int kW = 180, kH = 280;
+        kit::Picture pic(kW, kH);
+        full_length::drawBehindFace(pic.cr(), {{}, around(dressupLayout::kEyeBacking, kW, kH)});
         pic.save(out, "dressupEye_back.png");
     }
 }

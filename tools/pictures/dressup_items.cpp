@@ -47,7 +47,7 @@ const ItemLayer kItemLayers[] = {
      1, mk::lastStored(mk::kTikka)},
     {mk::kEarring, du::kCategories[du::kEarring].layerPattern, du::kEarringLayer, 170, 110,
      1, mk::lastStored(mk::kEarring)},
-    {mk::kNoseRing, du::kCategories[du::kNoseRing].layerPattern, du::kNoseRingLayer, 90, 70,
+    {mk::kNoseRing, du::kCategories[du::kNoseRing].layerPattern, du::kNoseRingLayer, 110, 70,
      1, mk::lastStored(mk::kNoseRing)},
     {mk::kNecklace, du::kCategories[du::kNecklace].layerPattern, du::kNecklaceLayer, 180, 150,
      1, mk::lastStored(mk::kNecklace)},

@@ -25,7 +25,7 @@ constexpr FaceLayer kFaceLayers[] = {
     {ml::kEyelash, ml::kEyelashLayer, 420, 120},  {ml::kEyeshadow, ml::kEyeshadowLayer, 340, 120},
     {ml::kEyebrow, ml::kEyebrowLayer, 320, 86},   {ml::kEyeliner, ml::kEyelinerLayer, 364, 90},
     {ml::kBlush, ml::kBlushLayer, 330, 100},      {ml::kLipstick, ml::kLipsLayer, 110, 84},
-    {ml::kNoseRing, ml::kNoseRingLayer, 188, 188}, {ml::kTikka, ml::kTikkaLayer, 120, 212},
+    {ml::kNoseRing, ml::kNoseRingLayer, 260, 188}, {ml::kTikka, ml::kTikkaLayer, 120, 212},
     {ml::kEarring, ml::kEarringLayer, 434, 170},  {ml::kNecklace, ml::kNecklaceLayer, 300, 240},
     {ml::kBindi, ml::kBindiLayer, 64, 80},
 };

@@ -337,8 +337,10 @@ void background(AssetWriter& out) {
     cairo_clip(cr);
     mandala(cr, 396, 380, 250, hex(0xf8e4f4), hex(0xf0cce8), 0.8);
     cairo_restore(cr);
-    // Bulbs round the mirror.
+    // Bulbs round the mirror; none beside the crown, where one would sit on the edge of her hair and
+    // read as a pearl in it.
     for (int i = 0; i < 15; ++i) {
+        if (i == 5 || i == 9) continue;
         const double t = i / 14.0;
         double x, y;
         if (t < 0.25) x = 120, y = 880 - t / 0.25 * 540;

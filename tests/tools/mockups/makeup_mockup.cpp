@@ -3,31 +3,17 @@
 // generated pictures where the stage's layout puts them.
 #include "stages/makeup/makeup_layout.h"
 #include "tests/tools/mockups/mockups.h"
-#include "tests/tools/stage_pictures.h"
+#include "tests/tools/stage_brides.h"
 
 #include <string>
 
 using namespace assetTest;
 namespace ml = makeupLayout;
 
-namespace {
-
-// A look of the whole bride: the item number of each category.
-struct Look {
-    int hair, lens, lash, shadow, brow, liner, blush, lips, nose, tikka, earring, neck, bindi;
-};
-
-Placed layerAt(const std::string& name, int layerIndex) {
-    const ml::LayerPlace& at = ml::kLayers[layerIndex];
-    return {name, at.position.x, at.position.y, at.anchor.x, at.anchor.y};
-}
-
-}  // namespace
-
 bool writeMakeupMockup(const std::string& path) {
     PictureCache pictures;
-    const Look looks[] = {
-        {10, 11, 11, 0, 11, 11, 0, 11, 11, 11, 11, 11, 11},  // the reset look
+    const BrideLook looks[] = {
+        kResetLook,
         {6, 2, 4, 3, 2, 2, 1, 1, 1, 1, 1, 1, 1},
         {9, 5, 10, 8, 7, 6, 4, 6, 10, 9, 5, 4, 5},
         {2, 3, 2, 1, 5, 8, 2, 3, 4, 3, 7, 7, 3},
@@ -41,31 +27,11 @@ bool writeMakeupMockup(const std::string& path) {
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 768 * columns, 1024);
     cairo_t* cr = cairo_create(sheet);
     for (int col = 0; col < columns; ++col) {
-        const Look& k = looks[col];
+        const BrideLook& k = looks[col];
         auto draw = [&](const Placed& p) {
             if (cairo_surface_t* s = pictures.get(p.name)) drawInColumn(cr, col, s, p);
         };
-        auto face = [&](int category, int item, int layerIndex) {
-            draw(layerAt(ml::pictureName(ml::kCategories[category].layerPattern, item), layerIndex));
-        };
-        draw({"makeupBg.png", 384, 512});
-        // z 0, in the order the stage adds them.
-        if (k.hair == 6 || k.hair == 9) draw(layerAt(ml::pictureName(ml::kHairBackPattern, k.hair), ml::kHairBackLayer));
-        draw(layerAt(ml::kEyeBackPicture, ml::kEyeBackLayer));
-        face(ml::kEyeLens, k.lens, ml::kEyeLensLayer);
-        draw(layerAt(ml::kBodyPicture, ml::kBodyLayer));
-        if (k.shadow > 0) face(ml::kEyeshadow, k.shadow, ml::kEyeshadowLayer);
-        if (k.blush > 0) face(ml::kBlush, k.blush, ml::kBlushLayer);
-        face(ml::kLipstick, k.lips, ml::kLipsLayer);
-        face(ml::kNecklace, k.neck, ml::kNecklaceLayer);                                   // z 3
-        face(ml::kEyebrow, k.brow, ml::kEyebrowLayer);                                     // z 4
-        face(ml::kEyeliner, k.liner, ml::kEyelinerLayer);                                  // z 5
-        face(ml::kEyelash, k.lash, ml::kEyelashLayer);
-        face(ml::kBindi, k.bindi, ml::kBindiLayer);
-        face(ml::kNoseRing, k.nose, ml::kNoseRingLayer);                                   // z 8
-        face(ml::kHair, k.hair, ml::kHairFrontLayer);
-        face(ml::kEarring, k.earring, ml::kEarringLayer);
-        face(ml::kTikka, k.tikka, ml::kTikkaLayer);
+        drawMakeupBride(cr, pictures, col, k);
         draw({"Mackup_SidePanel.png", ml::kSidePanel.x, ml::kSidePanel.y});
         // One item page of a category, stacked as the stage stacks it.
         const int category = 1 + (col * 3) % ml::kCategoryCount;

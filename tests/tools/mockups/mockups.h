@@ -5,3 +5,6 @@
 
 bool writeMakeupMockup(const std::string& path);
 bool writeSpaMockup(const std::string& path);
+// The look sheets: every hair at both stages' scales, every necklace, nose ring and eyeshadow as the
+// makeup stage shows it; one PNG each, `dir`/looks_*.png.
+bool writeLookSheets(const std::string& dir);

@@ -43,7 +43,7 @@ struct Worn {
 const Worn kWorn[] = {
     {kDressSet1, 1, 2, {402, 330}, 30},  // lehenga 3 over lehenga 1
     {kDressSet2, 1, 0, {402, 330}, 30},  // a saree
-    {kHair, 1, 0, {462, 827}, 8},        // hairstyle 1 over 10: its bun low on the right
+    {kHair, 1, 0, {469, 894}, 8},        // hairstyle 1 over 10: its bun behind the right ear
     {kBindi, 1, 0, {402, 909}, 5},
     {kTikka, 1, 0, {402, 930}, 10},
     {kEarring, 1, 0, {348, 862}, 10},
