@@ -155,7 +155,7 @@ eng::Sprite* Dressup::addBrideLayer(const std::string& picture, const BrideLayer
 void Dressup::buildBride() {
     const auto saved = [this](LookPart part) { return look_[size_t(part)]; };
     const auto faceLayer = [&](LookPart part, const BrideLayer& at) {
-        addBrideLayer(pictureName(lookRow(part).dressupLayer, saved(part)), at);
+        return addBrideLayer(pictureName(lookRow(part).dressupLayer, saved(part)), at);
     };
     // A part brushed on in makeup is unset (0) until brushed: its first picture then, hidden.
     const auto brushedLayer = [&](LookPart part, const BrideLayer& at) {
@@ -175,18 +175,30 @@ void Dressup::buildBride() {
     layers_[kDressSet1] = layers_[kDressSet2] = layers_[DressType == 2 ? kDressSet2 : kDressSet1];
     addBrideLayer("dressupEye_back.png", kEyeBacking);
     faceLayer(LookPart::EyeLens, kEyeLens);
-    addBrideLayer("dressup_face.png", kFace);
-    faceLayer(LookPart::EyeLiner, kEyeLiner);
+    eng::Sprite* face = addBrideLayer("dressup_face.png", kFace);
+    eng::Sprite* liner = faceLayer(LookPart::EyeLiner, kEyeLiner);
     brushedLayer(LookPart::EyeShadow, kEyeShadow);
-    faceLayer(LookPart::EyeLash, kEyeLash);
+    eng::Sprite* lashes = faceLayer(LookPart::EyeLash, kEyeLash);
     faceLayer(LookPart::EyeBrow, kEyeBrow);
     categoryLayer(kBindi, kBindiLayer);
     brushedLayer(LookPart::Blush, kBlush);
-    faceLayer(LookPart::Lipstick, kLips);
+    eng::Sprite* lips = faceLayer(LookPart::Lipstick, kLips);
     categoryLayer(kNecklace, kNecklaceLayer);
     categoryLayer(kHair, kFrontHair);
     categoryLayer(kEarring, kEarringLayer);
     categoryLayer(kNoseRing, kNoseRingLayer);
     categoryLayer(kTikka, kTikkaLayer);
+    // She blinks, breathes and beams at each pick.
+    life_.attach(this, {.face = face,
+                        .lidsPicture = kClosedLidsPicture,
+                        .lidsAt = kClosedLids,
+                        .openEyes = {liner, lashes},
+                        .mouths = {lips},
+                        .glintParent = characterLayer_,
+                        .glintZ = kEyeGlintZ,
+                        .glintsAt = {kEyeGlints[0], kEyeGlints[1]},
+                        .glintScale = kEyeGlintScale * f_.m,
+                        .breathing = characterLayer_,
+                        .breathRise = kBreathRise});
 }
 

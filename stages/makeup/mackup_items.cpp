@@ -74,6 +74,7 @@ void Mackup::SetObject() {
             addChild(sparkle, kSparkleZ[c]);
         }
         applyPick(c, item);
+        life_.react();
     }
     LevelComplet();
 }

@@ -90,7 +90,10 @@ Spa::SnapshotSkin Spa::buildBride() {
     eng::Sprite* eyelashes = addSprite(kEyelashes.picture, kEyelashes.at, kEyelashes.zOrder);
     eng::Sprite* closedEyes = addSprite(kClosedEyes.picture, kClosedEyes.at, kClosedEyes.zOrder);
     closedEyes->setVisible(false);
-    eyes_ = SpaEyes(eyeliner, eyelashes, closedEyes);
+    // Her eyes rest open until the first page lets her blink.
+    life_.attach(this, {.lids = closedEyes, .openEyes = {eyeliner, eyelashes}});
+    life_.hold();
+    eyes_ = SpaEyes(life_, eyeliner, eyelashes, closedEyes);
     eng::Sprite* eyebrows = addSprite(kEyebrows.picture, kEyebrows.at, kEyebrows.zOrder);
     for (const BrideLayer& layer : {kLips, kHair}) addSprite(layer.picture, layer.at, layer.zOrder);
 

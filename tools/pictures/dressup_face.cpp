@@ -21,6 +21,10 @@ void dressupFace(kit::AssetWriter& out) {
         full_length::drawFace(pic.cr(), {{}, around(dressupLayout::kFace, 140, 220)});
         pic.save(out, "dressup_face.png");
     }
+    // The closed lids of a blink: the close-up closed eyes through the full-length head frame.
+    bride::renderPart(bride::Part::ClosedLids, full_length::kHeadFrame,
+                      {dressupLayout::kClosedLids.x, dressupLayout::kClosedLids.y, 114, 40})
+        .save(out, dressupLayout::kClosedLidsPicture);
     {
         kit::Picture pic(160, 200);
         full_length::drawBehindFace(pic.cr(), {{}, around(dressupLayout::kEyeBacking, 160, 200)});
