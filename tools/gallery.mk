@@ -1,7 +1,7 @@
 # Contact sheet of every generated picture: build/gallery.png
-gallery: configure ## build/gallery.png, a contact sheet of every generated picture
+gallery: configure ## build/gallery.png, a contact sheet of every generated picture, and build/bride_life.png
 	@ninja -C $(BUILD) -j $(JOBS) gallery
-	@echo "wrote $(BUILD)/gallery.png"
+	@echo "wrote $(BUILD)/gallery.png and $(BUILD)/bride_life.png"
 .PHONY: gallery
 
 # Mock-ups of the makeup and spa stages from the generated pictures: build/makeup_mockup.png and

@@ -67,7 +67,7 @@ void BrideLife::show() {
         parts_.mouths[i]->setScaleX(mouthScales_[i] * (1 + kSmileWidening * beam));
     for (size_t i = 0; i < glints_.size(); ++i) {
         if (!glints_[i]) continue;
-        glints_[i]->setVisible(beam > 0);
+        glints_[i]->setVisible(beam > 0 && !schedule_.held() && !schedule_.eyesClosed());
         glints_[i]->setScale(parts_.glintScale * beam);
         glints_[i]->setRotation(90 * beam * (i == 0 ? -1 : 1));
     }

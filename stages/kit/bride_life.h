@@ -50,8 +50,13 @@ public:
     void attach(eng::Node* stage, BrideLifeParts parts);
     // A pick pleased her.
     void react() { schedule_.react(); }
-    // Held while the stage keeps her eyes as they are (closed under a tool, covered): no blinks or
-    // reactions, and the eye layers are left to the stage. Released, she opens her eyes.
+    // Her face as at rest now, before the stage copies her layers into a picture.
+    void calm() {
+        schedule_.calm();
+        show();
+    }
+    // Held while the stage keeps her eyes as they are (closed under a tool, covered): no blinks and
+    // no glints, and the eye layers are left to the stage. Released, she opens her eyes.
     void hold();
     void release();
     const BrideLifeSchedule& schedule() const { return schedule_; }

@@ -7,7 +7,7 @@
 
 namespace stageKit {
 
-BrideLifeSchedule::BrideLifeSchedule(eng::Random& random) : random_(&random) { toBlink_ = drawGap(); }
+BrideLifeSchedule::BrideLifeSchedule(eng::Random& random) : random_(&random), toBlink_(kFirstBlinkFrames) {}
 
 int BrideLifeSchedule::drawGap() { return random_->intRange(kBlinkGapMinFrames, kBlinkGapMaxFrames); }
 
@@ -22,14 +22,11 @@ void BrideLifeSchedule::step() {
     }
 }
 
-void BrideLifeSchedule::react() {
-    if (!held_) reactionAt_ = 0;
-}
+void BrideLifeSchedule::react() { reactionAt_ = 0; }
 
 void BrideLifeSchedule::hold() {
     held_ = true;
     blinkLeft_ = 0;
-    reactionAt_ = -1;
 }
 
 void BrideLifeSchedule::release() {

@@ -12,7 +12,10 @@ namespace stageKit {
 
 class BrideLifeSchedule {
 public:
-    // A blink follows the one before after 2.5 to 5.5 s, and keeps the eyes shut for 0.12 s.
+    // The first blink comes 2 s after she is built (so a shot at a known frame finds her eyes
+    // shut); each next one follows the one before after 2.5 to 5.5 s. A blink keeps the eyes shut
+    // for 0.12 s.
+    static constexpr int kFirstBlinkFrames = 120;
     static constexpr int kBlinkGapMinFrames = 150;
     static constexpr int kBlinkGapMaxFrames = 330;
     static constexpr int kBlinkFrames = 7;
@@ -20,15 +23,16 @@ public:
     static constexpr int kReactionFrames = 42;
     static constexpr int kBreathFrames = 240;
 
-    // Draws the wait before the first blink.
+    // Draws nothing yet: the waits after the first blink are drawn as they come.
     explicit BrideLifeSchedule(eng::Random& random);
 
     // One frame of the fixed clock.
     void step();
-    // A reaction from now (a second one starts it again).
+    // A reaction from now (a second one starts it again); calm() ends it at once.
     void react();
-    // Held: no blinks and no reactions, the eyes open, the breath goes on; free again, the next
-    // blink is drawn afresh.
+    void calm() { reactionAt_ = -1; }
+    // Held: no blinks (the eyes are the stage's), while reactions and the breath go on; free
+    // again, the next blink is drawn afresh.
     void hold();
     void release();
     bool held() const { return held_; }

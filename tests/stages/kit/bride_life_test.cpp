@@ -48,8 +48,7 @@ TEST(BrideLifeSchedule, BlinksForAFixedTimeAfterGapsInItsRangeAndTheSameSeedGive
     const Blinks a = blinksOver(first, 60 * 60);
     ASSERT_GE(a.starts.size(), 60u / 6);  // a minute holds at least ten blinks 5.5 s apart
     for (int length : a.lengths) EXPECT_EQ(length, S::kBlinkFrames);
-    EXPECT_GE(a.starts.front(), uint64_t(S::kBlinkGapMinFrames));
-    EXPECT_LE(a.starts.front(), uint64_t(S::kBlinkGapMaxFrames));
+    EXPECT_EQ(a.starts.front(), uint64_t(S::kFirstBlinkFrames)) << "the first blink is at a known frame";
     int shortest = INT32_MAX, longest = 0;
     for (size_t i = 1; i < a.starts.size(); ++i) {
         const int gap = int(a.starts[i] - a.starts[i - 1]) - S::kBlinkFrames;
@@ -85,7 +84,7 @@ TEST(BrideLifeSchedule, DrawsOnlyFromTheStreamItIsGivenLeavingTheMainSourceAsItW
     eng::Random::seedEveryStream(eng::Random::kDefaultSeed);
 }
 
-TEST(BrideLifeSchedule, AReactionRisesAndFallsOverItsLengthAndAHoldStopsBlinksAndReactions) {
+TEST(BrideLifeSchedule, AReactionRisesAndFallsOverItsLengthAndAHoldStopsTheBlinksUntilReleased) {
     eng::Random::seedEveryStream(1);
     S s(lifeStream());
     s.react();
@@ -104,7 +103,7 @@ TEST(BrideLifeSchedule, AReactionRisesAndFallsOverItsLengthAndAHoldStopsBlinksAn
     s.react();
     const Blinks held = blinksOver(s, 60 * 20);
     EXPECT_TRUE(held.starts.empty());
-    EXPECT_EQ(s.reaction(), 0);
+    EXPECT_FALSE(s.eyesClosed());
     s.release();
     const int wait = s.framesToBlink();
     EXPECT_GE(wait, S::kBlinkGapMinFrames);
@@ -141,7 +140,7 @@ TEST_F(Life, ShutsTheLidsOverTheOpenEyesWidensTheMouthAndLiftsHerInWholeStepsOnT
 
     // Frame by frame, the layers follow the schedule.
     bool sawClosed = false;
-    for (int i = 0; i < S::kBlinkGapMaxFrames + S::kBlinkFrames + 1; ++i) {
+    for (int i = 0; i < S::kFirstBlinkFrames + S::kBlinkFrames + 1; ++i) {
         wait(1 / 60.0f);
         const bool closed = life.schedule().eyesClosed();
         sawClosed |= closed;
@@ -159,6 +158,11 @@ TEST_F(Life, ShutsTheLidsOverTheOpenEyesWidensTheMouthAndLiftsHerInWholeStepsOnT
     EXPECT_NEAR(mouth->getScaleX(), 1.5f * (1 + BrideLife::kSmileWidening), 0.01f);
     EXPECT_EQ(mouth->getScaleY(), 1.5f);
     wait(S::kReactionFrames / 60.0f);
+    EXPECT_EQ(mouth->getScaleX(), 1.5f);
+    // Calmed mid-reaction (before a snapshot of her layers), the mouth is at rest at once.
+    life.react();
+    wait(S::kReactionFrames / 2 / 60.0f);
+    life.calm();
     EXPECT_EQ(mouth->getScaleX(), 1.5f);
     eng::Random::seedEveryStream(eng::Random::kDefaultSeed);
 }
