@@ -141,26 +141,51 @@ void nose(cairo_t* cr, const Pen& p) {
     softSpot(cr, p, 392, 560, 12, 8, kit::withAlpha(pal::white, 0.35));
 }
 
+// A cubic from the left corner to the right one (or back) whose middle lies `middle` from the
+// centre: a cubic through both corners reaches (2 lift + 6 c) / 8 there, with c its controls' y.
+void cornerToCorner(cairo_t* cr, const Pen& p, double middle, double spread, bool rightwards) {
+    namespace m = mouth;
+    const double c = (8 * middle - 2 * m::kCornerLift) / 6, d = rightwards ? 1 : -1;
+    const double x = m::kCentreX, y = m::kCentreY, w = m::kHalfWidth;
+    p.curve(cr, x - d * w * spread, y + c, x + d * w * spread, y + c, x + d * w, y + m::kCornerLift);
+}
+
+// The smiling mouth's outline: the upper lip's bow from corner to corner, then the lower lip back.
+void lipsPath(cairo_t* cr, const Pen& p) {
+    namespace m = mouth;
+    const double x = m::kCentreX, y = m::kCentreY, w = m::kHalfWidth, lift = m::kCornerLift;
+    const double bow = m::kUpperLip, peak = bow + 5;
+    cairo_new_sub_path(cr);
+    p.move(cr, x - w, y + lift);
+    p.curve(cr, x - w * 0.78, y + lift + 7, x - w * 0.42, y + peak + 3, x - 8, y + peak);
+    p.curve(cr, x - 4, y + bow + 1, x + 4, y + bow + 1, x + 8, y + peak);
+    p.curve(cr, x + w * 0.42, y + peak + 3, x + w * 0.78, y + lift + 7, x + w, y + lift);
+    cornerToCorner(cr, p, -(m::kOpening + m::kLowerLip), 0.72, false);
+    cairo_close_path(cr);
+}
+
 void lips(cairo_t* cr, const Pen& p) {
-    const double x = 385.5, y = 462;
     const kit::Fill lip = kit::vertical(kit::lighter(pal::lip, 0.15), kit::darker(pal::lip, 0.15));
-    filled(cr, p, lip, [&](cairo_t* c) {  // upper lip with its cupid's bow
-        cairo_new_sub_path(c);
-        p.move(c, x - 42, y);
-        p.curve(c, x - 30, y + 14, x - 14, y + 22, x - 6, y + 15);
-        p.curve(c, x - 2, y + 12, x + 2, y + 12, x + 6, y + 15);
-        p.curve(c, x + 14, y + 22, x + 30, y + 14, x + 42, y);
-        p.curve(c, x + 20, y - 3, x - 20, y - 3, x - 42, y);
-        cairo_close_path(c);
-    }, 3.5);
-    filled(cr, p, lip, [&](cairo_t* c) {  // lower lip
-        cairo_new_sub_path(c);
-        p.move(c, x - 40, y);
-        p.curve(c, x - 25, y - 30, x + 25, y - 30, x + 40, y);
-        p.curve(c, x + 20, y - 4, x - 20, y - 4, x - 40, y);
-        cairo_close_path(c);
-    }, 3.5);
-    softSpot(cr, p, x - 6, y - 13, 14, 5, kit::withAlpha(pal::white, 0.55));
+    filled(cr, p, lip, [&](cairo_t* c) { lipsPath(c, p); }, 3.5);
+    drawMouthOpening(cr, p, kit::darker(pal::lip, 0.45));
+    softSpot(cr, p, mouth::kCentreX - 6, mouth::kCentreY - 17, 14, 4, kit::withAlpha(pal::white, 0.55));
+}
+
+// The small creases a smile lifts beside the corners of the mouth.
+void smileCreases(cairo_t* cr, const Pen& p) {
+    namespace m = mouth;
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (double side : {-1.0, 1.0}) {
+        const double cx = m::kCentreX + side * (m::kHalfWidth + 5), cy = m::kCentreY + m::kCornerLift;
+        cairo_new_path(cr);
+        p.move(cr, cx - side * 2, cy + 9);
+        p.curve(cr, cx + side * 4, cy + 4, cx + side * 4, cy - 4, cx - side * 1, cy - 9);
+        source(cr, kit::withAlpha(pal::skinShade, 0.75));
+        cairo_set_line_width(cr, p.len(3.5));
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
 }
 
 // Ears, face and the blush on the cheeks.
@@ -173,9 +198,28 @@ void faceSkin(cairo_t* cr, const Pen& p, double blush) {
     softSpot(cr, p, 345, 740, 55, 30, kit::withAlpha(pal::white, 0.18));
 }
 
+// A smile lifts the cheeks under the eyes: a soft arch below each lower lid, and a warm glow.
+void smilingCheeks(cairo_t* cr, const Pen& p) {
+    const double y = joints::kEyeY;
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (double ex : kEyeCentreX) {
+        softSpot(cr, p, ex, y - 40, 38, 14, kit::withAlpha(pal::cheek, 0.25));
+        cairo_new_path(cr);
+        p.move(cr, ex - 26, y - 27);
+        p.curve(cr, ex - 10, y - 21, ex + 10, y - 21, ex + 26, y - 27);
+        source(cr, kit::withAlpha(pal::skinShade, 0.5));
+        cairo_set_line_width(cr, p.len(3));
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
 void drawHead(cairo_t* cr, const Pen& p) {
     faceSkin(cr, p, 0.55);
+    smilingCheeks(cr, p);
     nose(cr, p);
+    smileCreases(cr, p);
     lips(cr, p);
     filled(cr, p, kit::radial(kit::lighter(pal::bridalRed, 0.3), pal::deepRed), [&](cairo_t* c) { p.ellipse(c, 386.5, 695.7, 8, 8); }, 2.5);
     jhumka(cr, p, -1);
@@ -532,16 +576,6 @@ void drawArm(cairo_t* cr, const Pen& p, double side) {
 }
 // ---- close-up parts --------------------------------------------------------
 
-void lipsPath(cairo_t* cr, const Pen& p) {
-    const double x = 385.5, y = 462;
-    cairo_new_sub_path(cr);
-    p.move(cr, x - 44, y);
-    p.curve(cr, x - 30, y + 16, x - 14, y + 24, x, y + 16);
-    p.curve(cr, x + 14, y + 24, x + 30, y + 16, x + 44, y);
-    p.curve(cr, x + 26, y - 32, x - 26, y - 32, x - 44, y);
-    cairo_close_path(cr);
-}
-
 void drawEyeWhites(cairo_t* cr, const Pen& p) {
     for (double ex : kEyeX) {
         cairo_new_path(cr);
@@ -571,9 +605,11 @@ void drawIrises(cairo_t* cr, const Pen& p) {
 void drawBareHead(cairo_t* cr, const Pen& p) {
     faceSkin(cr, p, 0.5);
     for (double ex : kEyeX) softSpot(cr, p, ex, joints::kEyeY + 4, 52, 34, kit::withAlpha(pal::skinShade, 0.25));
+    smilingCheeks(cr, p);
     nose(cr, p);
-    // A faint line where the lips meet the skin, so the face reads without the lip layer.
-    softSpot(cr, p, 385.5, 462, 46, 22, kit::withAlpha(pal::skinShade, 0.3));
+    // A faint shade where the lips meet the skin, so the face reads without the lip layer.
+    softSpot(cr, p, mouth::kCentreX, mouth::kCentreY + 3, 48, 20, kit::withAlpha(pal::skinShade, 0.3));
+    smileCreases(cr, p);
 }
 
 // Opens the eyes in whatever was drawn: the whites and irises lie beneath.
@@ -680,6 +716,27 @@ void drawHairFrame(cairo_t* cr, const Pen& p) {
 }
 
 }  // namespace
+
+void addMouthOpening(cairo_t* cr, const Pen& pen) {
+    cairo_new_sub_path(cr);
+    pen.move(cr, mouth::kCentreX - mouth::kHalfWidth, mouth::kCentreY + mouth::kCornerLift);
+    cornerToCorner(cr, pen, 0, 0.55, true);
+    cornerToCorner(cr, pen, -mouth::kOpening, 0.6, false);
+    cairo_close_path(cr);
+}
+
+void drawMouthOpening(cairo_t* cr, const Pen& pen, kit::Rgba line) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    addMouthOpening(cr, pen);
+    kit::setFillSource(cr, kit::vertical(kit::hex(0xe9dcd6), pal::white));
+    cairo_fill_preserve(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    source(cr, line);
+    cairo_set_line_width(cr, pen.len(2.5));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
 
 void addAreaPath(cairo_t* cr, const Pen& pen, Area area) {
     switch (area) {

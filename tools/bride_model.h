@@ -5,6 +5,7 @@
 // (a uniform scale and an offset into their own stage coordinates). Each layer
 // picture is cut out around its own position (Placement), so that every layer
 // drawn from the model lands in register with the others.
+#include "tools/kit/color.h"
 #include "tools/kit/picture.h"
 
 #include <cairo.h>
@@ -79,6 +80,22 @@ void addAreaPath(cairo_t* cr, const Pen& pen, Area area);
 
 // Centres of the eyes in model coordinates.
 inline constexpr double kEyeCentreX[2] = {286, 487};
+
+// The smiling mouth, described once for every shot that draws it (model coordinates): parted
+// lips showing a crescent of teeth, with corners that rise above the centre.
+namespace mouth {
+inline constexpr double kCentreX = 385.5;
+inline constexpr double kCentreY = 462;    // where the upper lip meets the teeth, at the centre
+inline constexpr double kHalfWidth = 46;   // centre to a corner
+inline constexpr double kCornerLift = 14;  // the corners stand this far above the centre
+inline constexpr double kUpperLip = 17;    // the upper lip's bow, above the centre
+inline constexpr double kOpening = 8;      // the teeth showing at the centre
+inline constexpr double kLowerLip = 14;    // the lower lip below the teeth
+}  // namespace mouth
+// Adds the closed path of the smile's opening, where the teeth show between the lips.
+void addMouthOpening(cairo_t* cr, const Pen& pen);
+// Draws the teeth in the opening, outlined in `line` (the lips' own darkest shade).
+void drawMouthOpening(cairo_t* cr, const Pen& pen, kit::Rgba line);
 
 // Key points of the model (model coordinates), used as joints by animations.
 namespace joints {

@@ -27,7 +27,7 @@ DressedBride addDressedBride(eng::Node* parent, const BrideLook& look, const Scr
     };
     const auto saved = [&](LookPart part) { return look[size_t(part)]; };
     const auto faceLayer = [&](LookPart part, const BrideLayer& at) {
-        layer(pictureName(lookRow(part).dressupLayer, saved(part)), at);
+        return layer(pictureName(lookRow(part).dressupLayer, saved(part)), at);
     };
     // A part brushed on in makeup is unset (0) until brushed: its first picture then, hidden.
     const auto brushedLayer = [&](LookPart part, const BrideLayer& at) {
@@ -47,14 +47,14 @@ DressedBride addDressedBride(eng::Node* parent, const BrideLook& look, const Scr
     bride.layers[kDressSet1] = bride.layers[kDressSet2] = bride.layers[DressType == 2 ? kDressSet2 : kDressSet1];
     layer("dressupEye_back.png", kEyeBacking);
     faceLayer(LookPart::EyeLens, kEyeLens);
-    layer("dressup_face.png", kFace);
-    faceLayer(LookPart::EyeLiner, kEyeLiner);
+    bride.face = layer("dressup_face.png", kFace);
+    bride.liner = faceLayer(LookPart::EyeLiner, kEyeLiner);
     brushedLayer(LookPart::EyeShadow, kEyeShadow);
-    faceLayer(LookPart::EyeLash, kEyeLash);
+    bride.lashes = faceLayer(LookPart::EyeLash, kEyeLash);
     faceLayer(LookPart::EyeBrow, kEyeBrow);
     categoryLayer(kBindi, kBindiLayer);
     brushedLayer(LookPart::Blush, kBlush);
-    faceLayer(LookPart::Lipstick, kLips);
+    bride.lips = faceLayer(LookPart::Lipstick, kLips);
     categoryLayer(kNecklace, kNecklaceLayer);
     categoryLayer(kHair, kFrontHair);
     categoryLayer(kEarring, kEarringLayer);

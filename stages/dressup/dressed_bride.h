@@ -23,6 +23,12 @@ struct DressedBride {
     // its front layer), and the back hair behind the body.
     std::array<eng::Sprite*, dressupLayout::kCategoryCount + 1> layers{};
     eng::Sprite* backHair = nullptr;
+    // What her idle life moves: the face the closed lids hang on, the open eyes' liner and lashes
+    // (hidden while she blinks) and the lips (widened when she beams).
+    eng::Sprite* face = nullptr;
+    eng::Sprite* liner = nullptr;
+    eng::Sprite* lashes = nullptr;
+    eng::Sprite* lips = nullptr;
 };
 
 // Adds the bride of `look` to `parent`, her layers at scale f.m (the back hair at f.sx, f.sy).

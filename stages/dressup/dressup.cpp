@@ -152,4 +152,16 @@ void Dressup::buildBride() {
     const DressedBride bride = addDressedBride(characterLayer_, look_, f_);
     layers_ = bride.layers;
     backHair_ = bride.backHair;
+    // She blinks, breathes and beams at each pick.
+    life_.attach(this, {.face = bride.face,
+                        .lidsPicture = kClosedLidsPicture,
+                        .lidsAt = kClosedLids,
+                        .openEyes = {bride.liner, bride.lashes},
+                        .mouths = {bride.lips},
+                        .glintParent = characterLayer_,
+                        .glintZ = kEyeGlintZ,
+                        .glintsAt = {kEyeGlints[0], kEyeGlints[1]},
+                        .glintScale = kEyeGlintScale * f_.m,
+                        .breathing = characterLayer_,
+                        .breathRise = kBreathRise});
 }

@@ -13,6 +13,7 @@
 #include "app/screen_factors.h"
 #include "app/screen_layer.h"
 #include "stages/dressup/dressup_layout.h"
+#include "stages/kit/bride_life.h"
 #include "stages/kit/done_button.h"
 #include "stages/kit/hint_hand.h"
 #include "stages/kit/stage_layer.h"
@@ -112,6 +113,7 @@ private:
     // is its front layer), and the back hair behind the body.
     std::array<eng::Sprite*, kCategoryCount + 1> layers_{};
     eng::Sprite* backHair_ = nullptr;
+    stageKit::BrideLife life_;
 
     stageKit::HintHand hintHand_;
     stageKit::IdleCounter idleCounter_{dressupLayout::kIdleStart};

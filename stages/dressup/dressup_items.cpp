@@ -64,6 +64,7 @@ void Dressup::SetObject() {
 
     if (c == kHair) showHair(v);
     else layers_[size_t(c)]->setTexture(pictureName(kCategories[c].layerPattern, v));
+    life_.react();
 
     auto& store = eng::SettingsStore::instance();
     store.setIntegerForKey(kCategories[c].key, v);

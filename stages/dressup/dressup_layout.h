@@ -171,6 +171,15 @@ inline constexpr BrideLayer kFrontHair{{407.96f, 827.98f}, 3};
 inline constexpr BrideLayer kEarringLayer{{402.97f, 858.93f}, 4};
 inline constexpr BrideLayer kNoseRingLayer{{422.44f, 872.9f}, 3};
 inline constexpr BrideLayer kTikkaLayer{{401.97f, 937.3f}, 6};
+// The closed lids she blinks with, hung on the face layer (so the eyeshadow lies over them): the
+// close-up closed eyes seen through the full-length head frame. The glints a pick lights on her
+// eyes, and how far her breath lifts her.
+inline constexpr const char* kClosedLidsPicture = "dressupEye_close.png";
+inline constexpr eng::Vec2 kClosedLids{401.32f, 890.22f};
+inline constexpr eng::Vec2 kEyeGlints[2] = {{365.96f, 890.8f}, {434.3f, 890.8f}};
+inline constexpr int kEyeGlintZ = 1;
+inline constexpr float kEyeGlintScale = 0.45f;
+inline constexpr float kBreathRise = 2;
 
 // The back hair's pictures; the face layers' patterns are the saved look's (app/saved_look.h).
 inline constexpr const char* kBackHairPattern = "dressup_hair_back%d.png";

@@ -162,6 +162,15 @@ void Mackup::buildBride() {
         addChild(sprite, place.z);
         layers_[size_t(i)] = sprite;
     }
+    const auto at = [this](eng::Vec2 p) { return eng::Vec2{p.x * f_.sx, p.y * f_.sy}; };
+    life_.attach(this, {.face = layer(kBodyLayer),
+                        .lidsPicture = kClosedLidsPicture,
+                        .lidsAt = at(kClosedLids),
+                        .openEyes = {layer(kEyelinerLayer), layer(kEyelashLayer)},
+                        .mouths = {layer(kLipsLayer), layer(kLipsUnderLayer)},
+                        .glintParent = this,
+                        .glintZ = kEyeGlintZ,
+                        .glintsAt = {at(kEyeGlints[0]), at(kEyeGlints[1])}});
 }
 
 // The buttons are added in the layout's order, so a button's index is its id; each page slides its

@@ -17,6 +17,7 @@
 #include "app/control_opacity.h"
 #include "app/screen_factors.h"
 #include "app/screen_layer.h"
+#include "stages/kit/bride_life.h"
 #include "stages/kit/done_button.h"
 #include "stages/kit/hint_hand.h"
 #include "stages/kit/reveal_canvas.h"
@@ -146,6 +147,7 @@ private:
 
     // The bride's layers, in the layout's layer order.
     std::array<eng::Sprite*, makeupLayout::kLayerCount> layers_{};
+    stageKit::BrideLife life_;
 
     // Brushing: the reveal canvas, the dragged copies of the painting tools and the brush probe.
     stageKit::RevealCanvas canvas_;

@@ -67,6 +67,7 @@ void Mackup::Photo_Inti() {
     const int colour = pickedTag_ - paintingTool(dragged_).tagBase;
     auto shade = [](int c, int n) { return pictureName(kCategories[c].layerPattern, n); };
     const std::string currentLips = shade(kLipstick, look_[kLipstick]);
+    life_.calm();  // the snapshot keeps her lips at rest
 
     canvas_.setVisible(true);
     body->setVisible(true);

@@ -74,6 +74,9 @@ void Mackup::SetObject() {
             addChild(sparkle, kSparkleZ[c]);
         }
         applyPick(c, item);
+        // She beams at what she wears at once; a colour she is still to be brushed with leaves her
+        // face as it was, so the brush shows only its own strokes.
+        if (rule(c).apply == Apply::Hair || rule(c).apply == Apply::Picture) life_.react();
     }
     LevelComplet();
 }

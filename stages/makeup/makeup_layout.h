@@ -255,6 +255,13 @@ inline constexpr int kEyeshadowPlaceholder = 2;
 inline constexpr int kEyeshadowCopyPlaceholder = 1;
 inline constexpr int kBlushPlaceholder = 10;
 
+// The closed lids she blinks with: the spa's closed eyes in the makeup frame, hung on the body layer
+// (so the eyeshadow lies over them), and the glints a pick lights on her eyes' catch-lights.
+inline constexpr const char* kClosedLidsPicture = "Mackup_Use_EyeClose.png";
+inline constexpr eng::Vec2 kClosedLids{388.99f, 636.79f};
+inline constexpr eng::Vec2 kEyeGlints[2] = {{284.99f, 638.5f}, {485.99f, 638.5f}};
+inline constexpr int kEyeGlintZ = 6;
+
 // The reveal canvas covers the window at its centre, above the z-0 layers and below the rest.
 inline constexpr int kRevealCanvasZ = 1;
 

@@ -90,9 +90,12 @@ Spa::SnapshotSkin Spa::buildBride() {
     eng::Sprite* eyelashes = addSprite(kEyelashes.picture, kEyelashes.at, kEyelashes.zOrder);
     eng::Sprite* closedEyes = addSprite(kClosedEyes.picture, kClosedEyes.at, kClosedEyes.zOrder);
     closedEyes->setVisible(false);
-    eyes_ = SpaEyes(eyeliner, eyelashes, closedEyes);
     eng::Sprite* eyebrows = addSprite(kEyebrows.picture, kEyebrows.at, kEyebrows.zOrder);
-    for (const BrideLayer& layer : {kLips, kHair}) addSprite(layer.picture, layer.at, layer.zOrder);
+    eng::Sprite* lips = addSprite(kLips.picture, kLips.at, kLips.zOrder);
+    addSprite(kHair.picture, kHair.at, kHair.zOrder);
+    // She blinks from the start; a tool that closes her eyes holds her life until it is put down.
+    life_.attach(this, {.lids = closedEyes, .openEyes = {eyeliner, eyelashes}, .mouths = {lips}});
+    eyes_ = SpaEyes(life_, eyeliner, eyelashes, closedEyes);
 
     for (int g = 0; g < 4; ++g) dirt_[g].onFace = addSprite(kDirt[g].picture, kDirt[g].at, 0);
 

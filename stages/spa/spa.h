@@ -14,6 +14,7 @@
 #include "app/screen_layer.h"
 #include "engine/math/rect.h"
 #include "engine/math/vec2.h"
+#include "stages/kit/bride_life.h"
 #include "stages/kit/done_button.h"
 #include "stages/kit/hint_hand.h"
 #include "stages/kit/reveal_canvas.h"
@@ -238,6 +239,7 @@ private:
     stageKit::DoneButton doneButton_;
 
     // The bride.
+    stageKit::BrideLife life_;
     SpaEyes eyes_;
     // The dirt of page groups 1 to 4 on the face, and the copy the snapshot draws.
     struct Dirt {

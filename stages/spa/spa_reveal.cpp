@@ -56,6 +56,7 @@ void Spa::sparkle(eng::Vec2 at) {
     eng::ParticleSystem* stars = eng::ParticleSystem::create("complete_star_running_particle.plist");
     stars->setPosition(onStage(at));
     addChild(stars, kStarBurstZ);
+    life_.react();
 }
 
 void Spa::stepDone(int phase, HintStep next) {

@@ -244,16 +244,13 @@ void drawBlush(cairo_t* cr, const Pen& p, const BlushLook& look) {
 }
 
 void drawLips(cairo_t* cr, const Pen& p, const LipLook& look) {
-    const double x = 385.5, y = 462;
+    const double x = bride::mouth::kCentreX, y = bride::mouth::kCentreY;
     filled(cr, p, kit::vertical(kit::lighter(look.colour, 0.12), kit::darker(look.colour, 0.18)),
            [&](cairo_t* c) { bride::addAreaPath(c, p, bride::Area::Lips); }, 3.5);
-    // Where the lips meet, and the cupid's bow's shade.
-    stroked(cr, p, kit::darker(look.colour, 0.45), 3, [&](cairo_t* c) {
-        p.move(c, x - 40, y + 1);
-        p.curve(c, x - 20, y - 4, x + 20, y - 4, x + 40, y + 1);
-    });
-    softSpot(cr, p, x - 8, y - 14, 15, 6, kit::withAlpha(pal::white, look.gloss));
-    softSpot(cr, p, x + 14, y + 11, 7, 3, kit::withAlpha(pal::white, look.gloss * 0.6));
+    // The model's smile parts the lips over her teeth.
+    bride::drawMouthOpening(cr, p, kit::darker(look.colour, 0.45));
+    softSpot(cr, p, x - 8, y - 16, 15, 4, kit::withAlpha(pal::white, look.gloss));
+    softSpot(cr, p, x + 14, y + 17, 7, 3, kit::withAlpha(pal::white, look.gloss * 0.6));
 }
 
 }  // namespace items

@@ -21,6 +21,10 @@ void dressupFace(kit::AssetWriter& out) {
         full_length::drawFace(pic.cr(), {{}, around(dressupLayout::kFace, 140, 220)});
         pic.save(out, "dressup_face.png");
     }
+    // The closed lids of a blink: the close-up closed eyes through the full-length head frame.
+    bride::renderPart(bride::Part::ClosedLids, full_length::kHeadFrame,
+                      {dressupLayout::kClosedLids.x, dressupLayout::kClosedLids.y, 114, 40})
+        .save(out, dressupLayout::kClosedLidsPicture);
     {
         // Tall enough for her own hair to reach her shoulders, as it does in the close-up.
         constexpr int kW = 180, kH = 280;

@@ -39,7 +39,7 @@ const ItemLayer kItemLayers[] = {
      1, mk::lastStored(mk::kEyebrow)},
     {mk::kBlush, lookRow(LookPart::Blush).dressupLayer, du::kBlush, 130, 56,
      1, mk::lastStored(mk::kBlush)},
-    {mk::kLipstick, lookRow(LookPart::Lipstick).dressupLayer, du::kLips, 64, 44,
+    {mk::kLipstick, lookRow(LookPart::Lipstick).dressupLayer, du::kLips, 64, 64,
      1, mk::lastStored(mk::kLipstick)},
     {mk::kBindi, du::kCategories[du::kBindi].layerPattern, du::kBindiLayer, 44, 44,
      1, mk::lastStored(mk::kBindi)},

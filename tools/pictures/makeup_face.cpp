@@ -48,6 +48,9 @@ void makeupFace(kit::AssetWriter& out) {
             items::drawOnBride(pic.cr(), {frame, placement(f.layer, f.w, f.h)}, f.category, item);
             pic.save(out, ml::pictureName(ml::kCategories[f.category].layerPattern, item));
         }
+    // The closed lids of a blink: the spa's closed eyes, the same size, in the makeup frame.
+    bride::renderPart(bride::Part::ClosedLids, frame, {ml::kClosedLids.x, ml::kClosedLids.y, 330, 110})
+        .save(out, ml::kClosedLidsPicture);
 }
 
 void makeupHair(kit::AssetWriter& out) {
