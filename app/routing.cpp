@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "app/stage_table.h"
 #include "engine/core/scene.h"
 #include "engine/director/director.h"
 
@@ -62,6 +63,11 @@ std::vector<std::string> routePictures(Route route) {
     const RouteEntry* entry = entryFor(route);
     if (!entry || overrides().count(route)) return names;
     for (const PictureRun& run : entry->pictures) {
+        if (run.ofStages != PictureRun::Stages::None) {
+            for (const StageRow& row : stageRows())
+                names.push_back(run.ofStages == PictureRun::Stages::Cards ? row.card.picture : row.card.caption);
+            continue;
+        }
         const std::string name = run.name;
         const size_t hash = name.find('#');
         if (hash == std::string::npos) {

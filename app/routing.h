@@ -29,10 +29,13 @@ using SceneFactory = eng::Scene* (*)();
 using LayerFactory = eng::Node* (*)();
 
 // Picture files by name: `name` alone, or, when it holds a '#', one file for each number from
-// `first` to `last` put in its place ("Level_thumb#.png", 1, 4).
+// `first` to `last` put in its place ("Loading_#.png", 1, 4); or, without a name, every stage row's
+// level card or every card's caption (the stage table's), in play order.
 struct PictureRun {
-    const char* name;
+    enum class Stages { None, Cards, Captions };
+    const char* name = nullptr;
     int first = 0, last = 0;
+    Stages ofStages = Stages::None;
 };
 
 struct RouteEntry {

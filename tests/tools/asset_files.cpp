@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/stage_rows.h"
+
 namespace assetTest {
 
 std::string assetDir() { return BRIDE_ASSET_DIR; }
@@ -35,6 +37,15 @@ std::vector<std::string> listedNames(const std::string& path) {
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
         if (!line.empty() && line[0] != '#') names.push_back(line);
         start = end + 1;
+    }
+    return names;
+}
+
+std::vector<std::string> gameAssetNames() {
+    std::vector<std::string> names = listedNames(sourceDir() + "/tools/asset_names.txt");
+    for (const StageRow& row : kStageRows) {
+        names.push_back(row.card.picture);
+        names.push_back(row.card.caption);
     }
     return names;
 }

@@ -1,7 +1,9 @@
 // The level screen is built from the stage table: a table with a fifth stage shows a fifth card,
-// and the arrows reach it.
+// the arrows reach it, the screen's pictures to decode hold its card, and a tap on it opens the
+// fifth stage, which finds its row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "engine/director/director.h"
 #include "game/game_routes.h"
 #include "game/stage_rows.h"
+#include "screens/level_screen.h"
+#include "stages/kit/stage_frame.h"
 
 namespace {
 
@@ -30,6 +34,18 @@ constexpr StageRow kFiveStages[] = {
      .analytics = {"FifthView", "FifthViewStart", "FifthViewEnd"},
      .next = std::nullopt,
      .card = {"Level.png", "Level_text1.png", "Fifth", 0, 0, 0}},
+};
+
+// The fifth stage: it opens through the stage frame by its route's row, as every stage does.
+class FifthStage : public ScreenLayer {
+public:
+    static inline const StageRow* opened = nullptr;
+    bool init() override {
+        if (!ScreenLayer::init()) return false;
+        opened = &stageRowOf(Route::Lag_Mahendi);
+        stageKit::openStage(this, *opened);
+        return true;
+    }
 };
 
 std::vector<eng::Sprite*> spritesOf(const eng::Node* node, const std::string& fileName) {
@@ -54,6 +70,8 @@ protected:
         return scene->getChildren().front();
     }
     void TearDown() override {
+        overrideRoute(Route::Lag_Mahendi, nullptr);
+        FifthStage::opened = nullptr;
         eng::Director::reset();
         installGameRoutes();
         Current_level = 1;
@@ -86,4 +104,22 @@ TEST_F(LevelScreenRows, AFifthRowIsAFifthCardTheNextArrowReaches) {
         EXPECT_EQ(spritesOf(screen, "L_next.png").front()->getOpacity(), c.next);
         TearDown();
     }
+}
+
+TEST_F(LevelScreenRows, TheFifthCardIsDecodedAheadAndOpensTheFifthStage) {
+    eng::Node* screen = open(5);
+    const std::vector<std::string> pictures = routePictures(Route::Level);
+    for (const std::string name : {"Level.png", "Level_thumb4.png", "Level_text4.png"})
+        EXPECT_EQ(std::count(pictures.begin(), pictures.end(), name), 1) << name;
+    // The first caption serves the first and the fifth card.
+    EXPECT_EQ(std::count(pictures.begin(), pictures.end(), std::string("Level_text1.png")), 2);
+
+    overrideRoute(Route::Lag_Mahendi, [] { return createSceneWithLayer<FifthStage>(); });
+    auto* level = dynamic_cast<LevelScreen*>(screen);
+    ASSERT_TRUE(level);
+    level->Go_to_play(0);
+    eng::Director::instance().mainLoop(kFrame);
+    ASSERT_TRUE(FifthStage::opened);
+    EXPECT_STREQ(FifthStage::opened->name, "fifth");
+    EXPECT_EQ(Current_level, 5);
 }
