@@ -16,6 +16,8 @@
 using namespace mackup;
 
 eng::Scene* Mackup::createScene() { return createSceneWithLayer<Mackup>(); }
+template <>
+eng::Scene* createStageScene<Route::Mackup>() { return Mackup::createScene(); }
 
 Mackup* Mackup::create() { return createScreenLayer<Mackup>(); }
 

@@ -18,6 +18,8 @@
 using namespace spaLayout;
 
 eng::Scene* Spa::createScene() { return createSceneWithLayer<Spa>(); }
+template <>
+eng::Scene* createStageScene<Route::Spa>() { return Spa::createScene(); }
 
 Spa::~Spa() = default;
 

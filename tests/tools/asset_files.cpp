@@ -43,7 +43,7 @@ std::vector<std::string> listedNames(const std::string& path) {
 
 std::vector<std::string> gameAssetNames() {
     std::vector<std::string> names = listedNames(sourceDir() + "/tools/asset_names.txt");
-    for (const StageRow& row : kStageRows) {
+    for (const StageCard& row : kStageCards) {
         names.push_back(row.card.picture);
         names.push_back(row.card.caption);
     }

@@ -158,19 +158,19 @@ struct CardScene {
 constexpr CardScene kCardScenes[] = {
     {"spa", spaScene}, {"makeup", makeupScene}, {"dressup", dressupScene}, {"mehndi", mehndiScene}};
 
-void drawScene(const StageRow& stage, cairo_t* cr) {
+void drawScene(const StageCard& stage, cairo_t* cr) {
     for (const CardScene& scene : kCardScenes)
-        if (std::string_view(scene.stage) == stage.name) return scene.draw(cr);
+        if (std::string_view(scene.stage) == stage.stage) return scene.draw(cr);
     bridePortrait(cr, false);
 }
 }  // namespace
 
 void levels(AssetWriter& out) {
-    for (const StageRow& stage : kStageRows) {
+    for (const StageCard& stage : kStageCards) {
         const LevelCard& c = stage.card;
         card(hex(c.insideTop), hex(c.insideBottom), [&](cairo_t* cr) { drawScene(stage, cr); }).save(out, c.picture);
     }
-    for (const StageRow& stage : kStageRows)
+    for (const StageCard& stage : kStageCards)
         ribbon(out, 380, 96, hex(stage.card.ribbon), stage.card.title).save(out, stage.card.caption);
 }
 
