@@ -171,7 +171,6 @@ void Spa::buildTools() {
     steam_->setPosition(onStage(kSteamStart));
     steam_->setVisible(false);
     addChild(steam_, kSteamZ);
-    pimpleTipX_ = -tools[kPimpleTool]->getContentSize().width / 2 - kPimpleTipBeyondHalf;
 
     drops_.startDrips();
 }
