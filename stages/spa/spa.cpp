@@ -50,17 +50,6 @@ bool Spa::init() {
     return true;
 }
 
-eng::Rect Spa::onStage(const eng::Rect& r) const {
-    return {r.origin.x * f_.sx, r.origin.y * f_.sy, r.size.width * f_.sx, r.size.height * f_.sy};
-}
-
-eng::Sprite* Spa::addSprite(const char* picture, eng::Vec2 position, int zOrder) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setPosition(onStage(position));
-    addChild(sprite, zOrder);
-    return sprite;
-}
-
 // A hidden second sprite of the same picture on the same spot: what the snapshot draws.
 eng::Sprite* Spa::addCopyOf(eng::Sprite* original) {
     eng::Sprite* copy = eng::Sprite::create(original->getFileName());

@@ -152,11 +152,8 @@ private:
     void buildTools();
     void buildDrops();
     void buildToolPanel();
-    eng::Sprite* addSprite(const char* picture, eng::Vec2 position, int zOrder);
     eng::Sprite* addCopyOf(eng::Sprite* original);
     eng::Sprite* addToolSprite(const char* picture, eng::Vec2 anchor, eng::Vec2 position);
-    eng::Vec2 onStage(eng::Vec2 design) const { return {design.x * f_.sx, design.y * f_.sy}; }
-    eng::Rect onStage(const eng::Rect& design) const;
 
     // --- pages (spa_pages.cpp) ---
     void tapPageButton(bool forward);
