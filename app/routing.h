@@ -46,12 +46,13 @@ struct RouteEntry {
     std::span<const PictureRun> pictures = {};
 };
 
-// The screens the program is built with, and its exit pop-up. The table must outlive every use
-// (the game's is a constant array); installing again replaces the last one.
+// The screens the program is built with, but for the stages, whose screens are on their rows of the
+// stage table (app/stage_table.h), and its exit pop-up. The table must outlive every use (the
+// game's is a constant array); installing again replaces the last one.
 void installRouteTable(std::span<const RouteEntry> table, LayerFactory exitPopUp);
 
-// The installed table, row by row.
-std::span<const RouteEntry> installedRoutes();
+// Every screen there is, one entry each: the table's in its order, then the stages' in play order.
+std::vector<RouteEntry> installedRoutes();
 
 // A new scene for the route, or nullptr when that screen is not built.
 eng::Scene* createRouteScene(Route route);

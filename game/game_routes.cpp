@@ -1,7 +1,5 @@
 #include "game/game_routes.h"
 
-#include <array>
-
 #include "app/routing.h"
 #include "app/stage_table.h"
 #include "game/screen_pictures.h"
@@ -27,19 +25,11 @@ constexpr RouteEntry kRoutes[] = {
     {Route::Lag_Mahendi, &Lag_Mahendi::createScene, kLagMahendiPictures},
 };
 
-constexpr auto kRoutesAndStages = [] {
-    std::array<RouteEntry, std::size(kRoutes) + std::size(kStageRows)> all{};
-    size_t n = 0;
-    for (const RouteEntry& entry : kRoutes) all[n++] = entry;
-    for (const StageRow& row : kStageRows) all[n++] = {row.route, row.create, row.pictures};
-    return all;
-}();
-
 eng::Node* makeExitPopUp() { return Exit_PopUp_Ad_View::create(); }
 
 }  // namespace
 
 void installGameRoutes() {
-    installRouteTable(kRoutesAndStages, &makeExitPopUp);
+    installRouteTable(kRoutes, &makeExitPopUp);
     installStageTable(kStageRows);
 }

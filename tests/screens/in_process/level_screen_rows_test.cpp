@@ -1,6 +1,6 @@
 // The level screen is built from the stage table: a table with a fifth stage shows a fifth card,
 // the arrows reach it, the screen's pictures to decode hold its card, and a tap on it opens the
-// fifth stage, which finds its row.
+// fifth stage's screen, which its row names, and the stage finds its row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +21,23 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// The game's four stages and a fifth, on a route of its own with a card the others do not use.
+// The fifth stage: it opens through the stage frame by its route's row, as every stage does.
+class FifthStage : public ScreenLayer {
+public:
+    static inline const StageRow* opened = nullptr;
+    bool init() override {
+        if (!ScreenLayer::init()) return false;
+        opened = &stageRowOf(Route::Lag_Mahendi);
+        stageKit::openStage(this, *opened);
+        return true;
+    }
+};
+
+// The pictures the fifth stage opens with.
+constexpr PictureRun kFifthPictures[] = {{"Spa_BG.png"}};
+
+// The game's four stages and a fifth, with a card the others do not use and its own screen on the
+// leg's route, which its row takes over in this table.
 constexpr StageRow kFiveStages[] = {
     kStageRows[0],
     kStageRows[1],
@@ -33,19 +49,9 @@ constexpr StageRow kFiveStages[] = {
      .scene = "Lag_Mahendi",
      .analytics = {"FifthView", "FifthViewStart", "FifthViewEnd"},
      .next = std::nullopt,
-     .card = {"Level.png", "Level_text1.png", "Fifth", 0, 0, 0}},
-};
-
-// The fifth stage: it opens through the stage frame by its route's row, as every stage does.
-class FifthStage : public ScreenLayer {
-public:
-    static inline const StageRow* opened = nullptr;
-    bool init() override {
-        if (!ScreenLayer::init()) return false;
-        opened = &stageRowOf(Route::Lag_Mahendi);
-        stageKit::openStage(this, *opened);
-        return true;
-    }
+     .card = {"Level.png", "Level_text1.png", "Fifth", 0, 0, 0},
+     .create = [] { return createSceneWithLayer<FifthStage>(); },
+     .pictures = kFifthPictures},
 };
 
 std::vector<eng::Sprite*> spritesOf(const eng::Node* node, const std::string& fileName) {
@@ -70,7 +76,6 @@ protected:
         return scene->getChildren().front();
     }
     void TearDown() override {
-        overrideRoute(Route::Lag_Mahendi, nullptr);
         FifthStage::opened = nullptr;
         eng::Director::reset();
         installGameRoutes();
@@ -114,7 +119,8 @@ TEST_F(LevelScreenRows, TheFifthCardIsDecodedAheadAndOpensTheFifthStage) {
     // The first caption serves the first and the fifth card.
     EXPECT_EQ(std::count(pictures.begin(), pictures.end(), std::string("Level_text1.png")), 2);
 
-    overrideRoute(Route::Lag_Mahendi, [] { return createSceneWithLayer<FifthStage>(); });
+    // Its route's screen and pictures are its row's.
+    EXPECT_EQ(routePictures(Route::Lag_Mahendi), std::vector<std::string>{"Spa_BG.png"});
     auto* level = dynamic_cast<LevelScreen*>(screen);
     ASSERT_TRUE(level);
     level->Go_to_play(0);
