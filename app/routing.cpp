@@ -1,8 +1,10 @@
 #include "app/routing.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
+#include "app/stage_table.h"
 #include "engine/core/scene.h"
 #include "engine/director/director.h"
 
@@ -23,15 +25,23 @@ std::map<Route, SceneFactory>& overrides() {
     return table;
 }
 
-const RouteEntry* entryFor(Route route) {
+std::optional<RouteEntry> stageScreen(Route route) {
+    for (const StageRow& row : stageRows())
+        if (row.route == route && row.create) return RouteEntry{row.route, row.create, row.pictures};
+    return std::nullopt;
+}
+
+// A route's screen is its stage row's, or else its line on the table.
+std::optional<RouteEntry> entryFor(Route route) {
+    if (auto stage = stageScreen(route)) return stage;
     for (const auto& entry : installed().table)
-        if (entry.route == route) return &entry;
-    return nullptr;
+        if (entry.route == route) return entry;
+    return std::nullopt;
 }
 
 SceneFactory factoryFor(Route route) {
     if (auto it = overrides().find(route); it != overrides().end()) return it->second;
-    const RouteEntry* entry = entryFor(route);
+    const std::optional<RouteEntry> entry = entryFor(route);
     return entry ? entry->create : nullptr;
 }
 
@@ -41,7 +51,14 @@ void installRouteTable(std::span<const RouteEntry> table, LayerFactory exitPopUp
     installed() = {table, exitPopUp};
 }
 
-std::span<const RouteEntry> installedRoutes() { return installed().table; }
+std::vector<RouteEntry> installedRoutes() {
+    std::vector<RouteEntry> all;
+    for (const RouteEntry& entry : installed().table)
+        if (!stageScreen(entry.route)) all.push_back(entry);
+    for (const StageRow& row : stageRows())
+        if (row.create) all.push_back({row.route, row.create, row.pictures});
+    return all;
+}
 
 eng::Scene* createRouteScene(Route route) {
     const SceneFactory create = factoryFor(route);
@@ -59,9 +76,14 @@ bool replaceSceneWith(Route route) {
 
 std::vector<std::string> routePictures(Route route) {
     std::vector<std::string> names;
-    const RouteEntry* entry = entryFor(route);
+    const std::optional<RouteEntry> entry = entryFor(route);
     if (!entry || overrides().count(route)) return names;
     for (const PictureRun& run : entry->pictures) {
+        if (run.ofStages != PictureRun::Stages::None) {
+            for (const StageRow& row : stageRows())
+                names.push_back(run.ofStages == PictureRun::Stages::Cards ? row.card.picture : row.card.caption);
+            continue;
+        }
         const std::string name = run.name;
         const size_t hash = name.find('#');
         if (hash == std::string::npos) {

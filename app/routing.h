@@ -31,10 +31,13 @@ using SceneFactory = eng::Scene* (*)();
 using LayerFactory = eng::Node* (*)();
 
 // Picture files by name: `name` alone, or, when it holds a '#', one file for each number from
-// `first` to `last` put in its place ("Level_thumb#.png", 1, 4).
+// `first` to `last` put in its place ("Loading_#.png", 1, 4); or, without a name, every stage row's
+// level card or every card's caption (the stage table's), in play order.
 struct PictureRun {
-    const char* name;
+    enum class Stages { None, Cards, Captions };
+    const char* name = nullptr;
     int first = 0, last = 0;
+    Stages ofStages = Stages::None;
 };
 
 struct RouteEntry {
@@ -45,12 +48,13 @@ struct RouteEntry {
     std::span<const PictureRun> pictures = {};
 };
 
-// The screens the program is built with, and its exit pop-up. The table must outlive every use
-// (the game's is a constant array); installing again replaces the last one.
+// The screens the program is built with, but for the stages, whose screens are on their rows of the
+// stage table (app/stage_table.h), and its exit pop-up. The table must outlive every use (the
+// game's is a constant array); installing again replaces the last one.
 void installRouteTable(std::span<const RouteEntry> table, LayerFactory exitPopUp);
 
-// The installed table, row by row.
-std::span<const RouteEntry> installedRoutes();
+// Every screen there is, one entry each: the table's in its order, then the stages' in play order.
+std::vector<RouteEntry> installedRoutes();
 
 // A new scene for the route, or nullptr when that screen is not built.
 eng::Scene* createRouteScene(Route route);

@@ -1,8 +1,9 @@
 #pragma once
 // The stages in play order, one row each: which screen a level number opens, what analytics calls
-// it, where finishing it leads and which card the level screen shows for it. The rows name every
-// stage, so they live with the routes (game/) and are installed at start; the level screen, the
-// loading screen and the stages read them here.
+// it, where finishing it leads, which card the level screen shows for it and the stage's screen on
+// the route table. The rows name every stage, so they live with the routes (game/) and are
+// installed at start; the routing table, the level screen, the loading screen and the stages read
+// them here.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -34,7 +35,15 @@ struct StageRow {
     StageNames analytics;
     std::optional<Route> next;  // the stage that follows, nothing for the last
     LevelCard card;
+    // The stage's screen on the route table and the pictures it opens with.
+    SceneFactory create = nullptr;
+    std::span<const PictureRun> pictures = {};
 };
+
+// A new scene of a stage's screen: each stage defines its own in its folder (stages/spa/spa.cpp,
+// ...) and its row declares and names it.
+template <Route stage>
+eng::Scene* createStageScene();
 
 // The table must outlive every use (the game's is a constant array); installing again replaces it.
 void installStageTable(std::span<const StageRow> rows);

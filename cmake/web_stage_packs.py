@@ -31,7 +31,7 @@ FIRST_SCREEN_TABLE = 'kFirstLoadingPictures'
 
 
 def table_pictures(header_text):
-    """Picture names by table, with runs ("Level_thumb#.png", 1, 4) spelled out."""
+    """Picture names by table, with runs ("Loading_#.png", 1, 4) spelled out."""
     tables = {}
     for name, body in re.findall(r'PictureRun (\w+)\[\] = \{(.*?)\n\};', header_text, re.S):
         names = []

@@ -10,26 +10,20 @@
 #include "screens/loading_screen_complete.h"
 #include "screens/loding_screen_zeltrix.h"
 #include "screens/main_screen.h"
-#include "stages/dressup/dressup.h"
 #include "stages/finale/finale.h"
-#include "stages/makeup/mackup.h"
 #include "stages/mehndi/hand_mahendi.h"
-#include "stages/spa/spa.h"
 
 namespace {
 
 using namespace screenPictures;
 
-// Every screen that exists, one line each, with the pictures it opens with.
+// Every screen that is not a stage, one line each, with the pictures it opens with; the stages'
+// screens come from their rows.
 constexpr RouteEntry kRoutes[] = {
     {Route::FirstLoading, &Loding_Screen_zeltrix::createScene, kFirstLoadingPictures},
     {Route::Title, &MainScreen::createScene, kTitlePictures},
     {Route::Level, &LevelScreen::createScene, kLevelPictures},
     {Route::StageLoading, &loading_screen_complete::createScene, kStageLoadingPictures},
-    {Route::Spa, &Spa::createScene, kSpaPictures},
-    {Route::Mackup, &Mackup::createScene, kMackupPictures},
-    {Route::Dressup, &Dressup::createScene, kDressupPictures},
-    {Route::HandMahendi, &HandMahendi::createScene, kHandMahendiPictures},
     {Route::Lag_Mahendi, &Lag_Mahendi::createScene, kLagMahendiPictures},
     {Route::Finale, &Finale::createScene, kFinalePictures},
     {Route::Album, &AlbumScreen::createScene, kAlbumPictures},

@@ -21,7 +21,8 @@ inline constexpr PictureRun kTitlePictures[] = {
 
 // The stage picker.
 inline constexpr PictureRun kLevelPictures[] = {
-    {"ad-icon_olvo.png"}, {"moreapp.png"}, {"levelbg.png"}, {"Level_thumb#.png", 1, 4}, {"Level_text#.png", 1, 4},
+    {"ad-icon_olvo.png"}, {"moreapp.png"}, {"levelbg.png"}, {.ofStages = PictureRun::Stages::Cards},
+    {.ofStages = PictureRun::Stages::Captions},
     {"L_prev.png"}, {"L_next.png"}, {"home.png"}, {"Common_Channel_Button.png"},
 };
 

@@ -19,6 +19,8 @@
 using namespace dressupLayout;
 
 eng::Scene* Dressup::createScene() { return createSceneWithLayer<Dressup>(); }
+template <>
+eng::Scene* createStageScene<Route::Dressup>() { return Dressup::createScene(); }
 
 Dressup::~Dressup() = default;
 

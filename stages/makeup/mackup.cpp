@@ -16,6 +16,8 @@
 using namespace mackup;
 
 eng::Scene* Mackup::createScene() { return createSceneWithLayer<Mackup>(); }
+template <>
+eng::Scene* createStageScene<Route::Mackup>() { return Mackup::createScene(); }
 
 Mackup* Mackup::create() { return createScreenLayer<Mackup>(); }
 
@@ -28,7 +30,7 @@ bool Mackup::init() {
     Init_variable();
     chrome::settleStageIconAd(nullptr);
 
-    doneButton_.build(this, {{kDoneButton.x * f_.sx, kDoneButton.y * f_.sy}, kDoneButtonZ, {0, 0}});
+    doneButton_.build(this, {onStage(kDoneButton), kDoneButtonZ, {0, 0}});
     background_ = eng::Sprite::create("makeupBg.png");
     background_->setPosition(win_.width / 2, win_.height / 2);
     addChild(background_, kBackgroundZ);
@@ -67,13 +69,6 @@ void Mackup::Init_variable() {
     constexpr int kReadOrder[] = {kEarring, kNecklace, kHair,  kEyeLens,   kEyelash,  kEyebrow, kEyeliner,
                                   kBindi,   kEyeshadow, kBlush, kLipstick, kNoseRing, kTikka};
     for (int c : kReadOrder) look_[size_t(c)] = settings.getIntegerForKey(kCategories[c].key, kCategories[c].readDefault);
-}
-
-eng::Sprite* Mackup::addSprite(const std::string& picture, eng::Vec2 position, int z, eng::Node* parent) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setPosition(position.x * f_.sx, position.y * f_.sy);
-    (parent ? parent : this)->addChild(sprite, z);
-    return sprite;
 }
 
 void Mackup::buildItemScrollers() {
@@ -157,7 +152,7 @@ void Mackup::buildBride() {
         const LayerPlace& place = kLayers[i];
         eng::Sprite* sprite = eng::Sprite::create(layerPicture(id));
         sprite->setAnchorPoint(place.anchor);
-        sprite->setPosition(place.position.x * f_.sx, place.position.y * f_.sy);
+        sprite->setPosition(onStage(place.position));
         sprite->setVisible(layerShownAtStart(id));
         addChild(sprite, place.z);
         layers_[size_t(i)] = sprite;
@@ -201,6 +196,6 @@ void Mackup::buildDraggedTools() {
         copy->setScale(1, 0);
         draggedCopies_[size_t(t + 1)] = copy;
     }
-    drag_.buildProbe(this, {kProbeRest.x * f_.sx, kProbeRest.y * f_.sy}, kProbeZ);
+    drag_.buildProbe(this, onStage(kProbeRest), kProbeZ);
 }
 

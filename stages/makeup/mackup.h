@@ -78,7 +78,6 @@ private:
     bool layerShownAtStart(mackup::FaceLayer layer) const;
     void buildToolPanel();
     void buildDraggedTools();
-    eng::Sprite* addSprite(const std::string& picture, eng::Vec2 position, int z, eng::Node* parent = nullptr);
     eng::Sprite* layer(mackup::FaceLayer id) const { return layers_[size_t(id)]; }
 
     // --- panel (mackup_panel.cpp) ---

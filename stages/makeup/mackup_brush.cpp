@@ -171,5 +171,5 @@ void Mackup::putDownPaintingTool() {
     back.shrinkInFlight = false;
     back.thumbnailDelay = 0.2;
     back.thumbnailGrow = 0;
-    drag_.sendBack({kProbeRest.x * f_.sx, kProbeRest.y * f_.sy}, back);
+    drag_.sendBack(onStage(kProbeRest), back);
 }

@@ -29,7 +29,7 @@ void Mackup::HandAction() {
     const bool lastPage = sideNext_->getOpacity() <= opacity::kDisabled;
     const eng::Vec2 at = lastPage ? kHandPointLow : kHandPoint;
     hand_.straighten();
-    hand_.pressAt({at.x * f_.sx, at.y * f_.sy});
+    hand_.pressAt(onStage(at));
 }
 
 bool Mackup::pageHasUnusedCategory(int page) const {

@@ -15,7 +15,7 @@ std::vector<eng::Vec2> Mackup::starTargets(int c, int item) const {
     const eng::Vec2 at = face->getPosition();
     const eng::Size size = face->getContentSize();
     switch (rule(c).star) {
-        case StarTarget::HairSpot: return {{kHairSparkle.x * f_.sx, kHairSparkle.y * f_.sy}};
+        case StarTarget::HairSpot: return {onStage(kHairSparkle)};
         case StarTarget::Layer: return {at};
         case StarTarget::BrushOrLayer:
             if (item == rule(c).noneItem) return {at};

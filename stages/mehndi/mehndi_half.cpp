@@ -16,6 +16,8 @@
 using namespace mehndiLayout;
 
 eng::Scene* HandMahendi::createScene() { return createSceneWithLayer<HandMahendi>(); }
+template <>
+eng::Scene* createStageScene<Route::HandMahendi>() { return HandMahendi::createScene(); }
 eng::Scene* Lag_Mahendi::createScene() { return createSceneWithLayer<Lag_Mahendi>(); }
 
 bool MehndiHalf::init() {

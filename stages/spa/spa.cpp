@@ -18,6 +18,8 @@
 using namespace spaLayout;
 
 eng::Scene* Spa::createScene() { return createSceneWithLayer<Spa>(); }
+template <>
+eng::Scene* createStageScene<Route::Spa>() { return Spa::createScene(); }
 
 Spa::~Spa() = default;
 
@@ -46,17 +48,6 @@ bool Spa::init() {
     registerListeners(/*swallowTouches=*/true);
     Next_Tap();
     return true;
-}
-
-eng::Rect Spa::onStage(const eng::Rect& r) const {
-    return {r.origin.x * f_.sx, r.origin.y * f_.sy, r.size.width * f_.sx, r.size.height * f_.sy};
-}
-
-eng::Sprite* Spa::addSprite(const char* picture, eng::Vec2 position, int zOrder) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setPosition(onStage(position));
-    addChild(sprite, zOrder);
-    return sprite;
 }
 
 // A hidden second sprite of the same picture on the same spot: what the snapshot draws.
@@ -172,7 +163,6 @@ void Spa::buildTools() {
     steam_->setPosition(onStage(kSteamStart));
     steam_->setVisible(false);
     addChild(steam_, kSteamZ);
-    pimpleTipX_ = -tools[kPimpleTool]->getContentSize().width / 2 - kPimpleTipBeyondHalf;
 
     drops_.startDrips();
 }
@@ -213,26 +203,22 @@ void Spa::buildToolPanel() {
     for (const auto& button : thumbs) panel_.addButton(button);
     panel_.addArrows({"Spa_Next.png", kNextButton, kPageButtonZ}, {"Spa_Prev.png", kPrevButton, kPageButtonZ});
 
-    // Each page's thumbnails with the x they rest at; the first tools to use pulse on arrival.
-    const auto washPage = [](Thumb bowl, Thumb brush) {
-        return stageKit::ToolPage{{bowl, float(kMaskBowlThumbAt.x)},
-                                  {brush, float(kBrushThumbAt.x), true},
-                                  {kShowerThumb, float(kShowerThumbAt.x)},
-                                  {kTowelThumb, float(kTowelThumbAt.x)}};
+    // Each page's thumbnails with the x they rest at, their own unless page six moves them; the first
+    // tools to use pulse on arrival.
+    const auto own = [&](Thumb t, bool pulses = false) {
+        return stageKit::PageEntry{t, float(thumbs[t].position.x), pulses};
+    };
+    const auto washPage = [&](Thumb bowl, Thumb brush) {
+        return stageKit::ToolPage{own(bowl), own(brush, true), own(kShowerThumb), own(kTowelThumb)};
     };
     panel_.setPages({
-        {{kSoapThumb, float(kSoapThumbAt.x), true},
-         {kShowerThumb, float(kShowerThumbAt.x)},
-         {kTowelThumb, float(kTowelThumbAt.x)}},
+        {own(kSoapThumb, true), own(kShowerThumb), own(kTowelThumb)},
         washPage(kMaskBowl1, kBrushThumb1),
         washPage(kMaskBowl2, kBrushThumb2),
         washPage(kMaskBowl3, kBrushThumb3),
-        {{kEyePadPlate, float(kEyePadPlateThumbAt.x)},
-         {kLeftEyePadThumb, float(kLeftEyePadThumbAt.x), true},
-         {kRightEyePadThumb, float(kRightEyePadThumbAt.x), true},
-         {kTweezersThumb, float(kTweezersThumbAt.x)},
-         {kPimpleToolThumb, float(kPimpleToolThumbAt.x)}},
-        {{kCucumberPlate, float(kCucumberPlateThumbAt.x)},
+        {own(kEyePadPlate), own(kLeftEyePadThumb, true), own(kRightEyePadThumb, true), own(kTweezersThumb),
+         own(kPimpleToolThumb)},
+        {own(kCucumberPlate),
          {kCucumberThumb1, kPageSixCucumberX[0], true},
          {kCucumberThumb2, kPageSixCucumberX[1], true},
          {kSteamerThumb, kPageSixSteamerX},

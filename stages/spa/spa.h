@@ -94,8 +94,6 @@ public:
         TowelAfterSteam = 18,
         NextPage = 20,
     };
-    static constexpr int kPimpleCount = SpaBlemishes::kPimpleCount;
-    static constexpr int kHairCount = SpaBlemishes::kHairCount;
     static constexpr int kDropCount = SpaDrops::kCount;
     static constexpr int kToolFlagCount = 20;
     // Rub points one stroke must touch to finish a soap or mask step.
@@ -155,11 +153,8 @@ private:
     void buildTools();
     void buildDrops();
     void buildToolPanel();
-    eng::Sprite* addSprite(const char* picture, eng::Vec2 position, int zOrder);
     eng::Sprite* addCopyOf(eng::Sprite* original);
     eng::Sprite* addToolSprite(const char* picture, eng::Vec2 anchor, eng::Vec2 position);
-    eng::Vec2 onStage(eng::Vec2 design) const { return {design.x * f_.sx, design.y * f_.sy}; }
-    eng::Rect onStage(const eng::Rect& design) const;
 
     // --- pages (spa_pages.cpp) ---
     void tapPageButton(bool forward);
@@ -176,17 +171,10 @@ private:
     void pickTool(int tool);
     void releaseTool();
     void followFinger(eng::Vec2 point);
-    void stopLoopSound();
-    // Release extras, as the table names them.
-    void releaseSoap(int tool);
-    void releaseShower(int tool);
-    void releaseBrush(int tool);
-    void releasePimpleTool(int tool);
-    void releaseSteamer(int tool);
-    // Pick extras.
+    // Pick and release extras longer than the table's own.
     void pickShower();
-    void pickPimpleTool();
     void pickSteamer();
+    void releaseSoap();
 
     // --- soap and masks (spa_reveal.cpp) ---
     void rub(stageKit::Segment move);
@@ -253,7 +241,7 @@ private:
     SpaBlemishes blemishes_;  // the tweezers' hairs and the pimple tool's pimples
     SpaEyeMarks eyeMarks_;  // the under-eye marks the pads lift
     // Drawn into the canvas by every snapshot, in this order.
-    std::array<eng::Sprite*, 8 + 2 * kPimpleCount> snapshotCopies_{};
+    std::array<eng::Sprite*, 8 + 2 * SpaBlemishes::kPimpleCount> snapshotCopies_{};
     SpaRubLayers rubLayers_;  // the soap's foam and the masks
 
     // Tools in the finger, by tool number (0 holds nothing).
@@ -261,11 +249,8 @@ private:
     eng::ParticleSystem* spray_ = nullptr;
     eng::ParticleSystem* steam_ = nullptr;
     SpaDrops drops_;  // the water drops on the face
-    // The pimple tool's tip lies this far left of the finger.
-    float pimpleTipX_ = 0;
 
     // Progress.
-    eng::Vec2 panelPoint_;
     int pageGroup_ = 0;
     int selectedTool_ = kNoTool;
     HintStep hintStep_ = HintStep::Soap;
@@ -279,6 +264,12 @@ private:
     struct LoopSound {
         unsigned int id = 0;
         int flag = 0;
+        // Starts `sound` looping unless a working sound runs; stop() ends it and leaves the flag.
+        void start(const char* sound);
+        void stop();
+        // The steamer's: its sound's id goes into the flag.
+        void startSteam(const char* sound);
+        void stopSteam();
     };
     LoopSound loop_;
     std::array<bool, kToolFlagCount> toolPicked_{};

@@ -23,12 +23,12 @@ void SpaBlemishes::build(eng::Node* stage, ScreenFactors f) {
     auto& random = eng::Random::instance();
     for (int i = 0; i < kPimpleCount; ++i) {
         const std::string picture = "Spa_pimpal" + std::to_string(1 + random.next() % 3) + ".png";
-        pimples_[i] = eng::Sprite::create(picture);
-        pimpleCopies_[i] = eng::Sprite::create(picture);
-        stage->addChild(pimples_[i], 0);
-        stage->addChild(pimpleCopies_[i], 0);
+        pimples_.onFace[i] = eng::Sprite::create(picture);
+        pimples_.copies[i] = eng::Sprite::create(picture);
+        stage->addChild(pimples_.onFace[i], 0);
+        stage->addChild(pimples_.copies[i], 0);
     }
-    for (int i = 0; i < kPimpleCount; ++i) pimples_[i]->setPosition(onStage(kPimples[i]));
+    for (int i = 0; i < kPimpleCount; ++i) pimples_.onFace[i]->setPosition(onStage(kPimples[i]));
 
     int hairNumber = 1;
     for (int i = 0; i < kHairCount; ++i) {
@@ -37,78 +37,78 @@ void SpaBlemishes::build(eng::Node* stage, ScreenFactors f) {
         stage->addChild(hintRings_[i], kRingZ);
         hintRings_[i]->setVisible(false);
         hintRings_[i]->runAction(eng::RepeatForever::create(eng::RotateBy::create(3, 360)));
-        hintRings_[i]->setPosition(pimples_[i]->getPosition());
+        hintRings_[i]->setPosition(pimples_.onFace[i]->getPosition());
 
         const std::string picture = std::string(i < 5 ? "Spa_left_eybro" : "Spa_right_eybro") +
                                     std::to_string(hairNumber) + ".png";
-        hairs_[i] = eng::Sprite::create(picture);
-        hairCopies_[i] = eng::Sprite::create(picture);
-        stage->addChild(hairs_[i], 0);
+        hairs_.onFace[i] = eng::Sprite::create(picture);
+        hairs_.copies[i] = eng::Sprite::create(picture);
+        stage->addChild(hairs_.onFace[i], 0);
         hairNumber = hairNumber + 1 == 5 ? 1 : hairNumber + 1;
     }
-    for (int i = 0; i < kHairCount; ++i) hairs_[i]->setPosition(onStage(kHairs[i]));
+    for (int i = 0; i < kHairCount; ++i) hairs_.onFace[i]->setPosition(onStage(kHairs[i]));
 
     for (int i = 0; i < kPimpleCount; ++i) {
-        pimpleCopies_[i]->setPosition(pimples_[i]->getPosition());
-        pimpleCopies_[i]->setVisible(false);
-        hairCopies_[i]->setPosition(hairs_[i]->getPosition());
-        hairCopies_[i]->setVisible(false);
-        stage->addChild(hairCopies_[i], 0);
+        pimples_.copies[i]->setPosition(pimples_.onFace[i]->getPosition());
+        pimples_.copies[i]->setVisible(false);
+        hairs_.copies[i]->setPosition(hairs_.onFace[i]->getPosition());
+        hairs_.copies[i]->setVisible(false);
+        stage->addChild(hairs_.copies[i], 0);
     }
 }
 
 std::array<eng::Sprite*, SpaBlemishes::kPimpleCount + SpaBlemishes::kHairCount> SpaBlemishes::snapshotCopies() const {
     std::array<eng::Sprite*, kPimpleCount + kHairCount> copies{};
     for (int i = 0; i < kPimpleCount; ++i) {
-        copies[size_t(2 * i)] = pimpleCopies_[i];
-        copies[size_t(2 * i + 1)] = hairCopies_[i];
+        copies[size_t(2 * i)] = pimples_.copies[i];
+        copies[size_t(2 * i + 1)] = hairs_.copies[i];
     }
     return copies;
 }
 
 void SpaBlemishes::pickPimpleTool() {
     for (int i = 0; i < kPimpleCount; ++i)
-        if (pimples_[i]->isVisible()) hintRings_[i]->setVisible(true);
+        if (pimples_.onFace[i]->isVisible()) hintRings_[i]->setVisible(true);
 }
 
 void SpaBlemishes::releasePimpleTool() {
     for (eng::Sprite* ring : hintRings_) ring->setVisible(false);
 }
 
-bool SpaBlemishes::pluck(const eng::Rect& tip, float fallenY, const std::function<void()>& onPluck) {
-    // Every hair under the tip goes in this one move.
-    for (int i = 0; i < kHairCount; ++i) {
-        eng::Sprite* hair = hairs_[i];
-        if (!tip.containsPoint(hair->getPosition()) || plucked_[i]) continue;
-        onPluck();
-        hairCopies_[i]->setOpacity(0);
-        plucked_[i] = true;
-        hair->setLocalZOrder(kHairFallenZ);
-        hair->runAction(eng::MoveTo::create(kHairFall, {hair->getPositionX(), fallenY}));
-        ++pluckedCount_;
+// Every blemish under the tip goes in this one move: `onTake` runs first, its copy leaves the
+// snapshot, `take` does the rest. True when that took the last of the ten.
+bool SpaBlemishes::takeUnder(const eng::Rect& tip, Kind& kind, const std::function<void()>& onTake,
+                             const std::function<void(int)>& take) {
+    for (size_t i = 0; i < kind.onFace.size(); ++i) {
+        if (!tip.containsPoint(kind.onFace[i]->getPosition()) || kind.taken[i]) continue;
+        onTake();
+        kind.copies[i]->setOpacity(0);
+        kind.taken[i] = true;
+        take(int(i));
+        ++kind.count;
     }
-    if (pluckedCount_ != kHairCount) return false;
-    pluckedCount_ = kStepDone;
+    if (kind.count != int(kind.onFace.size())) return false;
+    kind.count = kStepDone;
     return true;
 }
 
-void SpaBlemishes::squeeze(const eng::Rect& tip, const std::function<void()>& onSqueeze,
-                           const std::function<void()>& onLast) {
-    for (int i = 0; i < kPimpleCount; ++i) {
-        eng::Sprite* pimple = pimples_[i];
-        if (!tip.containsPoint(pimple->getPosition()) || squeezed_[i]) continue;
-        onSqueeze();
-        pimpleCopies_[i]->setOpacity(0);
-        squeezed_[i] = true;
-        pimple->setVisible(false);
-        hintRings_[i]->setVisible(false);
-        if (++poppedCount_ != kPimpleCount) continue;
-        poppedCount_ = kStepDone;
-        onLast();
-    }
+bool SpaBlemishes::pluck(const eng::Rect& tip, float fallenY, const std::function<void()>& onPluck) {
+    return takeUnder(tip, hairs_, onPluck, [&](int i) {
+        eng::Sprite* hair = hairs_.onFace[size_t(i)];
+        hair->setLocalZOrder(kHairFallenZ);
+        hair->runAction(eng::MoveTo::create(kHairFall, {hair->getPositionX(), fallenY}));
+    });
+}
+
+bool SpaBlemishes::squeeze(const eng::Rect& tip, const std::function<void()>& onSqueeze) {
+    return takeUnder(tip, pimples_, onSqueeze, [&](int i) {
+        pimples_.onFace[size_t(i)]->setVisible(false);
+        hintRings_[size_t(i)]->setVisible(false);
+    });
 }
 
 eng::Sprite* SpaBlemishes::firstPimpleShown() const {
-    const auto shown = std::find_if(pimples_.begin(), pimples_.end(), [](eng::Sprite* p) { return p->isVisible(); });
-    return shown == pimples_.end() ? nullptr : *shown;
+    const auto& pimples = pimples_.onFace;
+    const auto shown = std::find_if(pimples.begin(), pimples.end(), [](eng::Sprite* p) { return p->isVisible(); });
+    return shown == pimples.end() ? nullptr : *shown;
 }

@@ -28,14 +28,13 @@ public:
     void pickPimpleTool();
     void releasePimpleTool();
 
-    // Plucks every hair under `tip`, dropping it to `fallenY`; `onPluck` runs first for each.
-    // Returns true when this move plucked the last hair.
+    // Plucks every hair under `tip`, dropping it to `fallenY`, or squeezes every pimple under it;
+    // `onPluck` or `onSqueeze` runs first for each. True when this move took the last of them.
     bool pluck(const eng::Rect& tip, float fallenY, const std::function<void()>& onPluck);
-    // Squeezes every pimple under `tip`; `onSqueeze` runs first for each, `onLast` after the last.
-    void squeeze(const eng::Rect& tip, const std::function<void()>& onSqueeze, const std::function<void()>& onLast);
+    bool squeeze(const eng::Rect& tip, const std::function<void()>& onSqueeze);
 
-    bool hairsDone() const { return pluckedCount_ == kStepDone; }
-    bool pimplesDone() const { return poppedCount_ == kStepDone; }
+    bool hairsDone() const { return hairs_.count == kStepDone; }
+    bool pimplesDone() const { return pimples_.count == kStepDone; }
     // The first pimple still on the face, or nullptr.
     eng::Sprite* firstPimpleShown() const;
 
@@ -43,14 +42,18 @@ private:
     // A step's count once it is over: one past the last hair or pimple.
     static constexpr int kStepDone = 11;
 
-    std::array<eng::Sprite*, kPimpleCount> pimples_{};
-    std::array<eng::Sprite*, kPimpleCount> pimpleCopies_{};
+    static_assert(kPimpleCount == kHairCount, "the snapshot draws a pimple and a hair by turns");
+    // The hairs or the pimples: on the face, their copies, which are taken for the visit and how many.
+    struct Kind {
+        std::array<eng::Sprite*, kHairCount> onFace{};
+        std::array<eng::Sprite*, kHairCount> copies{};
+        std::array<bool, kHairCount> taken{};
+        int count = 0;
+    };
+    static bool takeUnder(const eng::Rect& tip, Kind& kind, const std::function<void()>& onTake,
+                          const std::function<void(int)>& take);
+
+    Kind hairs_;
+    Kind pimples_;
     std::array<eng::Sprite*, kPimpleCount> hintRings_{};
-    std::array<eng::Sprite*, kHairCount> hairs_{};
-    std::array<eng::Sprite*, kHairCount> hairCopies_{};
-    // Plucked and squeezed for the visit.
-    std::array<bool, kHairCount> plucked_{};
-    std::array<bool, kPimpleCount> squeezed_{};
-    int pluckedCount_ = 0;
-    int poppedCount_ = 0;
 };

@@ -31,7 +31,6 @@ inline constexpr int kDropZ = 10;
 inline constexpr int kPanelZ = 10;
 inline constexpr int kPageButtonZ = 15;
 inline constexpr int kStarBurstZ = 1000;
-inline constexpr int kRubPointZ = -1;
 inline constexpr int kRubProbeZ = -15;
 // The reveal canvas lies behind the background until a stroke brings it over the face.
 inline constexpr int kCanvasHiddenZ = -1;

@@ -104,27 +104,21 @@ void Spa::Reset() {
     EyeBlink();
 }
 
+// Every thumbnail stops and stands at full size again, but for three kinds: the mask bowls and the
+// plates run nothing of their own to stop (a bowl's bob goes on); a pad lying on the face keeps its
+// thumbnail as it is until it comes back; a slice lying on an eye keeps its thumbnail hidden. A slice
+// steamed off may be on its way back to the panel: that return stops, so it shows again now.
 void Spa::StopTools() {
     panelHintHand_.stop();
-    for (Thumb t : {kSoapThumb, kShowerThumb, kTowelThumb, kBrushThumb1, kBrushThumb2, kBrushThumb3, kTweezersThumb,
-                    kPimpleToolThumb, kCucumberThumb1, kCucumberThumb2, kSteamerThumb})
-        thumb(t)->stopAllActions();
-
-    for (Thumb t : {kSoapThumb, kShowerThumb, kTowelThumb, kMaskBowl1, kBrushThumb1, kMaskBowl2, kBrushThumb2,
-                    kMaskBowl3, kBrushThumb3, kEyePadPlate})
-        thumb(t)->setScale(1);
-    // A pad lying on the face keeps its thumbnail as it is until it comes back.
-    for (Thumb t : {kLeftEyePadThumb, kRightEyePadThumb}) {
-        if (thumb(t)->getOpacity() != 255) continue;
-        thumb(t)->stopAllActions();
-        thumb(t)->setScale(1);
+    for (int t = 0; t < kThumbCount; ++t) {
+        eng::Sprite* button = thumb(Thumb(t));
+        const bool holder = t == kMaskBowl1 || t == kMaskBowl2 || t == kMaskBowl3 || t == kEyePadPlate ||
+                            t == kCucumberPlate;
+        const bool slice = t == kCucumberThumb1 || t == kCucumberThumb2;
+        if ((t == kLeftEyePadThumb || t == kRightEyePadThumb) && button->getOpacity() != 255) continue;
+        if (!holder) button->stopAllActions();
+        if (!slice || slices_.state(t - kCucumberThumb1) != SpaSlices::State::OnEye) button->setScale(1);
     }
-    for (Thumb t : {kTweezersThumb, kPimpleToolThumb, kCucumberPlate}) thumb(t)->setScale(1);
-    // A slice steamed off may be on its way back to the panel: that return is stopped above, so it
-    // shows again now. Only a slice lying on an eye keeps its thumbnail hidden.
-    for (int k = 0; k < 2; ++k)
-        if (slices_.state(k) != SpaSlices::State::OnEye) thumb(Thumb(kCucumberThumb1 + k))->setScale(1);
-    thumb(kSteamerThumb)->setScale(1);
 }
 
 namespace {

@@ -38,16 +38,14 @@ void Spa::countRubPoint(const eng::Node* probe, int mark, int& counter) {
     if (rubPoints_.markFirst(probe->getBoundingBox(), mark)) ++counter;
 }
 
-// The rubbing sound loops while the tool is over the face.
+// The working sound (rubbing, the towel's bubbles) loops while the tool is over the face.
 void Spa::updateRubSound(eng::Node* tool, const char* sound) {
-    if (tool->getBoundingBox().intersectsRect(rubLayers_.foam()->getBoundingBox())) {
-        if (loop_.flag != 0) return;
-        StopHand();
-        loop_.id = unsigned(eng::Audio::instance().playEffect(sound, true));
-        loop_.flag = 1;
-    } else {
-        stopLoopSound();
+    if (!tool->getBoundingBox().intersectsRect(rubLayers_.foam()->getBoundingBox())) {
+        loop_.stop();
         loop_.flag = 0;
+    } else if (loop_.flag == 0) {
+        StopHand();
+        loop_.start(sound);
     }
 }
 

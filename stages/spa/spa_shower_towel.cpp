@@ -4,7 +4,6 @@
 
 #include "engine/core/sprite.h"
 #include "engine/particles/particle_system.h"
-#include "engine/services/audio.h"
 #include "stages/spa/spa.h"
 #include "stages/spa/spa_layout.h"
 
@@ -67,14 +66,7 @@ void Spa::shower(stageKit::Segment move) {
 void Spa::towel(stageKit::Segment move) {
     drag_.follow(move.current);
 
-    if (!drag_.probe()->getBoundingBox().intersectsRect(rubLayers_.foam()->getBoundingBox())) {
-        stopLoopSound();
-        loop_.flag = 0;
-    } else if (loop_.flag == 0) {
-        StopHand();
-        loop_.id = unsigned(eng::Audio::instance().playEffect("p1_bubble on face.mp3", true));
-        loop_.flag = 1;
-    }
+    updateRubSound(drag_.probe(), "p1_bubble on face.mp3");
 
     // One drop a move: the first wet one under the towel.
     if (!drops_.wipe(toolSprite(kTowel)->getBoundingBox())) return;

@@ -27,17 +27,16 @@ void Spa::steam(stageKit::Segment move) {
     followFinger(move.current);
     steam_->setPosition(move.current.x, move.current.y + kSteamLift);
     const eng::Rect probe = drag_.probe()->getBoundingBox();
-    auto& audio = eng::Audio::instance();
 
     // The first mask layer covers the face.
     if (probe.intersectsRect(rubLayers_.mask(0)->getBoundingBox()) && drops_.wetness() <= kSteamUpTo) {
         StopHand();
         // The flag holds the steam sound's own id while it plays.
-        if (loop_.flag == 0) loop_.flag = audio.playEffect("p3_steam face.mp3", true);
+        loop_.startSteam("p3_steam face.mp3");
         drops_.raise();
         if (drops_.wetness() >= kDropsFull) drops_.setOpacity(255);
     } else {
-        audio.stopEffect(loop_.flag);
+        loop_.stopSteam();
         loop_.flag = 0;
     }
 

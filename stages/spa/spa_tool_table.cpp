@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <span>
 
+#include "engine/particles/particle_system.h"
+
 std::span<const Spa::ToolRow> Spa::toolRows() {
     using Row = ToolRow;
     using enum Row::OnPick;
@@ -18,38 +20,51 @@ std::span<const Spa::ToolRow> Spa::toolRows() {
     constexpr unsigned kFlag = Row::kClearsLoopFlag;
     constexpr unsigned kProbe = Row::kParksProbe;
     constexpr unsigned kWashing = kHand | kLoop | kRubMarks | kFlag | kProbe;
+    // A brush let go: its mask layer's next stroke snapshots afresh.
+    constexpr auto endMaskStroke = [](Spa& spa, int tool) { spa.rubLayers_.endStroke(size_t(tool - kBrush1)); };
     // In the order the pick-up tests the thumbnails; a row names what differs from a plain tool (see
     // the defaults in spa_tool_table.h).
     static const std::array<Row, kToolCount> kRows = {{
         {.tool = kSoap, .thumbnail = kSoapThumb, .pickedFlag = 1, .probeScale = 1, .growTo = 0,
          .onPick = SoapPicture, .heldZ = 25, .move = &Spa::rub, .release = kWashing,
-         .afterRelease = &Spa::releaseSoap},
+         .afterRelease = [](Spa& spa, int) { spa.releaseSoap(); }},
         {.tool = kShower, .thumbnail = kShowerThumb, .probeScale = 1, .growTo = 0, .heldZ = 50,
-         .afterPick = &Spa::pickShower, .move = &Spa::shower, .release = kWashing,
-         .afterRelease = &Spa::releaseShower},
+         .afterPick = [](Spa& spa) { spa.pickShower(); }, .move = &Spa::shower, .release = kWashing,
+         .afterRelease = [](Spa& spa, int) {
+             spa.showerCounter_ = 0;
+             spa.spray_->setPosition(spaLayout::kSprayAway);
+         }},
         {.tool = kTowel, .thumbnail = kTowelThumb, .probeScale = 1, .growTo = 1.2f, .onPick = ShrinkThenWait,
          .heldZ = 50, .move = &Spa::towel, .release = kHand | kLoop | kFlag | kProbe},
         {.tool = kBrush1, .thumbnail = kBrushThumb1, .alsoPickedFrom = kMaskBowl1, .pickedFlag = 4,
          .probeScale = 0.7f, .stopsAllSounds = true, .growTo = 1.2f, .onPick = ShrinkTwice, .move = &Spa::rub,
-         .release = kWashing, .afterRelease = &Spa::releaseBrush},
+         .release = kWashing, .afterRelease = endMaskStroke},
         {.tool = kBrush2, .thumbnail = kBrushThumb2, .alsoPickedFrom = kMaskBowl2, .pickedFlag = 7,
          .probeScale = 0.7f, .growTo = 1.2f, .onPick = ShrinkTwice, .move = &Spa::rub, .release = kWashing,
-         .afterRelease = &Spa::releaseBrush},
+         .afterRelease = endMaskStroke},
         {.tool = kBrush3, .thumbnail = kBrushThumb3, .alsoPickedFrom = kMaskBowl3, .pickedFlag = 10,
          .probeScale = 0.7f, .stopsAllSounds = true, .growTo = 1.2f, .onPick = ShrinkTwice, .move = &Spa::rub,
-         .release = kWashing, .afterRelease = &Spa::releaseBrush},
+         .release = kWashing, .afterRelease = endMaskStroke},
         {.tool = kTweezers, .thumbnail = kTweezersThumb, .pickedFlag = 15, .probeScale = 0.3f,
          .move = &Spa::pluckHairs, .probeOffset = kTweezersTip, .release = kHand | kLoop | kFlag | kProbe},
         {.tool = kPimpleTool, .thumbnail = kPimpleToolThumb, .pickedFlag = 16, .probeScale = 0.3f,
-         .afterPick = &Spa::pickPimpleTool, .move = &Spa::squeezePimples, .tipAtLeftEnd = true,
-         .release = kLoop | kProbe, .afterRelease = &Spa::releasePimpleTool},
+         .afterPick = [](Spa& spa) { spa.blemishes_.pickPimpleTool(); }, .move = &Spa::squeezePimples,
+         .tipAtLeftEnd = true, .release = kLoop | kProbe,
+         .afterRelease = [](Spa& spa, int) { spa.blemishes_.releasePimpleTool(); }},
         {.tool = kCucumber1, .thumbnail = kCucumberThumb1, .pickedFlag = 17, .heldZ = 51, .move = &Spa::layCucumber,
          .release = kHand | kLoop | kProbe},
         {.tool = kCucumber2, .thumbnail = kCucumberThumb2, .pickedFlag = 18, .heldZ = 51, .move = &Spa::layCucumber,
          .release = kHand | kLoop | kProbe},
         {.tool = kSteamer, .thumbnail = kSteamerThumb, .pickedFlag = 19, .probeScale = 1, .heldZ = 19,
-         .afterPick = &Spa::pickSteamer, .move = &Spa::steam, .probeOffset = {0, kSteamLift},
-         .release = kHand | kProbe, .afterRelease = &Spa::releaseSteamer, .homeThroughPanel = true},
+         .afterPick = [](Spa& spa) { spa.pickSteamer(); }, .move = &Spa::steam, .probeOffset = {0, kSteamLift},
+         .release = kHand | kProbe,
+         .afterRelease =
+             [](Spa& spa, int) {
+                 // The flag holds the steam sound's id; it stays set.
+                 spa.loop_.stopSteam();
+                 spa.steam_->setVisible(false);
+             },
+         .homeThroughPanel = true},
         {.tool = kLeftEyePad, .thumbnail = kLeftEyePadThumb, .pickedFlag = 13, .closesEyes = false, .growTo = 1.2f,
          .move = &Spa::layEyePad, .release = kHand},
         {.tool = kRightEyePad, .thumbnail = kRightEyePadThumb, .pickedFlag = 14, .closesEyes = false,

@@ -30,13 +30,13 @@ struct Spa::ToolRow {
     float growTo = 1;                 // 0: full size at once; else over 0.2 s to this, then 0.2 s to 1
     OnPick onPick = OnPick::Hide;
     int heldZ = 20;
-    void (Spa::*afterPick)() = nullptr;
+    void (*afterPick)(Spa&) = nullptr;
     void (Spa::*move)(stageKit::Segment) = nullptr;
     // Where the probe, the tool's working point, follows the finger: at this offset, or for a tool
     // whose tip is the left end of its picture, beyond it.
     spaLayout::Place probeOffset{};
     bool tipAtLeftEnd = false;
     unsigned release = 0;
-    void (Spa::*afterRelease)(int tool) = nullptr;
+    void (*afterRelease)(Spa&, int tool) = nullptr;
     bool homeThroughPanel = false;  // flies to its thumbnail converted through the panel's space
 };

@@ -34,21 +34,21 @@ int Spa::pickedToolCount() const {
 
 bool Spa::onTouchBegan(eng::Touch* touch) {
     const eng::Vec2 stagePoint = takeTouchPoint(touch);
-    panelPoint_ = panel_.pointOf(touch);
+    const eng::Vec2 panelPoint = panel_.pointOf(touch);
 
     if (isHit(moreButton_, stagePoint)) {
         eng::Audio::instance().playEffect("tap.mp3");
         Vantora::showMoreApps();
     }
-    if (panel_.forwardTapped(panelPoint_)) {
+    if (panel_.forwardTapped(panelPoint)) {
         tapPageButton(/*forward=*/true);
         return true;
     }
-    if (panel_.backTapped(panelPoint_)) {
+    if (panel_.backTapped(panelPoint)) {
         tapPageButton(/*forward=*/false);
         return true;
     }
-    if (const int tool = thumbnailToolAt(panelPoint_)) pickTool(tool);
+    if (const int tool = thumbnailToolAt(panelPoint)) pickTool(tool);
     return true;
 }
 
@@ -106,7 +106,7 @@ void Spa::pickTool(int tool) {
     selectedTool_ = tool;
     HandAction();
     sprite->setLocalZOrder(row.heldZ);
-    if (row.afterPick) (this->*row.afterPick)();
+    if (row.afterPick) row.afterPick(*this);
 }
 
 // The water runs from the pick to the release.
@@ -114,15 +114,7 @@ void Spa::pickShower() {
     eng::Sprite* head = toolSprite(kShower);
     spray_->setLocalZOrder(49);
     spray_->setPosition(head->getPosition() + eng::Vec2(kSprayFromShower));
-    if (loop_.flag == 0) {
-        loop_.id = unsigned(eng::Audio::instance().playEffect("p1_p2_p4_shower.mp3", true));
-        loop_.flag = 1;
-    }
-}
-
-// The rings show which pimples are left.
-void Spa::pickPimpleTool() {
-    blemishes_.pickPimpleTool();
+    loop_.start("p1_p2_p4_shower.mp3");
 }
 
 void Spa::pickSteamer() {
@@ -139,14 +131,27 @@ void Spa::onTouchMoved(eng::Touch* touch) {
 // A page 5 or 6 tool in the finger, with its working point, the brush probe.
 void Spa::followFinger(eng::Vec2 point) {
     const ToolRow& row = rowOf(selectedTool_);
-    drag_.follow(point, row.tipAtLeftEnd ? eng::Vec2{pimpleTipX_, 0} : eng::Vec2(row.probeOffset));
+    // The pimple tool's tip lies beyond the left end of its picture.
+    const float pimpleTipX = -toolSprite(kPimpleTool)->getContentSize().width / 2 - kPimpleTipBeyondHalf;
+    drag_.follow(point, row.tipAtLeftEnd ? eng::Vec2{pimpleTipX, 0} : eng::Vec2(row.probeOffset));
 }
 
-void Spa::stopLoopSound() { eng::Audio::instance().stopEffect(int(loop_.id)); }
+void Spa::LoopSound::start(const char* sound) {
+    if (flag != 0) return;
+    id = unsigned(eng::Audio::instance().playEffect(sound, true));
+    flag = 1;
+}
+
+void Spa::LoopSound::stop() { eng::Audio::instance().stopEffect(int(id)); }
+
+void Spa::LoopSound::startSteam(const char* sound) {
+    if (flag == 0) flag = eng::Audio::instance().playEffect(sound, true);
+}
+
+void Spa::LoopSound::stopSteam() { eng::Audio::instance().stopEffect(flag); }
 
 void Spa::onTouchEnded(eng::Touch* touch) {
     const eng::Vec2 stagePoint = takeTouchPoint(touch);
-    panelPoint_ = panel_.pointOf(touch);
     if (tapDoneButton(stagePoint)) return;
     releaseTool();
     eng::debugLog("Vec2(%0.2f,%0.2f)", double(stagePoint.x), double(stagePoint.y));
@@ -160,7 +165,7 @@ void Spa::releaseTool() {
     if (tool == kNoTool) return;
     const ToolRow& row = rowOf(tool);
     if (row.release & ToolRow::kStopsHand) StopHand();
-    if (row.release & ToolRow::kStopsLoopSound) stopLoopSound();
+    if (row.release & ToolRow::kStopsLoopSound) loop_.stop();
     if (row.release & ToolRow::kClearsRubMarks) rubPoints_.clear();
     if (row.release & ToolRow::kClearsLoopFlag) loop_.flag = 0;
     const eng::Vec2 probeAt = row.release & ToolRow::kParksProbe ? eng::Vec2(kProbeAway) : drag_.probe()->getPosition();
@@ -174,13 +179,13 @@ void Spa::releaseTool() {
                        convertToNodeSpace(panel_.layer()->convertToNodeSpace(thumb(row.thumbnail)->getPosition())));
     else
         drag_.sendBack(probeAt, how);
-    if (row.afterRelease) (this->*row.afterRelease)(tool);
+    if (row.afterRelease) row.afterRelease(*this, tool);
 
     EyeBlink();
     level_complite();
 }
 
-void Spa::releaseSoap(int /*tool*/) {
+void Spa::releaseSoap() {
     eng::Sprite* soapThumb = thumb(kSoapThumb);
     rubLayers_.endStroke(kFoamStroke);
     soapThumb->stopAllActions();
@@ -188,22 +193,4 @@ void Spa::releaseSoap(int /*tool*/) {
     soapThumb->runAction(eng::Sequence::create({eng::DelayTime::create(0.15),
                                                 eng::Animate::create(eng::Animation::create({"Soap_Thumb1.png"}, 0.1f)),
                                                 eng::CallFunc::create([this] { ToolAction(); })}));
-}
-
-void Spa::releaseShower(int /*tool*/) {
-    showerCounter_ = 0;
-    spray_->setPosition(kSprayAway);
-}
-
-// The brush's mask layer: the next stroke snapshots afresh.
-void Spa::releaseBrush(int tool) { rubLayers_.endStroke(size_t(tool - kBrush1)); }
-
-void Spa::releasePimpleTool(int /*tool*/) {
-    blemishes_.releasePimpleTool();
-}
-
-void Spa::releaseSteamer(int /*tool*/) {
-    // The flag holds the steam sound's id; it stays set.
-    eng::Audio::instance().stopEffect(loop_.flag);
-    steam_->setVisible(false);
 }

@@ -27,7 +27,6 @@ void Spa::pluckHairs(stageKit::Segment move) {
 
 void Spa::squeezePimples(stageKit::Segment move) {
     followFinger(move.current);
-    blemishes_.squeeze(
-        drag_.probe()->getBoundingBox(), [] { eng::Audio::instance().playEffect("p4_pimle.mp3"); },
-        [this] { stepDone(3, HintStep::NextPage); });
+    if (blemishes_.squeeze(drag_.probe()->getBoundingBox(), [] { eng::Audio::instance().playEffect("p4_pimle.mp3"); }))
+        stepDone(3, HintStep::NextPage);
 }

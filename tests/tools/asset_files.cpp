@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/saved_look.h"
+#include "game/stage_rows.h"
+
 namespace assetTest {
 
 std::string assetDir() { return BRIDE_ASSET_DIR; }
@@ -35,6 +38,28 @@ std::vector<std::string> listedNames(const std::string& path) {
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
         if (!line.empty() && line[0] != '#') names.push_back(line);
         start = end + 1;
+    }
+    return names;
+}
+
+std::vector<std::string> gameAssetNames() {
+    std::vector<std::string> names = listedNames(sourceDir() + "/tools/asset_names.txt");
+    for (const StageCard& row : kStageCards) {
+        names.push_back(row.card.picture);
+        names.push_back(row.card.caption);
+    }
+    const auto item = [](const char* pattern, int n) {
+        std::string name = pattern;
+        return name.replace(name.find("%d"), 2, std::to_string(n));
+    };
+    for (const LookRow& row : kSavedLook) {
+        for (int n = 1; n <= row.itemCount; ++n) {
+            // The none item, where it is one of the items, has a thumbnail of its own.
+            if (row.makeupThumb && n != row.noneItem) names.push_back(item(row.makeupThumb, n));
+            for (const char* layer : {row.makeupLayer, row.dressupLayer})
+                if (layer) names.push_back(item(layer, n));
+        }
+        if (row.makeupNoneThumb) names.push_back(row.makeupNoneThumb);
     }
     return names;
 }

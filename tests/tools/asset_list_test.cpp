@@ -8,8 +8,9 @@
 using namespace assetTest;
 
 TEST(AssetList, EveryListedNameIsProduced) {
-    const auto names = listedNames(sourceDir() + "/tools/asset_names.txt");
-    ASSERT_FALSE(names.empty()) << "tools/asset_names.txt is missing or empty";
+    ASSERT_FALSE(listedNames(sourceDir() + "/tools/asset_names.txt").empty())
+        << "tools/asset_names.txt is missing or empty";
+    const auto names = gameAssetNames();
     for (const auto& name : names) {
         const std::filesystem::path p = std::filesystem::path(assetDir()) / name;
         EXPECT_TRUE(std::filesystem::is_regular_file(p)) << "not produced: " << name;
@@ -19,7 +20,7 @@ TEST(AssetList, EveryListedNameIsProduced) {
 }
 
 TEST(AssetList, PicturesAreValidPngsOfSensibleSize) {
-    for (const auto& name : listedNames(sourceDir() + "/tools/asset_names.txt")) {
+    for (const auto& name : gameAssetNames()) {
         if (name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0) continue;
         std::string bytes;
         ASSERT_TRUE(readFile(assetDir() + "/" + name, bytes)) << name;

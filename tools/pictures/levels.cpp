@@ -8,8 +8,7 @@
 #include "tools/pictures/groups.h"
 #include "tools/pictures/style.h"
 
-#include <stdexcept>
-#include <string>
+#include <string_view>
 
 namespace art {
 
@@ -150,24 +149,28 @@ void mehndiScene(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-// The scene each stage's card shows.
-void drawScene(Route stage, cairo_t* cr) {
-    switch (stage) {
-        case Route::Spa: return spaScene(cr);
-        case Route::Mackup: return makeupScene(cr);
-        case Route::Dressup: return dressupScene(cr);
-        case Route::HandMahendi: return mehndiScene(cr);
-        default: throw std::logic_error("levels: no card scene for this stage");
-    }
+// The scenes of the stages that have one of their own, by the stage row's name; any other stage's
+// card shows the bride's portrait, so a stage added to the rows has a card from its row alone.
+struct CardScene {
+    const char* stage;
+    void (*draw)(cairo_t*);
+};
+constexpr CardScene kCardScenes[] = {
+    {"spa", spaScene}, {"makeup", makeupScene}, {"dressup", dressupScene}, {"mehndi", mehndiScene}};
+
+void drawScene(const StageCard& stage, cairo_t* cr) {
+    for (const CardScene& scene : kCardScenes)
+        if (std::string_view(scene.stage) == stage.stage) return scene.draw(cr);
+    bridePortrait(cr, false);
 }
 }  // namespace
 
 void levels(AssetWriter& out) {
-    for (const StageRow& stage : kStageRows) {
+    for (const StageCard& stage : kStageCards) {
         const LevelCard& c = stage.card;
-        card(hex(c.insideTop), hex(c.insideBottom), [&](cairo_t* cr) { drawScene(stage.route, cr); }).save(out, c.picture);
+        card(hex(c.insideTop), hex(c.insideBottom), [&](cairo_t* cr) { drawScene(stage, cr); }).save(out, c.picture);
     }
-    for (const StageRow& stage : kStageRows)
+    for (const StageCard& stage : kStageCards)
         ribbon(out, 380, 96, hex(stage.card.ribbon), stage.card.title).save(out, stage.card.caption);
 }
 

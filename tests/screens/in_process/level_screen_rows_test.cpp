@@ -1,7 +1,9 @@
 // The level screen is built from the stage table: a table with a fifth stage shows a fifth card,
-// and the arrows reach it.
+// the arrows reach it, the screen's pictures to decode hold its card, and a tap on it opens the
+// fifth stage's screen, which its row names, and the stage finds its row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,12 +14,30 @@
 #include "engine/director/director.h"
 #include "game/game_routes.h"
 #include "game/stage_rows.h"
+#include "screens/level_screen.h"
+#include "stages/kit/stage_frame.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// The game's four stages and a fifth, on a route of its own with a card the others do not use.
+// The fifth stage: it opens through the stage frame by its route's row, as every stage does.
+class FifthStage : public ScreenLayer {
+public:
+    static inline const StageRow* opened = nullptr;
+    bool init() override {
+        if (!ScreenLayer::init()) return false;
+        opened = &stageRowOf(Route::Lag_Mahendi);
+        stageKit::openStage(this, *opened);
+        return true;
+    }
+};
+
+// The pictures the fifth stage opens with.
+constexpr PictureRun kFifthPictures[] = {{"Spa_BG.png"}};
+
+// The game's four stages and a fifth, with a card the others do not use and its own screen on the
+// leg's route, which its row takes over in this table.
 constexpr StageRow kFiveStages[] = {
     kStageRows[0],
     kStageRows[1],
@@ -29,7 +49,9 @@ constexpr StageRow kFiveStages[] = {
      .scene = "Lag_Mahendi",
      .analytics = {"FifthView", "FifthViewStart", "FifthViewEnd"},
      .next = std::nullopt,
-     .card = {"Level.png", "Level_text1.png", "Fifth", 0, 0, 0}},
+     .card = {"Level.png", "Level_text1.png", "Fifth", 0, 0, 0},
+     .create = [] { return createSceneWithLayer<FifthStage>(); },
+     .pictures = kFifthPictures},
 };
 
 std::vector<eng::Sprite*> spritesOf(const eng::Node* node, const std::string& fileName) {
@@ -54,6 +76,7 @@ protected:
         return scene->getChildren().front();
     }
     void TearDown() override {
+        FifthStage::opened = nullptr;
         eng::Director::reset();
         installGameRoutes();
         Current_level = 1;
@@ -86,4 +109,23 @@ TEST_F(LevelScreenRows, AFifthRowIsAFifthCardTheNextArrowReaches) {
         EXPECT_EQ(spritesOf(screen, "L_next.png").front()->getOpacity(), c.next);
         TearDown();
     }
+}
+
+TEST_F(LevelScreenRows, TheFifthCardIsDecodedAheadAndOpensTheFifthStage) {
+    eng::Node* screen = open(5);
+    const std::vector<std::string> pictures = routePictures(Route::Level);
+    for (const std::string name : {"Level.png", "Level_thumb4.png", "Level_text4.png"})
+        EXPECT_EQ(std::count(pictures.begin(), pictures.end(), name), 1) << name;
+    // The first caption serves the first and the fifth card.
+    EXPECT_EQ(std::count(pictures.begin(), pictures.end(), std::string("Level_text1.png")), 2);
+
+    // Its route's screen and pictures are its row's.
+    EXPECT_EQ(routePictures(Route::Lag_Mahendi), std::vector<std::string>{"Spa_BG.png"});
+    auto* level = dynamic_cast<LevelScreen*>(screen);
+    ASSERT_TRUE(level);
+    level->Go_to_play(0);
+    eng::Director::instance().mainLoop(kFrame);
+    ASSERT_TRUE(FifthStage::opened);
+    EXPECT_STREQ(FifthStage::opened->name, "fifth");
+    EXPECT_EQ(Current_level, 5);
 }
