@@ -1,8 +1,8 @@
 // The keepsake example played from launch through the four stages to the finale, a picture kept and
 // the album opened, over an album folder that is already full and holds a damaged picture and a file
 // of someone else's. The kept picture must show the bride's dress as dress-up left her and the henna
-// as the child drew it on the hand; the album's grid must show it first; the damaged and the foreign
-// file are skipped with one line each and stay; the oldest picture makes room.
+// as the child drew it on the hand and the foot; the album's grid must show it first; the damaged and
+// the foreign file are skipped with one line each and stay; the oldest picture makes room.
 #include <gtest/gtest.h>
 
 #include <array>
