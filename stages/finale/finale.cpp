@@ -1,5 +1,6 @@
 #include "stages/finale/finale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -86,38 +87,42 @@ void Finale::buildHenna() {
         HennaLimb which;
         const mehndiLayout::Half& half;
         HennaCard card;
-        eng::Size cardSize;
     };
-    const Limb limbs[] = {{HennaLimb::Hand, mehndiLayout::kHand, kHandCard, kCardSize},
-                          {HennaLimb::Leg, mehndiLayout::kLeg, kLegCard, kLegCardSize}};
+    const Limb limbs[] = {{HennaLimb::Hand, mehndiLayout::kHand, kHandCard}, {HennaLimb::Leg, mehndiLayout::kLeg, kLegCard}};
     for (const Limb& limb : limbs) {
-        eng::Sprite* card = addSprite("album_frame.png", limb.card.at, picture_);
-        card->setScale(limb.cardSize.width / card->getContentSize().width * f_.sx,
-                       limb.cardSize.height / card->getContentSize().height * f_.sy);
-        const eng::Vec2 at{limb.card.at.x * f_.sx, limb.card.at.y * f_.sy};
+        const HennaCard& c = limb.card;
+        const mehndiLayout::Look& look = limb.half.look;
+        const auto onWindow = [&](eng::Vec2 onStage) {
+            const eng::Vec2 p = onCard(c, onStage);
+            return eng::Vec2{p.x * f_.sx, p.y * f_.sy};
+        };
+        eng::Sprite* card = addSprite("album_frame.png", c.at, picture_);
+        card->setScale(c.size.width / card->getContentSize().width * f_.sx, c.size.height / card->getContentSize().height * f_.sy);
         if (eng::Texture* drawn = hennaSnapshot(limb.which)) {
-            // The limb as the child left it, already at the window's scale.
+            // The limb as the child left it, already at the window's scale: the part of its picture
+            // that was on the window, which a limb taller than the window is cut to.
+            const eng::Vec2 half{look.limbSize.width / 2, look.limbSize.height / 2};
+            const eng::Vec2 low = look.limbAt - half, high = look.limbAt + half;
+            const eng::Vec2 kept{(std::max(0.0f, low.x) + std::min(win_.width / f_.sx, high.x)) / 2,
+                                 (std::max(0.0f, low.y) + std::min(win_.height / f_.sy, high.y)) / 2};
             eng::Sprite* henna = eng::Sprite::createWithTexture(drawn);
-            henna->setPosition(at);
-            henna->setScale(limb.card.scale);
+            henna->setPosition(onWindow(kept));
+            henna->setScale(c.scale);
             picture_->addChild(henna, 2);
             continue;
         }
         // A half not visited since the bride was started shows its limb with its last design whole,
         // as the half itself would open.
-        const mehndiLayout::Look& look = limb.half.look;
         const int design = *limb.half.savedDesign;
-        const float s = limb.card.scale;
-        const auto part = [&](const std::string& name, eng::Vec2 offset, int z) {
+        const auto part = [&](const std::string& name, eng::Vec2 onStage, int z) {
             eng::Sprite* sprite = eng::Sprite::create(name);
-            sprite->setPosition(at.x + offset.x * f_.sx * s, at.y + offset.y * f_.sy * s);
-            sprite->setScale(f_.sx * s, f_.sy * s);
+            sprite->setPosition(onWindow(onStage));
+            sprite->setScale(f_.sx * c.scale, f_.sy * c.scale);
             picture_->addChild(sprite, z);
-            return sprite;
         };
-        part(look.limb, {}, 2);
-        if (design >= 1) part(mehndiLayout::numbered(look.design, design), look.designAt - look.limbAt, 2);
-        part(look.shadow, {}, 3);
+        part(look.limb, look.limbAt, 2);
+        if (design >= 1) part(mehndiLayout::numbered(look.design, design), look.designAt, 2);
+        part(look.shadow, look.limbAt, 3);
     }
 }
 

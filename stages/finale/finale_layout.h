@@ -2,6 +2,7 @@
 // The finale and the way into it, in design units: the camera button both mehndi halves show, and
 // where the finale puts the bride, her henna, the confetti and its two buttons.
 #include "engine/math/vec2.h"
+#include "stages/mehndi/mehndi_layout.h"
 
 namespace finaleLayout {
 
@@ -14,15 +15,23 @@ inline constexpr int kCameraZ = 20;
 inline constexpr eng::Vec2 kBrideShift{-150, 60};
 inline constexpr float kBrideScale = 0.86f;
 
-// The henna beside her: a card each, the limb's picture on it at this share of its stage size.
+// The henna beside her, one card each down the right side, between the keep button and the top
+// frame: the limb's picture on it at `scale` of its stage size, the stage point `shows` at the card's
+// middle. The hand fills its card; the leg's card is upright for the tall foot, whose middle (the
+// skirt's hem included) is well below the leg picture's own.
 struct HennaCard {
     eng::Vec2 at;
+    eng::Size size;
+    eng::Vec2 shows;
     float scale;
 };
-inline constexpr HennaCard kHandCard{{640, 660}, 0.36f};
-inline constexpr HennaCard kLegCard{{628, 385}, 0.28f};
-inline constexpr eng::Size kCardSize{200, 310};
-inline constexpr eng::Size kLegCardSize{240, 150};
+inline constexpr HennaCard kHandCard{{640, 660}, {200, 310}, mehndiLayout::kHandLook.limbAt, 0.36f};
+inline constexpr HennaCard kLegCard{{640, 352}, {200, 280}, {386, 590}, 0.36f};
+
+// Where a point of the limb's mehndi half lands on the finale.
+constexpr eng::Vec2 onCard(const HennaCard& card, eng::Vec2 onStage) {
+    return card.at + (onStage - card.shows) * card.scale;
+}
 
 inline constexpr eng::Vec2 kKeepButton{660, 120};
 inline constexpr eng::Vec2 kBackButton{70, 954};

@@ -1,8 +1,8 @@
 // The keepsake example played from launch through the four stages to the finale, a picture kept and
 // the album opened, over an album folder that is already full and holds a damaged picture and a file
 // of someone else's. The kept picture must show the bride's dress as dress-up left her and the henna
-// as the child drew it on the hand; the album's grid must show it first; the damaged and the foreign
-// file are skipped with one line each and stay; the oldest picture makes room.
+// as the child drew it on the hand and the foot; the album's grid must show it first; the damaged and
+// the foreign file are skipped with one line each and stay; the oldest picture makes room.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,7 +15,6 @@
 #include "engine/math/rect.h"
 #include "engine/render/png_writer.h"
 #include "stages/finale/finale_layout.h"
-#include "stages/mehndi/mehndi_layout.h"
 #include "tests/app/support/sim_harness.h"
 #include "tests/stages/support/shot_pixels.h"
 #include "tests/tools/asset_files.h"
@@ -119,15 +118,14 @@ TEST(Keepsake, ThePictureKeptShowsTheDressAndTheDrawnHennaAndTheAlbumShowsIt) {
     // region leaves out where its shots also hold the cone and the hint hand.
     struct Limb {
         const char* name;
-        const mehndiLayout::Look& look;
         HennaCard card;
         const char* before;
         const char* after;
         eng::Rect region;
     };
     const Limb limbs[] = {
-        {"hand", mehndiLayout::kHandLook, kHandCard, "hand_start.png", "hand_fingers.png", {152, 650, 460, 200}},
-        {"leg", mehndiLayout::kLegLook, kLegCard, "leg_start.png", "leg_drawn.png", {60, 720, 370, 240}},
+        {"hand", kHandCard, "hand_start.png", "hand_fingers.png", {152, 650, 460, 200}},
+        {"leg", kLegCard, "leg_start.png", "leg_drawn.png", {370, 440, 120, 230}},
     };
     for (const Limb& limb : limbs) {
         const auto start = shotPixels::load(dir / limb.before);
@@ -139,8 +137,8 @@ TEST(Keepsake, ThePictureKeptShowsTheDressAndTheDrawnHennaAndTheAlbumShowsIt) {
                 const Colour before = meanColour(*start, x, y, x + 20, y + 20);
                 const Colour after = meanColour(*drawn, x, y, x + 20, y + 20);
                 const double s = limb.card.scale;
-                const double cx = limb.card.at.x + (x - limb.look.limbAt.x) * s, cy = limb.card.at.y + (y - limb.look.limbAt.y) * s;
-                const Colour card = meanColour(*kept, cx * k, cy * k, (cx + 20 * s) * k, (cy + 20 * s) * k);
+                const eng::Vec2 c = onCard(limb.card, {float(x), float(y)});
+                const Colour card = meanColour(*kept, c.x * k, c.y * k, (c.x + 20 * s) * k, (c.y + 20 * s) * k);
                 if (distance(before, after) >= 20) {
                     ++drawnCells;
                     shownCells += distance(card, after) < distance(card, before);
