@@ -9,9 +9,11 @@ xvfbCleanup() {
   rm -rf "$work"
 }
 trap xvfbCleanup EXIT
-# A server on a free display (it writes the number it took), exported as DISPLAY.
+# A server on a free display (it writes the number it took), exported as DISPLAY. -noreset: by
+# default the server resets itself whenever its last client leaves, the check below included, and a
+# game connecting during that reset finds no display and falls back to SDL's offscreen driver.
 startXvfb() {
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || return 1
