@@ -38,6 +38,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/software_renderer.h"
 #include "frame_cases.h"
+#include "game/stage_rows.h"
 #include "pixman_compositor.h"
 #include "stages/spa/spa.h"
 
@@ -286,6 +287,8 @@ int main(int argc, char** argv) {
             usage();
             return 2;
         }
+    // The stages read their rows (next stage, analytics names) from the game's table.
+    installStageTable(kStageRows);
     bool bandsMatch = true;
     for (const bench::FrameCase& c : bench::frameCases()) {
         if (!o.runs("frames")) break;

@@ -1,6 +1,7 @@
 #include "engine/render/shifted_copies.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 
 namespace eng {
@@ -13,16 +14,19 @@ size_t ShiftedCopies::KeyHash::operator()(const Key& k) const {
     mix(uint64_t(uint32_t(k.w)) << 32 | uint32_t(k.h));
     mix(uint64_t(k.fractionX) << 32 | k.fractionY);
     mix(uint64_t(k.tint) << 2 | uint64_t(k.flipX) << 1 | uint64_t(k.flipY));
+    for (double v : k.placement) mix(v == 0 ? 0 : std::bit_cast<uint64_t>(v));  // -0 and 0 are equal keys
+    mix(uint64_t(uint32_t(k.targetW)) << 32 | uint32_t(k.targetH));
     return h;
 }
 
-const Texture* ShiftedCopies::find(const Key& key, int width, int height, const std::function<void(Texture&)>& make) {
+const Texture* ShiftedCopies::find(const Key& key, int width, int height, const std::function<void(Texture&)>& make,
+                                   bool mayMake) {
     if (auto held = copies_.find(key); held != copies_.end()) {
         held->second.lastUsed = frame_;
         return held->second.pixels.get();
     }
     const size_t bytes = size_t(width) * size_t(height) * 4;
-    if (!askedBefore_.count(key) || bytes_ + bytes > kMaxBytes) {
+    if (!mayMake || !askedBefore_.count(key) || bytes_ + bytes > maxBytes_) {
         if (askedNow_.size() < kMaxAsked) askedNow_.insert(key);
         return nullptr;
     }
