@@ -1,7 +1,7 @@
 #include "engine/render/shifted_copies.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <functional>
 
 namespace eng {
@@ -14,7 +14,11 @@ size_t ShiftedCopies::KeyHash::operator()(const Key& k) const {
     mix(uint64_t(uint32_t(k.w)) << 32 | uint32_t(k.h));
     mix(uint64_t(k.fractionX) << 32 | k.fractionY);
     mix(uint64_t(k.tint) << 2 | uint64_t(k.flipX) << 1 | uint64_t(k.flipY));
-    for (double v : k.placement) mix(v == 0 ? 0 : std::bit_cast<uint64_t>(v));  // -0 and 0 are equal keys
+    for (double v : k.placement) {
+        uint64_t bits = 0;
+        if (v != 0) std::memcpy(&bits, &v, sizeof bits);  // -0 and 0 are equal keys: both hash as 0
+        mix(bits);
+    }
     mix(uint64_t(uint32_t(k.targetW)) << 32 | uint32_t(k.targetH));
     return h;
 }
