@@ -24,16 +24,23 @@ size_t ShiftedCopies::KeyHash::operator()(const Key& k) const {
 }
 
 const Texture* ShiftedCopies::find(const Key& key, int width, int height, const std::function<void(Texture&)>& make,
-                                   bool mayMake) {
+                                   long drawn) {
     if (auto held = copies_.find(key); held != copies_.end()) {
         held->second.lastUsed = frame_;
         return held->second.pixels.get();
     }
-    const size_t bytes = size_t(width) * size_t(height) * 4;
-    if (!mayMake || !askedBefore_.count(key) || bytes_ + bytes > maxBytes_) {
-        if (askedNow_.size() < kMaxAsked) askedNow_.insert(key);
-        return nullptr;
+    const long pixels = long(width) * long(height);
+    if (drawn < 0) drawn = pixels;
+    const auto before = askedBefore_.find(key);
+    long streak = drawn;
+    if (auto now = askedNow_.find(key); now != askedNow_.end()) {
+        streak = now->second += drawn;
+    } else {
+        if (before != askedBefore_.end()) streak += before->second;
+        if (askedNow_.size() < kMaxAsked) askedNow_.emplace(key, streak);
     }
+    const size_t bytes = size_t(pixels) * 4;
+    if (before == askedBefore_.end() || streak < pixels || bytes_ + bytes > maxBytes_) return nullptr;
     Copy copy{Ptr<Texture>::adopt(new Texture(width, height)), Ptr<Texture>(const_cast<Texture*>(key.picture)), frame_};
     make(*copy.pixels);
     copy.pixels->rowExtents();  // worked out here, so that drawing threads only read them

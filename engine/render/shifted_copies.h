@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/core/ref.h"
 #include "engine/render/texture.h"
@@ -48,10 +47,12 @@ public:
     explicit ShiftedCopies(size_t maxBytes = kMaxBytes) : maxBytes_(maxBytes) {}
 
     // The copy for `key`, `width` x `height` pixels: the one held, else a new one that `make` fills
-    // in (from all-clear pixels) when the key was asked for in the frame before too and `mayMake`;
-    // else nullptr.
+    // in (from all-clear pixels) when the key was asked for in the frame before too; else nullptr.
+    // `drawn` is how many pixels the caller draws from it this time, by default all of them: a copy is
+    // made once the pixels drawn for its key, frame after frame without a gap, add up to its own, so
+    // a layer only a small patch of which is drawn again each frame pays for its copy over those frames.
     const Texture* find(const Key& key, int width, int height, const std::function<void(Texture&)>& make,
-                        bool mayMake = true);
+                        long drawn = -1);
     // The end of a frame.
     void frameDone();
     void clear();
@@ -72,7 +73,8 @@ private:
     static constexpr size_t kMaxAsked = 1024;
 
     std::unordered_map<Key, Copy, KeyHash> copies_;
-    std::unordered_set<Key, KeyHash> askedNow_, askedBefore_;
+    // Each with the pixels drawn for it in the frames it has been asked for without a gap.
+    std::unordered_map<Key, long, KeyHash> askedNow_, askedBefore_;
     size_t maxBytes_;
     long frame_ = 0;
     size_t bytes_ = 0, peakBytes_ = 0;

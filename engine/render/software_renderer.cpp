@@ -422,8 +422,6 @@ SoftwareRenderer::ShiftedDraw SoftwareRenderer::stillDrawOf(const Texture& targe
     part = PixelRect{part.x0 - 1, part.y0 - 1, part.x1 + 1, part.y1 + 1}.intersect(all);
     if (part.empty()) return {};
     const PixelRect drawn = part.intersect(clip);
-    const long area = long(part.x1 - part.x0) * (part.y1 - part.y0);
-    const bool worthMaking = !drawn.empty() && 4 * long(drawn.x1 - drawn.x0) * (drawn.y1 - drawn.y0) >= area;
     ShiftedCopies::Key key;
     key.picture = q.texture;
     key.generation = q.texture->generation();
@@ -438,7 +436,7 @@ SoftwareRenderer::ShiftedDraw SoftwareRenderer::stillDrawOf(const Texture& targe
             const Surface surface{px::words(copy.pixels()), target.width(), target.height(), part.x0, part.y0, copy.width()};
             drawTransformed(surface, src, at, part, scratch_);
         },
-        worthMaking);
+        drawn.empty() ? 0 : long(drawn.x1 - drawn.x0) * (drawn.y1 - drawn.y0));
     return {picture, part.x0, part.y0};
 }
 

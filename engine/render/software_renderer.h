@@ -93,8 +93,8 @@ private:
     // The shifted or still copy to draw `quad` from, when it may be drawn so; made on this thread.
     ShiftedDraw copyOf(const Texture& target, const DrawQuad& quad, Clip clip);
     ShiftedDraw shiftedDrawOf(const Texture& target, const DrawQuad& quad);
-    // A scaled or turned quad's copy of the part of the target it reaches. Made only when the draw
-    // through `clip` reaches a good part of that, so a small damaged patch costs no whole draw.
+    // A scaled or turned quad's copy of the part of the target it reaches. Where only a patch of it is
+    // drawn through `clip` frame after frame, made once those patches add up to the copy.
     ShiftedDraw stillDrawOf(const Texture& target, const DrawQuad& quad, Clip clip);
     static void drawOn(const Surface& dst, const DrawQuad& quad, Clip clip, Scratch& scratch,
                        const ShiftedDraw& shifted);

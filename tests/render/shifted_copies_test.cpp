@@ -281,36 +281,57 @@ TEST(StillCopies, ScaledAndTurnedLayersThatStayPutHaveTheBitsOfTheSampledDraw) {
             }
 }
 
-TEST(StillCopies, WhatTurnsMakesNoneAndASmallPatchMakesNoWholeCopy) {
+TEST(StillCopies, WhatTurnsMakesNoneAndAPatchDrawnFrameAfterFramePaysForItsCopy) {
     Ptr<Texture> picture = cutout(41, 37);
-    SoftwareRenderer renderer;
-    RenderTarget target = makeTarget(kWidth, kHeight);
     DrawQuad q = quadOf(*picture, {40.5f, 90.5f}, BlendFunc::normal());
-    // A turning layer: a new angle every frame.
-    for (int f = 0; f < 10; ++f) {
-        DrawQuad turning = q;
-        turning.transform = q.transform * Affine::rotationCW(3.0f * float(f + 1));
-        renderer.draw(target, turning);
-        renderer.frameDone();
+    {
+        // A turning layer: a new angle every frame.
+        SoftwareRenderer renderer;
+        RenderTarget target = makeTarget(kWidth, kHeight);
+        for (int f = 0; f < 10; ++f) {
+            DrawQuad turning = q;
+            turning.transform = q.transform * Affine::rotationCW(3.0f * float(f + 1));
+            renderer.draw(target, turning);
+            renderer.frameDone();
+        }
+        EXPECT_EQ(renderer.stillCopies().made, 0);
     }
-    EXPECT_EQ(renderer.stillCopies().made, 0);
-    // A layer that stays put, drawn only through a clip a few pixels across (a damaged patch): no copy.
+    // A layer that stays put, drawn only through a clip of 4 x 4 pixels (a damaged patch): its copy is
+    // made in the frame in which the patches drawn add up to the copy's pixels, no sooner.
     q.transform = q.transform * Affine::scaling(1.5f, 1.5f);
-    target.setClip({50, 200, 54, 204});
-    for (int f = 0; f < 4; ++f) {
+    constexpr long kPatch = 16;
+    auto patchFrame = [&](SoftwareRenderer& renderer, RenderTarget& target, bool drawn) {
+        target.setClip({50, 200, 54, 204});
+        if (drawn) renderer.draw(target, q);
+        renderer.frameDone();
+    };
+    long frames = 0, pixels = 0;
+    {
+        SoftwareRenderer renderer;
+        RenderTarget target = makeTarget(kWidth, kHeight);
+        while (renderer.stillCopies().made == 0 && frames < 10000) patchFrame(renderer, target, true), ++frames;
+        ASSERT_EQ(renderer.stillCopies().made, 1);
+        pixels = long(renderer.stillCopies().bytes / 4);
+        EXPECT_GE(frames * kPatch, pixels);
+        EXPECT_LT((frames - 1) * kPatch, pixels);
+        // Drawn whole it is drawn from the copy, which goes within a few frames once it is no longer drawn.
+        target.setClip({0, 0, kWidth, kHeight});
         renderer.draw(target, q);
         renderer.frameDone();
+        EXPECT_EQ(renderer.stillCopies().made, 1);
+        for (int f = 0; f <= ShiftedCopies::kKeptFrames; ++f) renderer.frameDone();
+        EXPECT_EQ(renderer.stillCopies().copies, 0u);
+        EXPECT_EQ(renderer.stillCopies().bytes, 0u);
     }
-    EXPECT_EQ(renderer.stillCopies().made, 0);
-    // Drawn whole, it gets one, which goes within a few frames once the layer is no longer drawn.
-    target.setClip({0, 0, kWidth, kHeight});
-    for (int f = 0; f < 3; ++f) {
-        renderer.draw(target, q);
-        renderer.frameDone();
+    {
+        // A frame in which it is not drawn starts the count again.
+        SoftwareRenderer renderer;
+        RenderTarget target = makeTarget(kWidth, kHeight);
+        for (long f = 0; f + 1 < frames; ++f) patchFrame(renderer, target, true);
+        patchFrame(renderer, target, false);
+        for (long f = 0; f + 1 < frames; ++f) patchFrame(renderer, target, true);
+        EXPECT_EQ(renderer.stillCopies().made, 0);
+        patchFrame(renderer, target, true);
+        EXPECT_EQ(renderer.stillCopies().made, 1);
     }
-    EXPECT_EQ(renderer.stillCopies().made, 1);
-    EXPECT_EQ(renderer.stillCopies().copies, 1u);
-    for (int f = 0; f <= ShiftedCopies::kKeptFrames; ++f) renderer.frameDone();
-    EXPECT_EQ(renderer.stillCopies().copies, 0u);
-    EXPECT_EQ(renderer.stillCopies().bytes, 0u);
 }
