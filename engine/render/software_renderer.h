@@ -38,10 +38,12 @@ public:
     static constexpr int kMaxThreads = 4;
     // The count for this machine: its cores, at most kMaxThreads.
     static int machineThreads();
-    // Lets shifted and still copies unused for a few frames go.
+    // Lets shifted and still copies unused for a few frames go, and the drawing threads sleep until
+    // the next frame.
     void frameDone() override {
         shiftedCopies_.frameDone();
         stillCopies_.frameDone();
+        if (workers_) workers_->rest();
     }
     // Whether layers may be drawn from shifted and still copies (on unless set); the pixels are the
     // same either way.
