@@ -40,4 +40,4 @@ sleep 2
 ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
 hz=$(getconf CLK_TCK)
 t0=$(ticks); sleep "$seconds"; t1=$(ticks)
-awk -v a="$t0" -v b="$t1" -v hz="$hz" -v s="$seconds" -v what="$what" 'BEGIN { printf "%s: %.0f %% of one core\n", what, 100 * (b - a) / hz / s }'
+awk -v a="$t0" -v b="$t1" -v hz="$hz" -v s="$seconds" -v what="$what" 'BEGIN { printf "%s: %.1f %% of one core\n", what, 100 * (b - a) / hz / s }'

@@ -38,6 +38,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/software_renderer.h"
 #include "frame_cases.h"
+#include "game/stage_rows.h"
 #include "pixman_compositor.h"
 #include "stages/spa/spa.h"
 
@@ -223,7 +224,7 @@ bool run(const bench::FrameCase& c, FrameSize size, const Options& o) {
         std::fflush(stdout);
     }
     printDifference(c.name.c_str(), size, *oursPixels, *pixmanPixels, "pixman");
-    const ShiftedCopies::Stats copies = renderer.shiftedCopies();
+    const ShiftedCopies::Stats copies = renderer.shiftedCopies(), still = renderer.stillCopies();
     // The frame drawn once more without the copies, which must not change a bit of it.
     Ptr<Texture> sampledPixels = texture();
     RenderTarget sampled(sampledPixels.get());
@@ -233,8 +234,9 @@ bool run(const bench::FrameCase& c, FrameSize size, const Options& o) {
     renderer.setShiftedCopies(true);
     const uint8_t* drawn = std::as_const(*oursPixels).pixels();
     const bool copiesSame = std::equal(drawn, drawn + size_t(size.w) * size_t(size.h) * 4, std::as_const(*sampledPixels).pixels());
-    std::printf("copies %s %dx%d held=%zu bytes=%zu peak=%zu made=%ld same=%s\n", c.name.c_str(), size.w, size.h,
-                copies.copies, copies.bytes, copies.peakBytes, copies.made, copiesSame ? "yes" : "NO");
+    std::printf("copies %s %dx%d held=%zu bytes=%zu peak=%zu made=%ld still held=%zu bytes=%zu made=%ld same=%s\n",
+                c.name.c_str(), size.w, size.h, copies.copies, copies.bytes, copies.peakBytes, copies.made, still.copies,
+                still.bytes, still.made, copiesSame ? "yes" : "NO");
     Director::reset();
     return same && copiesSame;
 }
@@ -286,6 +288,8 @@ int main(int argc, char** argv) {
             usage();
             return 2;
         }
+    // The stages read their rows (next stage, analytics names) from the game's table.
+    installStageTable(kStageRows);
     bool bandsMatch = true;
     for (const bench::FrameCase& c : bench::frameCases()) {
         if (!o.runs("frames")) break;

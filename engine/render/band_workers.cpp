@@ -60,6 +60,7 @@ void BandWorkers::run(int jobs, const std::function<void(int, int)>& job) {
         std::lock_guard lock(mutex_);
         job_ = &job;
         jobs_ = jobs, next_ = 0, unfinished_ = jobs;
+        resting_.store(false, std::memory_order_relaxed);
         generation_.fetch_add(1, std::memory_order_release);
     }
     start_.notify_all();
@@ -89,7 +90,8 @@ void BandWorkers::work(int thread) {
     unsigned seen = 0;
     for (;;) {
         const auto moved = [&] { return stopping_ || generation_.load(std::memory_order_acquire) != seen; };
-        if (!watch(moved)) {
+        const auto resting = [&] { return resting_.load(std::memory_order_acquire); };
+        if (!watch([&] { return moved() || resting(); }) || !moved()) {
             std::unique_lock lock(mutex_);
             start_.wait(lock, moved);
         }

@@ -5,7 +5,8 @@
 //
 // A frame asks for a few runs in quick succession (the clear, the quads, a canvas), each a fraction of
 // a millisecond: after a run the workers, and the caller waiting for the last job, watch for a while
-// before they sleep, so that the next run starts without the cost of waking threads.
+// before they sleep, so that the next run starts without the cost of waking threads; once the frame is
+// drawn (rest) they sleep at once.
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -25,6 +26,8 @@ public:
 
     int threads() const { return int(workers_.size()) + 1; }
     void run(int jobs, const std::function<void(int job, int thread)>& job);
+    // No run follows soon (the frame is drawn): the workers sleep now rather than watch.
+    void rest() { resting_.store(true, std::memory_order_release); }
 
 private:
     void work(int thread);
@@ -39,6 +42,7 @@ private:
     std::atomic<int> unfinished_ = 0;
     std::atomic<unsigned> generation_ = 0;
     std::atomic<bool> stopping_ = false;
+    std::atomic<bool> resting_ = false;  // set by rest(), cleared by the next run
 };
 
 }  // namespace eng

@@ -8,11 +8,11 @@
 // a dragged tool or dabs along a stroke, whose fraction changes every frame, make none. A copy not
 // used for kKeptFrames frames is dropped, and the key names the picture's generation, so a picture
 // whose pixels changed is never drawn from a copy of its old ones. One thread at a time.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/core/ref.h"
 #include "engine/render/texture.h"
@@ -29,6 +29,10 @@ public:
         bool flipX = false, flipY = false;
         uint32_t tint = 0;
         uint32_t fractionX = 0, fractionY = 0;  // of a pixel, in units of 2^-32
+        // For a copy drawn in place (a scaled or turned layer that stays put): the placement and texel
+        // rectangle as drawn and the target's size, which together fix every sample; zero otherwise.
+        std::array<double, 12> placement{};
+        int targetW = 0, targetH = 0;
         bool operator==(const Key&) const = default;
     };
     struct Stats {
@@ -40,9 +44,15 @@ public:
     // New copies stop here; whatever does not fit is drawn the sampled way.
     static constexpr size_t kMaxBytes = size_t(64) << 20;
 
+    explicit ShiftedCopies(size_t maxBytes = kMaxBytes) : maxBytes_(maxBytes) {}
+
     // The copy for `key`, `width` x `height` pixels: the one held, else a new one that `make` fills
     // in (from all-clear pixels) when the key was asked for in the frame before too; else nullptr.
-    const Texture* find(const Key& key, int width, int height, const std::function<void(Texture&)>& make);
+    // `drawn` is how many pixels the caller draws from it this time, by default all of them: a copy is
+    // made once the pixels drawn for its key, frame after frame without a gap, add up to its own, so
+    // a layer only a small patch of which is drawn again each frame pays for its copy over those frames.
+    const Texture* find(const Key& key, int width, int height, const std::function<void(Texture&)>& make,
+                        long drawn = -1);
     // The end of a frame.
     void frameDone();
     void clear();
@@ -63,7 +73,9 @@ private:
     static constexpr size_t kMaxAsked = 1024;
 
     std::unordered_map<Key, Copy, KeyHash> copies_;
-    std::unordered_set<Key, KeyHash> askedNow_, askedBefore_;
+    // Each with the pixels drawn for it in the frames it has been asked for without a gap.
+    std::unordered_map<Key, long, KeyHash> askedNow_, askedBefore_;
+    size_t maxBytes_;
     long frame_ = 0;
     size_t bytes_ = 0, peakBytes_ = 0;
     long made_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/software_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -206,13 +207,16 @@ void SoftwareRenderer::draw(RenderTarget& target, const DrawQuad& q) {
     const Clip clip = target.clip();
     const RowSpan rows = rowsOf(q, dst->height());
     const int y0 = std::max(rows.y0, clip.y0), y1 = std::min(rows.y1, clip.y1);
-    const ShiftedDraw shifted = y0 < y1 ? shiftedDrawOf(*dst, q) : ShiftedDraw{};
+    const ShiftedDraw shifted = y0 < y1 ? copyOf(*dst, q, clip) : ShiftedDraw{};
     const Surface surface{px::words(dst->pixelsForRows(y0, y1)), dst->width(), dst->height()};
     drawOn(surface, q, clip, scratch_, shifted);
 }
 
 PixelRect SoftwareRenderer::reach(const RenderTarget& target, const DrawQuad& q) const {
-    const int W = target.width(), H = target.height();
+    return reachOf(q, target.width(), target.height());
+}
+
+PixelRect SoftwareRenderer::reachOf(const DrawQuad& q, int W, int H) {
     const RowSpan rows = rowsOf(q, H);
     const auto [lo, hi] = cornerRange(q, q.transform.a, q.transform.c, q.transform.tx);
     // The columns the rasterizer lays spans over, with the spare pixel on each side its edges may use.
@@ -236,7 +240,7 @@ int SoftwareRenderer::machineThreads() {
 
 void SoftwareRenderer::setShiftedCopies(bool on) {
     shiftedCopiesOn_ = on;
-    if (!on) shiftedCopies_.clear();
+    if (!on) shiftedCopies_.clear(), stillCopies_.clear();
 }
 
 void SoftwareRenderer::setThreads(int threads) {
@@ -274,7 +278,7 @@ void SoftwareRenderer::drawAll(RenderTarget& target, const std::vector<DrawQuad>
     shifted_.resize(quads.size());
     for (size_t i = 0; i < quads.size(); ++i) {
         if (quads[i].texture) quads[i].texture->rowExtents();
-        shifted_[i] = spans_[i].y0 < spans_[i].y1 ? shiftedDrawOf(*dst, quads[i]) : ShiftedDraw{};
+        shifted_[i] = spans_[i].y0 < spans_[i].y1 ? copyOf(*dst, quads[i], clip) : ShiftedDraw{};
     }
     const Surface surface{px::words(dst->pixelsForRows(lo, hi)), W, H};
     // A few bands a thread, so that one thread's share of a busy part of the picture evens out.
@@ -389,6 +393,51 @@ SoftwareRenderer::ShiftedDraw SoftwareRenderer::shiftedDrawOf(const Texture& tar
         drawTransformed(surface, src, shiftedAt, {0, 0, copy.width(), copy.height()}, scratch_);
     });
     return {picture, x, y};
+}
+
+SoftwareRenderer::ShiftedDraw SoftwareRenderer::copyOf(const Texture& target, const DrawQuad& q, Clip clip) {
+    const ShiftedDraw shifted = shiftedDrawOf(target, q);
+    return shifted.picture ? shifted : stillDrawOf(target, q, clip);
+}
+
+// The copy is the sampled draw itself, made onto clear pixels that stand for the part of the target
+// the quad reaches: spans are laid out over the whole target and never depend on the clip, so each
+// pixel of the copy holds the value the sampled draw would blend there.
+SoftwareRenderer::ShiftedDraw SoftwareRenderer::stillDrawOf(const Texture& target, const DrawQuad& q, Clip clip) {
+    if (!shiftedCopiesOn_ || !q.texture || q.texture == &target) return {};
+    if (!(q.size.width > 0 && q.size.height > 0) || q.color.a == 0) return {};
+    // As for shifted copies: the copy's clear pixels must leave the target alone.
+    if (!transparentSourceIsNoOp(q.blend)) return {};
+    Source src;
+    if (!sourceOf(q, src)) return {};
+    // Layers at texel scale 1 are drawn exactly or from shifted copies.
+    if (q.transform.isTranslationOnly() && q.size.width == src.w && q.size.height == src.h) return {};
+    const Placement at = placementOf(q, target.height());
+    const std::array<double, 12> placement{at.a, at.b, at.c, at.d, at.tx, at.ty, at.w, at.h, src.x, src.y, src.w, src.h};
+    for (double v : placement)
+        if (!std::isfinite(v)) return {};
+    // The pixels drawing it may change, with a spare one on each side against rounding.
+    const PixelRect all{0, 0, target.width(), target.height()};
+    PixelRect part = reachOf(q, target.width(), target.height());
+    part = PixelRect{part.x0 - 1, part.y0 - 1, part.x1 + 1, part.y1 + 1}.intersect(all);
+    if (part.empty()) return {};
+    const PixelRect drawn = part.intersect(clip);
+    ShiftedCopies::Key key;
+    key.picture = q.texture;
+    key.generation = q.texture->generation();
+    key.flipX = q.flipX, key.flipY = q.flipY;
+    key.tint = src.tint;
+    key.placement = placement;
+    key.targetW = target.width(), key.targetH = target.height();
+    const Texture* picture = stillCopies_.find(
+        key, part.x1 - part.x0, part.y1 - part.y0,
+        [&](Texture& copy) {
+            src.blend = BlendFunc::normal();  // onto clear pixels: the samples themselves
+            const Surface surface{px::words(copy.pixels()), target.width(), target.height(), part.x0, part.y0, copy.width()};
+            drawTransformed(surface, src, at, part, scratch_);
+        },
+        drawn.empty() ? 0 : long(drawn.x1 - drawn.x0) * (drawn.y1 - drawn.y0));
+    return {picture, part.x0, part.y0};
 }
 
 void SoftwareRenderer::drawOn(const Surface& dst, const DrawQuad& q, Clip clip, Scratch& scratch,
@@ -541,7 +590,6 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
     const bool trimClearSamples = skipClearTexels && dt != 0;
     // Turned layers without a tint: the inside of each span sampled and blended in one pass.
     const bool turnedInOnePass = src.texture && dt != 0 && src.tint == kNoTint && raster::blendsUnitStepInOnePass(src.blend);
-    uint32_t* pixels = dst.pixels;
 
     for (int Y = y0; Y < y1; ++Y) {
         const double yc = Y + 0.5;
@@ -575,7 +623,6 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
         }
         if (xs >= xe) continue;
 
-        uint32_t* target = pixels + size_t(Y) * W;
         raster::Fixed32 s = 0, t = 0;
         if (src.texture) {
             const double xc = xs + 0.5;
@@ -622,21 +669,21 @@ void SoftwareRenderer::drawTransformed(const Surface& dst, const Source& src, co
                 const int edge = std::max(from, ie);
                 raster::coverRow(line + (edge - from), &coverage[size_t(edge - base)], to - edge);
             }
-            raster::blendRow(src.blend, line, target + from, n);
+            raster::blendRow(src.blend, line, dst.at(from, Y), n);
         };
         if (copyOpaque && is < ie && raster::rowIsOpaque(win, t)) {
             blendPart(xs, is);
-            uint32_t* out = target + is;
+            uint32_t* out = dst.at(is, Y);
             raster::fetchBilinear(win, s + (is - xs) * ds, t, ds, dt, out, ie - is);
             if (src.tint != kNoTint) raster::modulateRow(out, out, ie - is, src.tint);
             blendPart(ie, xe);
         } else if (unitStep && is < ie) {
             blendPart(xs, is);
-            raster::blendUnitStep(src.blend, win, s + (is - xs) * ds, t, target + is, ie - is);
+            raster::blendUnitStep(src.blend, win, s + (is - xs) * ds, t, dst.at(is, Y), ie - is);
             blendPart(ie, xe);
         } else if (turnedInOnePass && is < ie) {
             blendPart(xs, is);
-            raster::blendTurned(src.blend, win, s + (is - xs) * ds, t + (is - xs) * dt, ds, dt, target + is, ie - is);
+            raster::blendTurned(src.blend, win, s + (is - xs) * ds, t + (is - xs) * dt, ds, dt, dst.at(is, Y), ie - is);
             blendPart(ie, xe);
         } else {
             blendPart(xs, xe);

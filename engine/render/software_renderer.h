@@ -11,7 +11,8 @@
 //
 // A layer at texel scale 1 that stays a fraction of a pixel off the grid from frame to frame is drawn
 // by copying a picture sampled once at that fraction (ShiftedCopies), with the same pixels as
-// sampling it again.
+// sampling it again. A scaled or turned layer drawn the same way in frame after frame is drawn from
+// a copy of its samples made in place (its still copy), with the same pixels too.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -37,12 +38,20 @@ public:
     static constexpr int kMaxThreads = 4;
     // The count for this machine: its cores, at most kMaxThreads.
     static int machineThreads();
-    // Lets copies of shifted pictures unused for a few frames go.
-    void frameDone() override { shiftedCopies_.frameDone(); }
-    // Whether layers off the pixel grid may be drawn from shifted copies (on unless set); the pixels
-    // are the same either way.
+    // Lets shifted and still copies unused for a few frames go, and the drawing threads sleep until
+    // the next frame.
+    void frameDone() override {
+        shiftedCopies_.frameDone();
+        stillCopies_.frameDone();
+        if (workers_) workers_->rest();
+    }
+    // Whether layers may be drawn from shifted and still copies (on unless set); the pixels are the
+    // same either way.
     void setShiftedCopies(bool on);
     ShiftedCopies::Stats shiftedCopies() const { return shiftedCopies_.stats(); }
+    ShiftedCopies::Stats stillCopies() const { return stillCopies_.stats(); }
+    // What still copies may hold at most.
+    static constexpr size_t kMaxStillBytes = size_t(32) << 20;
 
     // Target pixels [x0, x1) x [y0, y1), rows from the top.
     using Clip = PixelRect;
@@ -63,21 +72,32 @@ private:
         const Texture* picture = nullptr;
         int x = 0, y = 0;
     };
-    // The target's pixels as the drawing threads see them.
+    // The target's pixels as the drawing threads see them: `width` x `height` pixels, of which those
+    // from (left, top) on are held at `pixels`, `stride` a row (the width when 0). A still copy is drawn
+    // as a part of the target held in its own pixels.
     struct Surface {
         uint32_t* pixels;
         int width, height;
+        int left = 0, top = 0, stride = 0;
+        uint32_t* at(int x, int y) const {
+            return pixels + size_t(y - top) * size_t(stride ? stride : width) + size_t(x - left);
+        }
     };
     // Target rows [y0, y1) that a quad may touch.
     struct RowSpan {
         int y0, y1;
     };
     static RowSpan rowsOf(const DrawQuad& quad, int height);
+    static PixelRect reachOf(const DrawQuad& quad, int width, int height);
     static bool sourceOf(const DrawQuad& quad, Source& src);
     static Placement placementOf(const DrawQuad& quad, int height);
     static bool placedWhole(const DrawQuad& quad, const Source& src, int height);
-    // The shifted copy to draw `quad` from, when it may be drawn so; made on this thread.
+    // The shifted or still copy to draw `quad` from, when it may be drawn so; made on this thread.
+    ShiftedDraw copyOf(const Texture& target, const DrawQuad& quad, Clip clip);
     ShiftedDraw shiftedDrawOf(const Texture& target, const DrawQuad& quad);
+    // A scaled or turned quad's copy of the part of the target it reaches. Where only a patch of it is
+    // drawn through `clip` frame after frame, made once those patches add up to the copy.
+    ShiftedDraw stillDrawOf(const Texture& target, const DrawQuad& quad, Clip clip);
     static void drawOn(const Surface& dst, const DrawQuad& quad, Clip clip, Scratch& scratch,
                        const ShiftedDraw& shifted);
     static void drawExact(const Surface& dst, const Source& src, int x0, int y0, Clip clip, Scratch& scratch);
@@ -90,6 +110,7 @@ private:
     std::vector<RowSpan> spans_;        // rows of each quad of the batch being drawn
     std::vector<ShiftedDraw> shifted_;  // and the shifted copy of each
     ShiftedCopies shiftedCopies_;
+    ShiftedCopies stillCopies_{kMaxStillBytes};
     bool shiftedCopiesOn_ = true;
 };
 

@@ -1,7 +1,8 @@
 // Layers at texel scale 1 that stay a fraction of a pixel off the grid are drawn from copies sampled
 // once at that fraction: those frames have the bits the sampled draw gives, whatever the fraction,
 // blend, flip, tint, clip or drawing threads; a picture that changed is never drawn from its old
-// copy; and what moves makes no copies at all.
+// copy; and what moves makes no copies at all. Scaled and turned layers that stay put are drawn from
+// copies made in place, with the bits of the sampled draw too.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -80,7 +81,7 @@ DrawQuad quadOf(const Texture& picture, const Layer& l, BlendFunc blend) {
 // Frames of `quads` over the background, each drawn by a renderer with shifted copies and by one
 // without them; the first frame that differs is named.
 ::testing::AssertionResult sameFrames(const std::vector<DrawQuad>& quads, const Mode& mode, int frames,
-                                      ShiftedCopies::Stats& stats) {
+                                      ShiftedCopies::Stats& stats, ShiftedCopies::Stats* still = nullptr) {
     Ptr<Texture> under = background();
     DrawQuad floor;
     floor.texture = under.get();
@@ -108,6 +109,7 @@ DrawQuad quadOf(const Texture& picture, const Layer& l, BlendFunc blend) {
                                                          << describe(pixelAt(b, x, y)) << " sampled";
     }
     stats = copying.shiftedCopies();
+    if (still) *still = copying.stillCopies();
     return ::testing::AssertionSuccess();
 }
 
@@ -225,4 +227,111 @@ TEST(ShiftedCopies, WhatMovesMakesNoneAndWhatStopsBeingDrawnIsLetGo) {
     EXPECT_EQ(after.copies, 0u);
     EXPECT_EQ(after.bytes, 0u);
     EXPECT_EQ(after.peakBytes, held.bytes);
+}
+
+TEST(StillCopies, ScaledAndTurnedLayersThatStayPutHaveTheBitsOfTheSampledDraw) {
+    Ptr<Texture> picture = cutout(41, 37);
+    struct Case {
+        const char* what;
+        std::vector<Layer> layers;
+        Affine turn;  // after the placement
+        bool copied;
+        bool copiedClipped = true;  // in the clipped modes, where the clip may leave little of it drawn
+    };
+    const Case cases[] = {
+        {"scaled down", {{30.37f, 100.81f}}, Affine::scaling(0.78f, 0.81f), true},
+        {"scaled up", {{20.5f, 60.25f}}, Affine::scaling(2.3f, 1.7f), true},
+        {"turned", {{60.5f, 90.5f}}, Affine::rotationCW(30), true},
+        {"turned and scaled", {{70.2f, 120.7f}}, Affine::rotationCW(-20) * Affine::scaling(1.4f, 0.9f), true},
+        {"flipped, scaled", {{50.3f, 70.6f, {}, true, true}}, Affine::scaling(1.25f, 1.25f), true},
+        {"part of the picture, turned", {{61.4f, 150.9f, {5, 3, 30, 29}}}, Affine::rotationCW(12), true},
+        {"tinted, scaled", {{33.6f, 90.2f, {}, false, false, {200, 120, 40, 255}}}, Affine::scaling(0.6f, 1.1f), true},
+        {"translucent, turned", {{33.6f, 90.2f, {}, false, false, {255, 255, 255, 140}}}, Affine::rotationCW(65), true},
+        {"hanging off the left and bottom", {{-20.3f, -6.6f}}, Affine::scaling(1.5f, 1.5f), true},
+        {"hanging off the right and top, turned", {{141.71f, 281.4f}}, Affine::rotationCW(40), true, false},
+        {"the same place, flipped and not", {{50.3f, 70.6f}, {50.3f, 70.6f, {}, true}}, Affine::scaling(1.3f, 0.8f), true},
+        {"the same place, flipped and not", {{50.3f, 70.6f}, {50.3f, 70.6f, {}, true}}, Affine::scaling(1.3f, 0.8f), true},
+        {"the same place, tinted and not",
+         {{50.3f, 70.6f}, {50.3f, 70.6f, {}, false, false, {255, 255, 255, 140}}},
+         Affine::rotationCW(25),
+         true},
+        // A unit-scale layer is drawn exactly or from a shifted copy, never from a still one.
+        {"not scaled", {{30.37f, 100.81f}}, Affine{}, false},
+    };
+    const Blend blends[] = {
+        {"normal", BlendFunc::normal(), true},
+        {"erase", BlendFunc::erase(), true},
+        {"fill behind", BlendFunc::fillBehind(), true},
+        {"additive", BlendFunc::additive(), true},
+        {"replace", {BlendFactor::One, BlendFactor::Zero}, false},
+    };
+    const Mode modes[] = {{"one thread", 1, false}, {"in bands", 4, false}, {"clipped", 1, true}, {"clipped, in bands", 4, true}};
+    for (const Case& c : cases)
+        for (const Blend& b : blends)
+            for (const Mode& m : modes) {
+                std::vector<DrawQuad> quads;
+                for (const Layer& l : c.layers) {
+                    quads.push_back(quadOf(*picture, l, b.func));
+                    quads.back().transform = quads.back().transform * c.turn;
+                }
+                ShiftedCopies::Stats shifted, still;
+                EXPECT_TRUE(sameFrames(quads, m, 4, shifted, &still)) << c.what << ", " << b.what << ", " << m.what;
+                const bool copied = c.copied && b.copied && (c.copiedClipped || !m.clipped);
+                EXPECT_EQ(still.made, copied ? long(c.layers.size()) : 0) << c.what << ", " << b.what << ", " << m.what;
+            }
+}
+
+TEST(StillCopies, WhatTurnsMakesNoneAndAPatchDrawnFrameAfterFramePaysForItsCopy) {
+    Ptr<Texture> picture = cutout(41, 37);
+    DrawQuad q = quadOf(*picture, {40.5f, 90.5f}, BlendFunc::normal());
+    {
+        // A turning layer: a new angle every frame.
+        SoftwareRenderer renderer;
+        RenderTarget target = makeTarget(kWidth, kHeight);
+        for (int f = 0; f < 10; ++f) {
+            DrawQuad turning = q;
+            turning.transform = q.transform * Affine::rotationCW(3.0f * float(f + 1));
+            renderer.draw(target, turning);
+            renderer.frameDone();
+        }
+        EXPECT_EQ(renderer.stillCopies().made, 0);
+    }
+    // A layer that stays put, drawn only through a clip of 4 x 4 pixels (a damaged patch): its copy is
+    // made in the frame in which the patches drawn add up to the copy's pixels, no sooner.
+    q.transform = q.transform * Affine::scaling(1.5f, 1.5f);
+    constexpr long kPatch = 16;
+    auto patchFrame = [&](SoftwareRenderer& renderer, RenderTarget& target, bool drawn) {
+        target.setClip({50, 200, 54, 204});
+        if (drawn) renderer.draw(target, q);
+        renderer.frameDone();
+    };
+    long frames = 0, pixels = 0;
+    {
+        SoftwareRenderer renderer;
+        RenderTarget target = makeTarget(kWidth, kHeight);
+        while (renderer.stillCopies().made == 0 && frames < 10000) patchFrame(renderer, target, true), ++frames;
+        ASSERT_EQ(renderer.stillCopies().made, 1);
+        pixels = long(renderer.stillCopies().bytes / 4);
+        EXPECT_GE(frames * kPatch, pixels);
+        EXPECT_LT((frames - 1) * kPatch, pixels);
+        // Drawn whole it is drawn from the copy, which goes within a few frames once it is no longer drawn.
+        target.setClip({0, 0, kWidth, kHeight});
+        renderer.draw(target, q);
+        renderer.frameDone();
+        EXPECT_EQ(renderer.stillCopies().made, 1);
+        for (int f = 0; f <= ShiftedCopies::kKeptFrames; ++f) renderer.frameDone();
+        EXPECT_EQ(renderer.stillCopies().copies, 0u);
+        EXPECT_EQ(renderer.stillCopies().bytes, 0u);
+    }
+    {
+        // A frame in which it is not drawn starts the count again.
+        SoftwareRenderer renderer;
+        RenderTarget target = makeTarget(kWidth, kHeight);
+        for (long f = 0; f + 1 < frames; ++f) patchFrame(renderer, target, true);
+        patchFrame(renderer, target, false);
+        for (long f = 0; f + 1 < frames; ++f) patchFrame(renderer, target, true);
+        EXPECT_EQ(renderer.stillCopies().made, 0);
+        patchFrame(renderer, target, true);
+        EXPECT_EQ(renderer.stillCopies().made, 1);
+    }
 }
