@@ -227,7 +227,8 @@ void necklineBand(cairo_t* cr, const Pen& p, const DressLook& look) {
     stroke(cr, p, look.border, 5);
 }
 
-// `count` sequins in a wavy row from x0 to the right, `step` apart, swaying `sway` about y.
+// `count` sequins in a row from x0 to the right, `step` apart, rising and falling 6 units about y
+// (`sway` radians of the wave from one to the next).
 void sequins(cairo_t* cr, const Pen& p, const DressLook& look, int count, double x0, double step, double y, double sway) {
     for (int i = 0; i < count; ++i)
         softSpot(cr, p, x0 + i * step, y + 6 * std::sin(i * sway), 2.2, 2.2, kit::withAlpha(kit::lighter(look.border, 0.5), 0.9));
