@@ -53,6 +53,16 @@ void limb(cairo_t* cr, const Pen& pen, std::initializer_list<std::pair<double, d
     cairo_restore(cr);
 }
 
+// A stroke `width` model units wide along the cubic from (x0, y0) through two controls to (x3, y3).
+void strokeCubic(cairo_t* cr, const Pen& pen, const double (&pts)[8], Rgba c, double width) {
+    cairo_new_path(cr);
+    pen.move(cr, pts[0], pts[1]);
+    pen.curve(cr, pts[2], pts[3], pts[4], pts[5], pts[6], pts[7]);
+    source(cr, c);
+    cairo_set_line_width(cr, pen.len(width));
+    cairo_stroke(cr);
+}
+
 // A soft round glow (blush, shading) without outline.
 void softSpot(cairo_t* cr, const Pen& pen, double x, double y, double rx, double ry, Rgba c) {
     cairo_save(cr);
@@ -100,12 +110,8 @@ void ear(cairo_t* cr, const Pen& p, double side) {
     // side -1 left, +1 right; the lobe hangs near y 590.
     const double x = joints::kCentreX + side * 158;
     filled(cr, p, kSkin, [&](cairo_t* c) { earPath(c, p, side); });
-    cairo_new_path(cr);
-    p.move(cr, x + side * 2, 665);
-    p.curve(cr, x + side * 18, 650, x + side * 14, 615, x + side * 2, 605);
-    source(cr, pal::skinShade);
-    cairo_set_line_width(cr, p.len(5));
-    cairo_stroke(cr);
+    strokeCubic(cr, p, {x + side * 2, 665, x + side * 18, 650, x + side * 14, 615, x + side * 2, 605},
+                pal::skinShade, 5);
 }
 
 void jhumka(cairo_t* cr, const Pen& p, double side) {
@@ -125,18 +131,8 @@ void jhumka(cairo_t* cr, const Pen& p, double side) {
 void nose(cairo_t* cr, const Pen& p) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_new_path(cr);
-    p.move(cr, 398, 600);
-    p.curve(cr, 404, 580, 410, 560, 405, 548);
-    source(cr, kit::withAlpha(pal::skinShade, 0.8));
-    cairo_set_line_width(cr, p.len(5));
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    p.move(cr, 372, 552);
-    p.curve(cr, 380, 538, 400, 536, 412, 548);
-    source(cr, pal::skinShade);
-    cairo_set_line_width(cr, p.len(5.5));
-    cairo_stroke(cr);
+    strokeCubic(cr, p, {398, 600, 404, 580, 410, 560, 405, 548}, kit::withAlpha(pal::skinShade, 0.8), 5);
+    strokeCubic(cr, p, {372, 552, 380, 538, 400, 536, 412, 548}, pal::skinShade, 5.5);
     cairo_restore(cr);
     softSpot(cr, p, 392, 560, 12, 8, kit::withAlpha(pal::white, 0.35));
 }
@@ -178,12 +174,8 @@ void smileCreases(cairo_t* cr, const Pen& p) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (double side : {-1.0, 1.0}) {
         const double cx = m::kCentreX + side * (m::kHalfWidth + 5), cy = m::kCentreY + m::kCornerLift;
-        cairo_new_path(cr);
-        p.move(cr, cx - side * 2, cy + 9);
-        p.curve(cr, cx + side * 4, cy + 4, cx + side * 4, cy - 4, cx - side * 1, cy - 9);
-        source(cr, kit::withAlpha(pal::skinShade, 0.75));
-        cairo_set_line_width(cr, p.len(3.5));
-        cairo_stroke(cr);
+        strokeCubic(cr, p, {cx - side * 2, cy + 9, cx + side * 4, cy + 4, cx + side * 4, cy - 4, cx - side * 1, cy - 9},
+                    kit::withAlpha(pal::skinShade, 0.75), 3.5);
     }
     cairo_restore(cr);
 }
@@ -205,12 +197,8 @@ void smilingCheeks(cairo_t* cr, const Pen& p) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (double ex : kEyeCentreX) {
         softSpot(cr, p, ex, y - 40, 38, 14, kit::withAlpha(pal::cheek, 0.25));
-        cairo_new_path(cr);
-        p.move(cr, ex - 26, y - 27);
-        p.curve(cr, ex - 10, y - 21, ex + 10, y - 21, ex + 26, y - 27);
-        source(cr, kit::withAlpha(pal::skinShade, 0.5));
-        cairo_set_line_width(cr, p.len(3));
-        cairo_stroke(cr);
+        strokeCubic(cr, p, {ex - 26, y - 27, ex - 10, y - 21, ex + 10, y - 21, ex + 26, y - 27},
+                    kit::withAlpha(pal::skinShade, 0.5), 3);
     }
     cairo_restore(cr);
 }
@@ -252,12 +240,8 @@ void pupil(cairo_t* cr, const Pen& p, double ex) {
 // The thin shaded line of the lower lid.
 void lowerLid(cairo_t* cr, const Pen& p, double ex) {
     const double y = joints::kEyeY;
-    cairo_new_path(cr);
-    p.move(cr, ex - 30, y - 10);
-    p.curve(cr, ex - 10, y - 20, ex + 10, y - 20, ex + 30, y - 10);
-    source(cr, kit::withAlpha(pal::skinShade, 0.8));
-    cairo_set_line_width(cr, p.len(2.5));
-    cairo_stroke(cr);
+    strokeCubic(cr, p, {ex - 30, y - 10, ex - 10, y - 20, ex + 10, y - 20, ex + 30, y - 10},
+                kit::withAlpha(pal::skinShade, 0.8), 2.5);
 }
 
 void eyeOpen(cairo_t* cr, const Pen& p, double ex, double outward) {
@@ -299,12 +283,7 @@ void eyeClosed(cairo_t* cr, const Pen& p, double ex, double outward) {
     softSpot(cr, p, ex, y + 6, 42, 18, kit::withAlpha(pal::skinShade, 0.35));
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_new_path(cr);
-    p.move(cr, ex - 40, y + 4);
-    p.curve(cr, ex - 20, y - 14, ex + 20, y - 14, ex + 40, y + 4);
-    source(cr, kit::hex(0x24120c));
-    cairo_set_line_width(cr, p.len(6));
-    cairo_stroke(cr);
+    strokeCubic(cr, p, {ex - 40, y + 4, ex - 20, y - 14, ex + 20, y - 14, ex + 40, y + 4}, kit::hex(0x24120c), 6);
     for (int i = 0; i < 3; ++i) {
         const double t = 0.55 + i * 0.17;
         const double lx = ex + outward * (-40 + 80 * t), ly = y - 9 * std::sin(t * kPi) + 2;
@@ -335,12 +314,7 @@ void brow(cairo_t* cr, const Pen& p, double x0, double x1, double outward) {
 void hairSheen(cairo_t* cr, const Pen& p, double x0, double y0, double xm, double ym, double x1, double y1) {
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_new_path(cr);
-    p.move(cr, x0, y0);
-    p.curve(cr, xm, ym, xm, ym, x1, y1);
-    source(cr, kit::withAlpha(pal::hairSheen, 0.8));
-    cairo_set_line_width(cr, p.len(12));
-    cairo_stroke(cr);
+    strokeCubic(cr, p, {x0, y0, xm, ym, xm, ym, x1, y1}, kit::withAlpha(pal::hairSheen, 0.8), 12);
     cairo_restore(cr);
 }
 
@@ -412,12 +386,7 @@ void necklace(cairo_t* cr, const Pen& p) {
     source(cr, pal::gold);
     cairo_set_line_width(cr, p.len(13));
     cairo_stroke(cr);
-    cairo_new_path(cr);
-    p.move(cr, 300, 330);
-    p.curve(cr, 310, 200, 460, 200, 470, 330);
-    source(cr, pal::goldDark);
-    cairo_set_line_width(cr, p.len(6));
-    cairo_stroke(cr);
+    strokeCubic(cr, p, {300, 330, 310, 200, 460, 200, 470, 330}, pal::goldDark, 6);
     cairo_restore(cr);
     for (int i = 0; i < 9; ++i) {
         const double a = kPi * (1.15 + 0.7 * i / 8.0);
@@ -506,13 +475,9 @@ void drawSkirt(cairo_t* cr, const Pen& p) {
     skirt(cr);
     cairo_clip(cr);
     // Soft pleats fanning from the waist.
-    for (int i = -4; i <= 4; ++i) {
-        cairo_new_path(cr);
-        p.move(cr, 385 + i * 30, -150);
-        p.curve(cr, 385 + i * 55, -600, 385 + i * 90, -1000, 385 + i * 108, -1400);
-        source(cr, kit::withAlpha(pal::deepRed, 0.25));
-        cairo_set_line_width(cr, p.len(10));
-        cairo_stroke(cr);
+    for (double i = -4; i <= 4; ++i) {
+        strokeCubic(cr, p, {385 + i * 30, -150, 385 + i * 55, -600, 385 + i * 90, -1000, 385 + i * 108, -1400},
+                    kit::withAlpha(pal::deepRed, 0.25), 10);
     }
     // Gold buti motifs and a broad embroidered hem.
     for (int row = 0; row < 3; ++row)
@@ -646,12 +611,8 @@ void drawLiner(cairo_t* cr, const Pen& p) {
         cairo_set_line_width(cr, p.len(6.5));
         cairo_stroke(cr);
         // The crease above the lid.
-        cairo_new_path(cr);
-        p.move(cr, ex - out * 30, y + 34);
-        p.curve(cr, ex - out * 10, y + 42, ex + out * 14, y + 42, ex + out * 34, y + 30);
-        source(cr, kit::withAlpha(pal::skinShade, 0.9));
-        cairo_set_line_width(cr, p.len(3));
-        cairo_stroke(cr);
+        strokeCubic(cr, p, {ex - out * 30, y + 34, ex - out * 10, y + 42, ex + out * 14, y + 42, ex + out * 34, y + 30},
+                    kit::withAlpha(pal::skinShade, 0.9), 3);
         lowerLid(cr, p, ex);
     }
     cairo_restore(cr);

@@ -95,12 +95,9 @@ HandFrame handFrame(double side) {
     return {kWrist, along, {-along.y, along.x}, side};
 }
 
-// A round-capped finger from its base to its tip, outlined, bent slightly toward the palm.
-void finger(cairo_t* cr, const Pen& p, const HandFrame& h, double v, double length, double spread, double width) {
-    const Point base = h.at(9, v), mid = h.at(9 + length * 0.55, v + spread * 0.5), tip = h.at(9 + length, v + spread);
-    cairo_save(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+// A digit of skin `width` wide from `base` bending through `mid` to `tip`, over its outline; the
+// caller sets the line's caps and joins.
+void digit(cairo_t* cr, const Pen& p, Point base, Point mid, Point tip, double width) {
     for (int pass = 0; pass < 2; ++pass) {
         cairo_new_path(cr);
         p.move(cr, base.x, base.y);
@@ -113,6 +110,14 @@ void finger(cairo_t* cr, const Pen& p, const HandFrame& h, double v, double leng
             cairo_stroke(cr);
         }
     }
+}
+
+// A round-capped finger from its base to its tip, outlined, bent slightly toward the palm.
+void finger(cairo_t* cr, const Pen& p, const HandFrame& h, double v, double length, double spread, double width) {
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    digit(cr, p, h.at(9, v), h.at(9 + length * 0.55, v + spread * 0.5), h.at(9 + length, v + spread), width);
     cairo_restore(cr);
 }
 
@@ -137,21 +142,9 @@ void drawHand(cairo_t* cr, const Pen& p, double side) {
         cairo_close_path(c);
     }, 1.2);
     // The thumb along the inner edge, its tip free of the palm.
-    const Point t0 = h.at(3, 6.0), t1 = h.at(8, 8.6), t2 = h.at(11.5, 7.4);
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int pass = 0; pass < 2; ++pass) {
-        cairo_new_path(cr);
-        p.move(cr, t0.x, t0.y);
-        p.curve(cr, t1.x, t1.y, t1.x, t1.y, t2.x, t2.y);
-        if (pass == 0) {
-            stroke(cr, p, pal::outline, 3.6 + 2.2);
-        } else {
-            skinSource(cr, p);
-            cairo_set_line_width(cr, p.len(3.6));
-            cairo_stroke(cr);
-        }
-    }
+    digit(cr, p, h.at(3, 6.0), h.at(8, 8.6), h.at(11.5, 7.4), 3.6);
     cairo_restore(cr);
     // Knuckles, soft.
     for (double v : {-2.8, 0.0, 2.8}) {

@@ -77,15 +77,25 @@ void trousersPath(cairo_t* cr, const Pen& p) {
     cairo_close_path(cr);
 }
 
+// The neckline's dip between the collarbones, from (C - 30, 783) to (C + 30, 783).
+void neckline(cairo_t* cr, const Pen& p) {
+    p.curve(cr, C - 20, 772, C - 8, 758, C, 752);
+    p.curve(cr, C + 8, 758, C + 20, 772, C + 30, 783);
+}
+
+// The top edge of the blouse and of the tunic, from the left shoulder over the neckline to the right.
+void topEdge(cairo_t* cr, const Pen& p) {
+    p.move(cr, C - 64, 770);
+    p.curve(cr, C - 58, 782, C - 44, 786, C - 30, 783);
+    neckline(cr, p);
+    p.curve(cr, C + 44, 786, C + 58, 782, C + 64, 770);
+}
+
 // The sharara's tunic: fitted to the waist, flaring to just above the knees.
 constexpr double kKurtiHem = 432;
 void kurtiPath(cairo_t* cr, const Pen& p) {
     cairo_new_sub_path(cr);
-    p.move(cr, C - 64, 770);
-    p.curve(cr, C - 58, 782, C - 44, 786, C - 30, 783);
-    p.curve(cr, C - 20, 772, C - 8, 758, C, 752);
-    p.curve(cr, C + 8, 758, C + 20, 772, C + 30, 783);
-    p.curve(cr, C + 44, 786, C + 58, 782, C + 64, 770);
+    topEdge(cr, p);
     p.curve(cr, C + 60, 730, C + 34, 700, C + 36, 660);
     p.curve(cr, C + 40, 600, C + 80, 500, C + 96, kKurtiHem + 6);
     p.curve(cr, C + 50, kKurtiHem - 6, C - 50, kKurtiHem - 6, C - 96, kKurtiHem + 6);
@@ -193,6 +203,37 @@ void folds(cairo_t* cr, const Pen& p, Rgba cloth, int count, double top, double 
     }
 }
 
+// Cloth cut to `path`: filled with `fill`, `inside` drawn within its outline, then the outline
+// `line` wide over both.
+void cloth(cairo_t* cr, const Pen& p, const kit::Fill& fill, const Build& path, const Build& inside, double line = kLine) {
+    cairo_new_path(cr);
+    path(cr);
+    kit::setFillSource(cr, fill);
+    cairo_fill(cr);
+    cairo_save(cr);
+    clipTo(cr, path);
+    inside(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    path(cr);
+    stroke(cr, p, pal::outline, line);
+}
+
+// The gold band along the neckline.
+void necklineBand(cairo_t* cr, const Pen& p, const DressLook& look) {
+    cairo_new_path(cr);
+    p.move(cr, C - 30, 783);
+    neckline(cr, p);
+    stroke(cr, p, look.border, 5);
+}
+
+// `count` sequins in a row from x0 to the right, `step` apart, rising and falling 6 units about y
+// (`sway` radians of the wave from one to the next).
+void sequins(cairo_t* cr, const Pen& p, const DressLook& look, int count, double x0, double step, double y, double sway) {
+    for (int i = 0; i < count; ++i)
+        softSpot(cr, p, x0 + i * step, y + 6 * std::sin(i * sway), 2.2, 2.2, kit::withAlpha(kit::lighter(look.border, 0.5), 0.9));
+}
+
 // ---- the upper garments ---------------------------------------------------------------------------
 
 void drawBlouse(cairo_t* cr, const Pen& p, const DressLook& look) {
@@ -200,48 +241,25 @@ void drawBlouse(cairo_t* cr, const Pen& p, const DressLook& look) {
     cairo_save(cr);
     clipTo(cr, [&](cairo_t* c) { blousePath(c, p); });
     // A gold band along the neckline and the hem of the blouse, with a few sequins.
-    cairo_new_path(cr);
-    p.move(cr, C - 30, 783);
-    p.curve(cr, C - 20, 772, C - 8, 758, C, 752);
-    p.curve(cr, C + 8, 758, C + 20, 772, C + 30, 783);
-    stroke(cr, p, look.border, 5);
+    necklineBand(cr, p, look);
     cairo_new_path(cr);
     p.move(cr, C - 44, 694);
     p.curve(cr, C - 20, 688, C + 20, 688, C + 44, 694);
     stroke(cr, p, look.border, 6);
-    for (int i = 0; i < 7; ++i) {
-        const double x = C - 30 + i * 10, y = 722 + 6 * std::sin(i * 1.3);
-        softSpot(cr, p, x, y, 2.2, 2.2, kit::withAlpha(kit::lighter(look.border, 0.5), 0.9));
-    }
+    sequins(cr, p, look, 7, C - 30, 10, 722, 1.3);
     cairo_restore(cr);
     softSpot(cr, p, C - 22, 745, 12, 8, kit::withAlpha(pal::white, 0.25));
 }
 
 void drawKurti(cairo_t* cr, const Pen& p, const DressLook& look) {
-    const Build path = [&](cairo_t* c) { kurtiPath(c, p); };
-    cairo_new_path(cr);
-    path(cr);
-    kit::setFillSource(cr, clothFill(look.blouse));
-    cairo_fill(cr);
-    cairo_save(cr);
-    clipTo(cr, path);
-    folds(cr, p, look.blouse, 4, 660, 6, 90, kKurtiHem, 5);
-    scatter(cr, p, look, 600, 2, 80, 40, 16, [](double y) { return 36 + (96 - 36) * (660 - y) / (660 - kKurtiHem); });
-    // The neckline, a yoke of sequins and the hem's border.
-    cairo_new_path(cr);
-    p.move(cr, C - 30, 783);
-    p.curve(cr, C - 20, 772, C - 8, 758, C, 752);
-    p.curve(cr, C + 8, 758, C + 20, 772, C + 30, 783);
-    stroke(cr, p, look.border, 5);
-    for (int i = 0; i < 9; ++i) {
-        const double x = C - 36 + i * 9, y = 730 + 6 * std::sin(i * 1.1);
-        softSpot(cr, p, x, y, 2.2, 2.2, kit::withAlpha(kit::lighter(look.border, 0.5), 0.9));
-    }
-    band(cr, p, 110, kKurtiHem - 10, kKurtiHem + 24, look, true);
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    path(cr);
-    stroke(cr, p, pal::outline, kLine);
+    cloth(cr, p, clothFill(look.blouse), [&](cairo_t* c) { kurtiPath(c, p); }, [&](cairo_t*) {
+        folds(cr, p, look.blouse, 4, 660, 6, 90, kKurtiHem, 5);
+        scatter(cr, p, look, 600, 2, 80, 40, 16, [](double y) { return 36 + (96 - 36) * (660 - y) / (660 - kKurtiHem); });
+        // The neckline, a yoke of sequins and the hem's border.
+        necklineBand(cr, p, look);
+        sequins(cr, p, look, 9, C - 36, 9, 730, 1.1);
+        band(cr, p, 110, kKurtiHem - 10, kKurtiHem + 24, look, true);
+    });
     softSpot(cr, p, C - 22, 745, 12, 8, kit::withAlpha(pal::white, 0.25));
 }
 
@@ -250,46 +268,36 @@ void drawKurti(cairo_t* cr, const Pen& p, const DressLook& look) {
 void drawSkirt(cairo_t* cr, const Pen& p, const DressLook& look) {
     const Garment g = look.garment;
     const SkirtCut& k = cutOf(g);
-    const Build path = [&](cairo_t* c) { skirtPath(c, p, k); };
-    cairo_new_path(cr);
-    path(cr);
-    kit::setFillSource(cr, clothFill(look.main));
-    cairo_fill(cr);
-
-    cairo_save(cr);
-    clipTo(cr, path);
-    const double hem = halfWidth(k, k.hemY);
-    switch (g) {
-        case Garment::Lehenga: folds(cr, p, look.main, 9, k.waistY, 3.2, hem, k.hemY, 7); break;
-        case Garment::Saree: folds(cr, p, look.main, 5, k.waistY, 4.5, hem, k.hemY, 5); break;
-        // The anarkali's many panels: narrow and close, from the high waist.
-        case Garment::Anarkali: folds(cr, p, look.main, 14, k.waistY, 5, hem, k.hemY, 6); break;
-        case Garment::Sharara: break;
-    }
-    const bool lehenga = g == Garment::Lehenga;
-    // Motifs from just below where the hands rest, so no motif sits under the fingertips.
-    scatter(cr, p, look, 572 - (look.tiers > 0 ? 0 : 10), 4, lehenga ? 95 : 100, lehenga ? 48 : 40, lehenga ? 20 : 16,
-            [&](double y) { return halfWidth(k, y); });
-    // Tiers of embroidery above the hem, and the broad hem itself.
-    for (int t = 0; t < look.tiers; ++t) {
-        const double y = (g == Garment::Anarkali ? 330 : 300) + t * 150;
-        band(cr, p, halfWidth(k, y) + 20, y, y + 22, look, false);
-    }
-    band(cr, p, halfWidth(k, k.hemY - 30) + 20, k.hemY - 30, k.hemY + (lehenga ? 58 : 46), look, true);
-    if (g == Garment::Saree) {
-        // Front pleats tucked in at the waist, each with its border at the foot.
-        for (int i = 0; i < 6; ++i) {
-            const double top = C + 4 + i * 4, bottom = C - 4 + i * 15;
-            cairo_new_path(cr);
-            p.move(cr, top, 660);
-            p.curve(cr, top + 2, 500, bottom - 4, 300, bottom, kHemY - 10);
-            stroke(cr, p, kit::withAlpha(kit::darker(look.main, 0.5), 0.55), 2.2);
+    cloth(cr, p, clothFill(look.main), [&](cairo_t* c) { skirtPath(c, p, k); }, [&](cairo_t*) {
+        const double hem = halfWidth(k, k.hemY);
+        switch (g) {
+            case Garment::Lehenga: folds(cr, p, look.main, 9, k.waistY, 3.2, hem, k.hemY, 7); break;
+            case Garment::Saree: folds(cr, p, look.main, 5, k.waistY, 4.5, hem, k.hemY, 5); break;
+            // The anarkali's many panels: narrow and close, from the high waist.
+            case Garment::Anarkali: folds(cr, p, look.main, 14, k.waistY, 5, hem, k.hemY, 6); break;
+            case Garment::Sharara: break;
         }
-    }
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    path(cr);
-    stroke(cr, p, pal::outline, kLine);
+        const bool lehenga = g == Garment::Lehenga;
+        // Motifs from just below where the hands rest, so no motif sits under the fingertips.
+        scatter(cr, p, look, 572 - (look.tiers > 0 ? 0 : 10), 4, lehenga ? 95 : 100, lehenga ? 48 : 40, lehenga ? 20 : 16,
+                [&](double y) { return halfWidth(k, y); });
+        // Tiers of embroidery above the hem, and the broad hem itself.
+        for (int t = 0; t < look.tiers; ++t) {
+            const double y = (g == Garment::Anarkali ? 330 : 300) + t * 150;
+            band(cr, p, halfWidth(k, y) + 20, y, y + 22, look, false);
+        }
+        band(cr, p, halfWidth(k, k.hemY - 30) + 20, k.hemY - 30, k.hemY + (lehenga ? 58 : 46), look, true);
+        if (g == Garment::Saree) {
+            // Front pleats tucked in at the waist, each with its border at the foot.
+            for (int i = 0; i < 6; ++i) {
+                const double top = C + 4 + i * 4, bottom = C - 4 + i * 15;
+                cairo_new_path(cr);
+                p.move(cr, top, 660);
+                p.curve(cr, top + 2, 500, bottom - 4, 300, bottom, kHemY - 10);
+                stroke(cr, p, kit::withAlpha(kit::darker(look.main, 0.5), 0.55), 2.2);
+            }
+        }
+    });
     if (g == Garment::Anarkali) return;  // the bodice's band is its waist
     shape(cr, p, kit::vertical(kit::lighter(look.border, 0.3), kit::darker(look.border, 0.2)), [&](cairo_t* c) {
         cairo_new_sub_path(c);
@@ -329,56 +337,40 @@ void drawLeggings(cairo_t* cr, const Pen& p, const DressLook& look) {
 }
 
 void drawTrousers(cairo_t* cr, const Pen& p, const DressLook& look) {
-    const Build path = [&](cairo_t* c) { trousersPath(c, p); };
-    cairo_new_path(cr);
-    path(cr);
-    kit::setFillSource(cr, clothFill(look.main));
-    cairo_fill(cr);
-    cairo_save(cr);
-    clipTo(cr, path);
-    // Each leg gathers at a band below the knee and flares from it in deep folds.
-    for (double side : {-1.0, 1.0})
-        for (int i = 0; i <= 6; ++i) {
-            const double a = C + side * (10 + i * 7), b = C + side * (14 + i * 26);
-            cairo_new_path(cr);
-            p.move(cr, a, 330);
-            p.curve(cr, a + (b - a) * 0.3, 260, b - (b - a) * 0.1, 200, b, kHemY - 10);
-            stroke(cr, p, i % 2 ? kit::withAlpha(kit::darker(look.main, 0.45), 0.4) : kit::withAlpha(pal::white, 0.18), 6);
-        }
-    band(cr, p, 120, 318, 342, look, false);
-    band(cr, p, kShararaHem + 20, kHemY - 30, kHemY + 40, look, true);
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    path(cr);
-    stroke(cr, p, pal::outline, kLine);
+    cloth(cr, p, clothFill(look.main), [&](cairo_t* c) { trousersPath(c, p); }, [&](cairo_t*) {
+        // Each leg gathers at a band below the knee and flares from it in deep folds.
+        for (double side : {-1.0, 1.0})
+            for (int i = 0; i <= 6; ++i) {
+                const double a = C + side * (10 + i * 7), b = C + side * (14 + i * 26);
+                cairo_new_path(cr);
+                p.move(cr, a, 330);
+                p.curve(cr, a + (b - a) * 0.3, 260, b - (b - a) * 0.1, 200, b, kHemY - 10);
+                stroke(cr, p, i % 2 ? kit::withAlpha(kit::darker(look.main, 0.45), 0.4) : kit::withAlpha(pal::white, 0.18), 6);
+            }
+        band(cr, p, 120, 318, 342, look, false);
+        band(cr, p, kShararaHem + 20, kHemY - 30, kHemY + 40, look, true);
+    });
 }
 
 // ---- drapes ---------------------------------------------------------------------------------------
 
 // A sheer drape with a border down both long edges: `outline` is its shape, `edges` its two borders.
 void sheer(cairo_t* cr, const Pen& p, const DressLook& look, const Build& outline, const Build& edges, double alpha) {
-    cairo_new_path(cr);
-    outline(cr);
-    kit::setFillSource(cr, kit::vertical(kit::withAlpha(kit::lighter(look.drape, 0.15), alpha), kit::withAlpha(look.drape, alpha)));
-    cairo_fill(cr);
-    cairo_save(cr);
-    clipTo(cr, outline);
-    // A sprinkle of small gold flowers over the cloth.
-    for (double y = 200; y < 800; y += 34)
-        for (double x = 140 + std::fmod(y, 68) * 0.5; x < 660; x += 34)
-            softSpot(cr, p, x, y, 2.6, 2.6, kit::withAlpha(kit::lighter(look.border, 0.3), 0.9));
-    cairo_new_path(cr);
-    edges(cr);
-    stroke(cr, p, look.border, 7);
-    cairo_new_path(cr);
-    edges(cr);
-    const double dash[] = {p.len(2), p.len(5)};
-    cairo_set_dash(cr, dash, 2, 0);
-    stroke(cr, p, kit::lighter(look.border, 0.55), 2.5);
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    outline(cr);
-    stroke(cr, p, pal::outline, kLine * 0.9);
+    const kit::Fill fill = kit::vertical(kit::withAlpha(kit::lighter(look.drape, 0.15), alpha), kit::withAlpha(look.drape, alpha));
+    cloth(cr, p, fill, outline, [&](cairo_t*) {
+        // A sprinkle of small gold flowers over the cloth.
+        for (double y = 200; y < 800; y += 34)
+            for (double x = 140 + std::fmod(y, 68) * 0.5; x < 660; x += 34)
+                softSpot(cr, p, x, y, 2.6, 2.6, kit::withAlpha(kit::lighter(look.border, 0.3), 0.9));
+        cairo_new_path(cr);
+        edges(cr);
+        stroke(cr, p, look.border, 7);
+        cairo_new_path(cr);
+        edges(cr);
+        const double dash[] = {p.len(2), p.len(5)};
+        cairo_set_dash(cr, dash, 2, 0);
+        stroke(cr, p, kit::lighter(look.border, 0.55), 2.5);
+    }, kLine * 0.9);
 }
 
 // The drape hanging behind the body on `side`: a dupatta, or a saree's pallu.
@@ -514,11 +506,7 @@ namespace paint {
 
 void blousePath(cairo_t* cr, const Pen& p) {
     cairo_new_sub_path(cr);
-    p.move(cr, C - 64, 770);
-    p.curve(cr, C - 58, 782, C - 44, 786, C - 30, 783);
-    p.curve(cr, C - 20, 772, C - 8, 758, C, 752);
-    p.curve(cr, C + 8, 758, C + 20, 772, C + 30, 783);
-    p.curve(cr, C + 44, 786, C + 58, 782, C + 64, 770);
+    topEdge(cr, p);
     p.curve(cr, C + 60, 740, C + 50, 714, C + 40, 696);
     p.curve(cr, C + 20, 690, C - 20, 690, C - 40, 696);
     p.curve(cr, C - 50, 714, C - 60, 740, C - 64, 770);

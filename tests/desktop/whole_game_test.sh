@@ -28,9 +28,8 @@ fail() {
 }
 started=$(date +%s)
 startXvfb 1280x1024 || fail "Xvfb did not start"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config"
-mkdir -p "$XDG_CONFIG_HOME" "$work/parts" "$work/shots"
-echo 'XDG_PICTURES_DIR="$HOME/pictures"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
+picturesFolder pictures
+mkdir -p "$work/parts" "$work/shots"
 
 # The script, and where the simulator's play of it opens each screen.
 "$game_script" >"$work/script.txt" || fail "no whole-game script"

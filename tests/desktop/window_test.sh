@@ -10,9 +10,7 @@ source "$(dirname "$0")/desktop_session.sh"
 fail() { echo "FAIL: $*"; [ -f "$work/log.txt" ] && tail -5 "$work/log.txt"; cat "$work/out.txt" 2>/dev/null; exit 1; }
 startXvfb 1280x1024 || fail "Xvfb did not start"
 # Saved pictures go to the pictures folder that the user-dirs file names.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config"
-mkdir -p "$XDG_CONFIG_HOME"
-echo 'XDG_PICTURES_DIR="$HOME/Bilder"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
+picturesFolder Bilder
 
 # Bad command lines stop before any window, with one line saying why.
 refuses() {  # refuses MESSAGE ARGS...
@@ -36,20 +34,6 @@ SDL_AUDIODRIVER=dummy "$bride" --fullscreen --data "$work/data" --log "$work/log
   --record "$work/rec.txt" --seed 7 >"$work/out.txt" 2>&1 &
 game_pid=$!
 
-wait_for() {  # wait_for PATTERN SECONDS
-  for _ in $(seq $(( $2 * 10 ))); do grep -q "$1" "$work/log.txt" 2>/dev/null && return 0; sleep 0.1; done
-  return 1
-}
-game_time() { tail -n1 "$work/log.txt" | cut -d' ' -f1; }
-wait_until() {  # wait_until GAME_SECONDS
-  for _ in $(seq 300); do
-    awk -v t="$(game_time)" -v u="$1" 'BEGIN { exit !(t >= u) }' && return 0
-    sleep 0.1
-  done
-  return 1
-}
-# A design point (origin bottom left) as a window pixel: the 768 x 1024 game sits 256 px in.
-click() { xdotool mousemove --window "$win" $((256 + $1)) $((1024 - $2)) click 1; }
 
 wait_for "scene Loding_Screen_zeltrix" 20 || fail "the game did not start"
 win=$(xdotool search --sync --name "Indian Bride" | head -n1)
@@ -76,12 +60,7 @@ sleep 1
 running || fail "a letter key ended the game"
 
 xdotool key --window "$win" F12
-for _ in $(seq 50); do grep -q "saved a picture" "$work/out.txt" && break; sleep 0.1; done
-picture=$(ls "$HOME"/Bilder/indian-bride/*.png 2>/dev/null | head -n1)
-[ -n "$picture" ] || fail "F12 saved no picture"
-grep -q "saved a picture of the game to $picture" "$work/out.txt" || fail "F12 did not say where the picture went"
-read -r w h colours _ < <("$probe" "$picture" 0.5 0.5)
-[ "$w" = 768 ] && [ "$h" = 1024 ] && [ "$colours" -gt 200 ] || fail "the picture is ${w}x${h} with $colours colours"
+checkSavedPicture F12 "saved a picture" "saved a picture of the game to"
 
 # Play, once the button has slid in; a click on the bars first, which nothing may see.
 wait_until 9.0 || fail "the game clock stopped"

@@ -8,52 +8,14 @@
 // waits on the loading screen until it has. Prints the bytes of each visit.
 // Usage: app_test.js WEB_BUILD   (puppeteer-core is found through NODE_PATH)
 "use strict";
-const { spawn } = require("child_process");
 const fs = require("fs");
 const http = require("http");
 const os = require("os");
 const path = require("path");
-const puppeteer = require("puppeteer-core");
+const { fail, sleep, chromiumOrSkip, startServer, launchBrowser } = require("./page_support");
 
 const [webBuild] = process.argv.slice(2);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "bride-app-"));
-const fail = (message) => {
-  console.log("FAIL: " + message);
-  process.exitCode = 1;
-};
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(":"))
-    for (const name of ["chromium", "chromium-browser"]) if (fs.existsSync(path.join(dir, name))) return path.join(dir, name);
-  return null;
-}
-
-// The server, counting the body bytes it sends.
-function startServer() {
-  const server = spawn("node", [path.join(__dirname, "../../scripts/web-serve.js"), webBuild, "0", path.join(__dirname, "scripts")],
-                       { env: { ...process.env, BRIDE_SERVE_LOG: "1" } });
-  const served = { bytes: 0, answers: [] };
-  let pending = "";
-  return new Promise((resolve, reject) => {
-    server.stdout.on("data", (d) => {
-      pending += String(d);
-      const lines = pending.split("\n");
-      pending = lines.pop();
-      for (const line of lines) {
-        const m = /^served (\d+) (\d+) (.*)$/.exec(line);
-        if (m) {
-          served.bytes += Number(m[2]);
-          served.answers.push({ status: Number(m[1]), bytes: Number(m[2]), url: m[3] });
-        }
-        const p = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(line);
-        if (p) resolve({ server, port: Number(p[1]), served });
-      }
-    });
-    server.on("exit", () => reject(new Error("the server did not start")));
-  });
-}
 
 function get(port, url, headers = {}) {
   return new Promise((resolve, reject) => {
@@ -93,19 +55,12 @@ async function checkHost(port) {
 }
 
 async function main() {
-  const browserPath = chromiumPath();
-  if (!browserPath) {
-    console.log("web app test skipped: no chromium on PATH (make web installs it)");
-    process.exit(77);
-  }
-  let { server, port, served } = await startServer();
+  const browserPath = chromiumOrSkip("web app test");
+  // The server, counting the body bytes it sends.
+  let { server, port, served } = await startServer(webBuild, path.join(__dirname, "scripts"), { countBytes: true });
   await checkHost(port);
 
-  const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: browserPath, headless: true, args,
-                                           userDataDir: path.join(work, "profile") });
+  const browser = await launchBrowser(browserPath, work);
   const errors = [];
   // Opens the game and waits for its first frame; answers the page and its event log.
   const visit = async (context, what, before) => {

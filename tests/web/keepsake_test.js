@@ -4,39 +4,13 @@
 // IndexedDB, where it still is after a reload, and the page offers it as a download.
 // Usage: keepsake_test.js WEB_BUILD (puppeteer-core is found through NODE_PATH)
 "use strict";
-const { spawn } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const puppeteer = require("puppeteer-core");
+const { fail, sleep, designToPage, chromiumOrSkip, startServer, launchBrowser } = require("./page_support");
 
 const [webBuild] = process.argv.slice(2);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "bride-keepsake-"));
-const fail = (message) => {
-  console.log("FAIL: " + message);
-  process.exitCode = 1;
-};
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-// Design units (origin bottom left) to the page's CSS pixels, through the canvas's place on the page.
-const designToPage = (rect, x, y) => [rect.left + (x / 768) * rect.width, rect.top + ((1024 - y) / 1024) * rect.height];
-
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(":"))
-    for (const name of ["chromium", "chromium-browser"]) if (fs.existsSync(path.join(dir, name))) return path.join(dir, name);
-  return null;
-}
-
-function startServer() {
-  const server = spawn("node", [path.join(__dirname, "../../scripts/web-serve.js"), webBuild, "0", path.join(__dirname, "scripts")]);
-  return new Promise((resolve, reject) => {
-    server.stdout.on("data", (d) => {
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(d));
-      if (m) resolve({ server, port: Number(m[1]) });
-    });
-    server.on("exit", () => reject(new Error("the server did not start")));
-  });
-}
 
 // The album's picture as the browser's IndexedDB holds the page's saved folder; its size, or 0.
 const keptBytes = () => new Promise((resolve) => {
@@ -50,17 +24,9 @@ const keptBytes = () => new Promise((resolve) => {
 });
 
 async function main() {
-  const browserPath = chromiumPath();
-  if (!browserPath) {
-    console.log("web keepsake test skipped: no chromium on PATH (make web installs it)");
-    process.exit(77);
-  }
-  const { server, port } = await startServer();
-  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: browserPath, headless: true, args,
-                                           userDataDir: path.join(work, "profile") });
+  const browserPath = chromiumOrSkip("web keepsake test");
+  const { server, port } = await startServer(webBuild, path.join(__dirname, "scripts"));
+  const browser = await launchBrowser(browserPath, work, ["--disable-quic"]);
   try {
     // A small screen keeps the frames cheap; the game fills its 3:4 frame.
     const page = await browser.newPage();

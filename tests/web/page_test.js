@@ -7,46 +7,17 @@
 // Usage: page_test.js WEB_BUILD NATIVE_SIM SCRIPT... (puppeteer-core is found through NODE_PATH; the
 // last script must end in the spa with the settings panel open, where the real touch lands)
 "use strict";
-const { execFileSync, spawn } = require("child_process");
+const { execFileSync } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const zlib = require("zlib");
-const puppeteer = require("puppeteer-core");
+const { fail, designToPage, chromiumOrSkip, startServer, launchBrowser } = require("./page_support");
 
 const [webBuild, nativeSim, ...scriptFiles] = process.argv.slice(2);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "bride-page-"));
-const fail = (message) => {
-  console.log("FAIL: " + message);
-  process.exitCode = 1;
-};
-
-// Design units (origin bottom left) to the page's CSS pixels, through the canvas's place on the page.
-const designToPage = (rect, x, y) => [rect.left + (x / 768) * rect.width, rect.top + ((1024 - y) / 1024) * rect.height];
 // The settings panel's stage-select button, which opens the exit pop-up.
 const kStageSelect = [152, 977];
-
-function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || "").split(":")) {
-    for (const name of ["chromium", "chromium-browser"]) {
-      const p = path.join(dir, name);
-      if (fs.existsSync(p)) return p;
-    }
-  }
-  return null;
-}
-
-function startServer() {
-  const server = spawn("node", [path.join(__dirname, "../../scripts/web-serve.js"), webBuild, "0", path.dirname(scriptFiles[0])]);
-  return new Promise((resolve, reject) => {
-    server.stdout.on("data", (d) => {
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(d));
-      if (m) resolve({ server, port: Number(m[1]) });
-    });
-    server.on("exit", () => reject(new Error("the server did not start")));
-  });
-}
 
 function pixelsDiffer(a, b) {
   // ImageMagick's count of differing pixels (it prints it on stderr; exit status 1 means "differ").
@@ -60,18 +31,9 @@ function pixelsDiffer(a, b) {
 }
 
 async function main() {
-  const browserPath = chromiumPath();
-  if (!browserPath) {
-    console.log("web page test skipped: no chromium on PATH (make web installs it)");
-    process.exit(77);
-  }
-  const { server, port } = await startServer();
-  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"];
-  // Chromium refuses to start as root with its sandbox on; users are never root.
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: browserPath, headless: true, args,
-                                           userDataDir: path.join(work, "profile") });
+  const browserPath = chromiumOrSkip("web page test");
+  const { server, port } = await startServer(webBuild, path.dirname(scriptFiles[0]));
+  const browser = await launchBrowser(browserPath, work, ["--disable-quic"]);
   const errors = [];
   // Replays one script in a new page (as fast as the page runs) and checks it against the native
   // simulator; returns the page, its event log so far and its frame times. `withoutSimd`: the browser

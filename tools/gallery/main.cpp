@@ -3,9 +3,7 @@
 // sprites, which vanish on light grey), with its file name and size beneath,
 // each caption kept inside its own cell. Also lays out any other folder of
 // pictures, such as the simulator's shots of a stage, in cells of a given size.
-#include "tools/kit/output.h"
-#include "tools/kit/picture.h"
-#include "tools/kit/text.h"
+#include "tools/kit/sheet.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -67,16 +65,9 @@ int main(int argc, char** argv) {
     }
     const int columns = static_cast<int>(std::min<size_t>(kColumns, names.size()));
     const int rows = static_cast<int>((names.size() + columns - 1) / columns);
-    kit::Picture sheet(columns * cell, rows * (cell + kLabel));
+    const kit::Picture sheet = kit::whiteSheet(columns * cell, rows * (cell + kLabel));
     cairo_t* cr = sheet.cr();
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    kit::TextStyle label;
-    label.fontFile = (assets / "fonts/arial.ttf").string();
-    label.size = 13;
-    label.fill = kit::flat(kit::hex(0x302020));
-    label.outline = 0;
-    label.shadowDy = 0;
+    const kit::TextStyle label = kit::captionStyle(assets.string(), 13);
     for (size_t i = 0; i < names.size(); ++i) {
         const double x = static_cast<double>(i % columns) * cell;
         const double y = static_cast<double>(i / columns) * (cell + kLabel);
@@ -85,22 +76,11 @@ int main(int argc, char** argv) {
         checkerboard(cr, x + 6, y + 6, cell - 12, cell - 12, drawnOnDark(names[i]));
         if (w > 0 && h > 0) {
             const double s = std::min(1.0, (cell - 16.0) / std::max(w, h));
-            cairo_save(cr);
-            cairo_translate(cr, x + (cell - w * s) / 2, y + (cell - h * s) / 2);
-            cairo_scale(cr, s, s);
-            cairo_set_source_surface(cr, img, 0, 0);
-            cairo_paint(cr);
-            cairo_restore(cr);
+            kit::paintScaled(cr, img, x + (cell - w * s) / 2, y + (cell - h * s) / 2, s);
         }
         cairo_surface_destroy(img);
         caption(cr, label, names[i], x + cell / 2.0, y + cell + 10, cell - 12);
         caption(cr, label, std::to_string(w) + " x " + std::to_string(h), x + cell / 2.0, y + cell + 28, cell - 12);
     }
-    try {
-        kit::writeIfChanged(argv[2], sheet.png());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
-        return 1;
-    }
-    return 0;
+    return kit::writeSheet(sheet, argv[2], argv[0]);
 }

@@ -2,9 +2,7 @@
 // simulator plays this folder's scripts into SHOTS (each stage's bride at rest, mid-blink on the
 // first blink's known frame, and beaming at a pick); this cuts her face out of each shot into a row
 // a stage, a column a moment, each crop enlarged to one cell size.
-#include "tools/kit/output.h"
-#include "tools/kit/picture.h"
-#include "tools/kit/text.h"
+#include "tools/kit/sheet.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -17,7 +15,7 @@ constexpr int kCellW = 400, kCellH = 450, kLabel = 36;
 // Where each stage shows the face, in the shots' pixels (768 x 1024, origin top left).
 struct Crop {
     const char* stage;
-    double x, y, w, h;
+    kit::Area face;
 };
 constexpr Crop kStages[] = {
     {"spa", 190, 184, 400, 450},
@@ -35,16 +33,9 @@ int main(int argc, char** argv) {
     }
     namespace fs = std::filesystem;
     const fs::path shots = argv[1], assets = argv[2];
-    kit::Picture sheet(kCellW * 3, (kCellH + kLabel) * int(std::size(kStages)));
+    const kit::Picture sheet = kit::whiteSheet(kCellW * 3, (kCellH + kLabel) * int(std::size(kStages)));
     cairo_t* cr = sheet.cr();
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    kit::TextStyle label;
-    label.fontFile = (assets / "fonts/arial.ttf").string();
-    label.size = 18;
-    label.fill = kit::flat(kit::hex(0x302020));
-    label.outline = 0;
-    label.shadowDy = 0;
+    const kit::TextStyle label = kit::captionStyle(assets.string(), 18);
     for (size_t row = 0; row < std::size(kStages); ++row)
         for (size_t col = 0; col < std::size(kMoments); ++col) {
             const Crop& c = kStages[row];
@@ -56,25 +47,11 @@ int main(int argc, char** argv) {
                 return 1;
             }
             const double x = double(col) * kCellW, y = double(row) * (kCellH + kLabel);
-            const double s = std::min(kCellW / c.w, kCellH / c.h);
-            cairo_save(cr);
-            cairo_rectangle(cr, x, y, kCellW, kCellH);
-            cairo_clip(cr);
-            cairo_translate(cr, x + (kCellW - c.w * s) / 2, y + (kCellH - c.h * s) / 2);
-            cairo_scale(cr, s, s);
-            cairo_set_source_surface(cr, shot, -c.x, -c.y);
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-            cairo_rectangle(cr, 0, 0, c.w, c.h);
-            cairo_fill(cr);
-            cairo_restore(cr);
+            const kit::Area& f = c.face;
+            const double s = std::min(kCellW / f.w, kCellH / f.h);
+            kit::paintPart(cr, shot, f, x + (kCellW - f.w * s) / 2, y + (kCellH - f.h * s) / 2, s);
             cairo_surface_destroy(shot);
             kit::drawText(cr, label, std::string(c.stage) + ", " + kMoments[col], x + kCellW / 2.0, y + kCellH + kLabel / 2.0);
         }
-    try {
-        kit::writeIfChanged(argv[3], sheet.png());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
-        return 1;
-    }
-    return 0;
+    return kit::writeSheet(sheet, argv[3], argv[0]);
 }

@@ -57,40 +57,6 @@ void legAndFoot(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
-Limb makeHand() {
-    Limb h;
-    h.look = &mehndiLayout::kHandLook;
-    h.skin = {palm, thenar};
-    h.digits = {
-        {{288, 390}, {182, 548}, 68},  // thumb
-        {{300, 548}, {290, 748}, 56},
-        {{358, 560}, {360, 792}, 60},
-        {{416, 556}, {428, 766}, 56},
-        {{470, 530}, {496, 692}, 48},
-    };
-    h.centre = {384, 430};
-    h.wrist = {382, 300};
-    h.wristWidth = 190;
-    return h;
-}
-
-Limb makeFoot() {
-    Limb f;
-    f.look = &mehndiLayout::kLegLook;
-    f.skin = {legAndFoot};
-    f.digits = {
-        {{294, 800}, {288, 882}, 84},  // big toe
-        {{360, 810}, {366, 880}, 56},
-        {{414, 800}, {426, 862}, 52},
-        {{462, 780}, {478, 838}, 47},
-        {{504, 752}, {522, 804}, 41},
-    };
-    f.centre = {390, 660};
-    f.wrist = {386, 450};
-    f.wristWidth = 170;
-    return f;
-}
-
 // The skin's silhouette as an 8-bit mask of a picture placed at `at`.
 cairo_surface_t* skinMask(const Limb& limb, eng::Vec2 at, eng::Size size) {
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, int(size.width), int(size.height));
@@ -278,12 +244,38 @@ void Digit::addPath(cairo_t* cr) const {
 }
 
 const Limb& hand() {
-    static const Limb h = makeHand();
+    static const Limb h{
+        .look = &mehndiLayout::kHandLook,
+        .skin = {palm, thenar},
+        .digits = {
+            {{288, 390}, {182, 548}, 68},  // thumb
+            {{300, 548}, {290, 748}, 56},
+            {{358, 560}, {360, 792}, 60},
+            {{416, 556}, {428, 766}, 56},
+            {{470, 530}, {496, 692}, 48},
+        },
+        .centre = {384, 430},
+        .wrist = {382, 300},
+        .wristWidth = 190,
+    };
     return h;
 }
 
 const Limb& foot() {
-    static const Limb f = makeFoot();
+    static const Limb f{
+        .look = &mehndiLayout::kLegLook,
+        .skin = {legAndFoot},
+        .digits = {
+            {{294, 800}, {288, 882}, 84},  // big toe
+            {{360, 810}, {366, 880}, 56},
+            {{414, 800}, {426, 862}, 52},
+            {{462, 780}, {478, 838}, 47},
+            {{504, 752}, {522, 804}, 41},
+        },
+        .centre = {390, 660},
+        .wrist = {386, 450},
+        .wristWidth = 170,
+    };
     return f;
 }
 
@@ -395,14 +387,28 @@ void stroke(cairo_t* cr, Rgba c, double width) {
     cairo_stroke(cr);
 }
 
-// A short curved crease across a digit, a share `t` of the way to its tip.
-void digitCrease(cairo_t* cr, const Digit& d, double t, double share, Rgba c, double width) {
+// A curve across a digit a share `t` of the way to its tip, over `share` of its width: its controls
+// lie `inner` of the way in from its ends and `bow` units towards the tip (back for less than 0).
+void acrossDigit(cairo_t* cr, const Digit& d, double t, double share, double inner, double bow) {
     const Pt p = d.at(t), n = d.across(), a = d.along();
     const double half = d.widthAt(t) * share / 2;
     cairo_move_to(cr, p.x + n.x * half, p.y + n.y * half);
-    cairo_curve_to(cr, p.x + n.x * half * 0.3 - a.x * 4, p.y + n.y * half * 0.3 - a.y * 4, p.x - n.x * half * 0.3 - a.x * 4,
-                   p.y - n.y * half * 0.3 - a.y * 4, p.x - n.x * half, p.y - n.y * half);
+    cairo_curve_to(cr, p.x + n.x * half * inner + a.x * bow, p.y + n.y * half * inner + a.y * bow,
+                   p.x - n.x * half * inner + a.x * bow, p.y - n.y * half * inner + a.y * bow, p.x - n.x * half,
+                   p.y - n.y * half);
+}
+
+// A short curved crease across a digit, a share `t` of the way to its tip.
+void digitCrease(cairo_t* cr, const Digit& d, double t, double share, Rgba c, double width) {
+    acrossDigit(cr, d, t, share, 0.3, -4);
     stroke(cr, c, width);
+}
+
+// A soft line along the cubic from (x0, y0) through two controls to (x3, y3), 3 units wide.
+void skinLine(cairo_t* cr, const double (&pts)[8], Rgba c) {
+    cairo_move_to(cr, pts[0], pts[1]);
+    cairo_curve_to(cr, pts[2], pts[3], pts[4], pts[5], pts[6], pts[7]);
+    stroke(cr, c, 3);
 }
 
 void handDetails(cairo_t* cr, const Limb& limb) {
@@ -419,19 +425,11 @@ void handDetails(cairo_t* cr, const Limb& limb) {
     }
     // Heart, head and life lines.
     const Rgba line = kit::withAlpha(kCrease, 0.34);
-    cairo_move_to(cr, 502, 512);
-    cairo_curve_to(cr, 440, 500, 380, 512, 326, 550);
-    stroke(cr, line, 3);
-    cairo_move_to(cr, 274, 470);
-    cairo_curve_to(cr, 350, 470, 420, 452, 480, 420);
-    stroke(cr, line, 3);
-    cairo_move_to(cr, 282, 504);
-    cairo_curve_to(cr, 326, 440, 350, 360, 330, 290);
-    stroke(cr, line, 3);
+    skinLine(cr, {502, 512, 440, 500, 380, 512, 326, 550}, line);
+    skinLine(cr, {274, 470, 350, 470, 420, 452, 480, 420}, line);
+    skinLine(cr, {282, 504, 326, 440, 350, 360, 330, 290}, line);
     // The wrist's fold above the bangles.
-    cairo_move_to(cr, 320, 292);
-    cairo_curve_to(cr, 360, 282, 410, 282, 448, 292);
-    stroke(cr, kit::withAlpha(kCrease, 0.25), 3);
+    skinLine(cr, {320, 292, 360, 282, 410, 282, 448, 292}, kit::withAlpha(kCrease, 0.25));
 }
 
 void footDetails(cairo_t* cr, const Limb& limb) {
@@ -462,12 +460,9 @@ void footDetails(cairo_t* cr, const Limb& limb) {
     // A silver toe ring round the second toe, with a small red stone.
     {
         const Digit& d = limb.digits[1];
-        const Pt p = d.at(0.32), n = d.across(), a = d.along();
-        const double w = d.widthAt(0.32) / 2;
+        const Pt p = d.at(0.32), a = d.along();
         for (const auto& [colour, width] : {std::pair{kit::palette::outline, 7.0}, std::pair{hex(0xe4ebf2), 3.5}}) {
-            cairo_move_to(cr, p.x + n.x * w, p.y + n.y * w);
-            cairo_curve_to(cr, p.x + n.x * w * 0.4 + a.x * 5, p.y + n.y * w * 0.4 + a.y * 5, p.x - n.x * w * 0.4 + a.x * 5,
-                           p.y - n.y * w * 0.4 + a.y * 5, p.x - n.x * w, p.y - n.y * w);
+            acrossDigit(cr, d, 0.32, 1, 0.4, 5);
             stroke(cr, colour, width);
         }
         cairo_arc(cr, p.x + a.x * 4, p.y + a.y * 4, 3.5, 0, 2 * M_PI);
@@ -476,15 +471,9 @@ void footDetails(cairo_t* cr, const Limb& limb) {
     }
     // The ankle bones, and the fold where the foot meets the leg.
     const Rgba soft = kit::withAlpha(kCrease, 0.22);
-    cairo_move_to(cr, 306, 424);
-    cairo_curve_to(cr, 296, 440, 296, 466, 308, 482);
-    stroke(cr, soft, 3);
-    cairo_move_to(cr, 462, 430);
-    cairo_curve_to(cr, 474, 446, 474, 472, 464, 490);
-    stroke(cr, soft, 3);
-    cairo_move_to(cr, 330, 512);
-    cairo_curve_to(cr, 370, 500, 410, 500, 448, 514);
-    stroke(cr, kit::withAlpha(kCrease, 0.16), 3);
+    skinLine(cr, {306, 424, 296, 440, 296, 466, 308, 482}, soft);
+    skinLine(cr, {462, 430, 474, 446, 474, 472, 464, 490}, soft);
+    skinLine(cr, {330, 512, 370, 500, 410, 500, 448, 514}, kit::withAlpha(kCrease, 0.16));
 }
 
 }  // namespace

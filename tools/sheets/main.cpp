@@ -4,8 +4,7 @@
 // the dresses' thumbnails.
 #include "stages/dressup/dressup_layout.h"
 #include "tools/full_length_bride.h"
-#include "tools/kit/output.h"
-#include "tools/kit/picture.h"
+#include "tools/kit/sheet.h"
 
 #include <cstdio>
 #include <string>
@@ -73,14 +72,8 @@ void cell(cairo_t* sheet, const Sheet& s, int index, Body body) {
     body(cr);
     headLayers(cr, s);
     cairo_destroy(cr);
-    cairo_save(sheet);
-    cairo_translate(sheet, (index % kColumns) * kCellW, (index / kColumns) * kCellH);
-    cairo_scale(sheet, kCellScale, kCellScale);
-    cairo_rectangle(sheet, 0, 0, kCropW, kCropH);
-    cairo_clip(sheet);
-    cairo_set_source_surface(sheet, stage, -kCropX, -kCropY);
-    cairo_paint(sheet);
-    cairo_restore(sheet);
+    kit::paintPart(sheet, stage, {kCropX, kCropY, kCropW, kCropH}, (index % kColumns) * kCellW, (index / kColumns) * kCellH,
+                   kCellScale);
     cairo_surface_destroy(stage);
 }
 
@@ -97,14 +90,8 @@ void column(cairo_t* sheet, const Sheet& s, int index) {
         s.place(cr, name, du::kColumnX, y);
     }
     cairo_destroy(cr);
-    cairo_save(sheet);
-    cairo_translate(sheet, (index % kColumns) * kCellW, (index / kColumns) * kCellH);
-    cairo_scale(sheet, 0.82, 0.82);
-    cairo_rectangle(sheet, 0, 0, kCellW / 0.82, kCellH / 0.82);
-    cairo_clip(sheet);
-    cairo_set_source_surface(sheet, stage, -4, -236);
-    cairo_paint(sheet);
-    cairo_restore(sheet);
+    kit::paintPart(sheet, stage, {4, 236, kCellW / 0.82, kCellH / 0.82}, (index % kColumns) * kCellW,
+                   (index / kColumns) * kCellH, 0.82);
     cairo_surface_destroy(stage);
 }
 
@@ -116,10 +103,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Sheet s{argv[1]};
-    kit::Picture sheet(kColumns * kCellW, 3 * kCellH);
+    const kit::Picture sheet = kit::whiteSheet(kColumns * kCellW, 3 * kCellH);
     cairo_t* cr = sheet.cr();
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
     for (int set = 1; set <= 2; ++set)
         for (int n = 1; n <= du::kDressCount; ++n)
             cell(cr, s, (set - 1) * kColumns + n - 1, [&](cairo_t* c) {
@@ -135,11 +120,5 @@ int main(int argc, char** argv) {
             cairo_paint(cr);
             cairo_surface_destroy(t);
         }
-    try {
-        kit::writeIfChanged(argv[2], sheet.png());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
-        return 1;
-    }
-    return 0;
+    return kit::writeSheet(sheet, argv[2], argv[0]);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace snd {
 
@@ -42,81 +43,126 @@ int loopLength(double seconds) {
     return frames * kMp3Frame;
 }
 
-Wave showerLoop() {
-    const int n = loopLength(4.0);
-    Wave w = periodicNoise(n, 101);
-    biquadCircular(w, FilterKind::BandPass, 2600, 0.45);
-    biquadCircular(w, FilterKind::LowPass, 7000, 0.7);
-    Wave low = periodicNoise(n, 102);
-    biquadCircular(low, FilterKind::LowPass, 500, 0.7);
-    mixInto(w, low, 0, 0.35, true);
-    strokes(w, 7, 0.85, 0.15, 1.0);
-    sprinkle(w, 60, 103, 1800, 4200, 1.15, 0.03, 0.008, 0.12);
-    normalize(w, 0.35);
+namespace {
+
+struct Filter {
+    FilterKind kind;
+    double freq, q;
+};
+
+// A layer of the loop's periodic noise, through one filter or two.
+struct Noise {
+    uint64_t seed;
+    Filter first;
+    std::optional<Filter> second = std::nullopt;
+};
+
+struct Strokes {
+    int cycles;
+    double base, depth, sharpness;
+};
+
+// `count` small tones (none by default), as sprinkle() scatters them.
+struct Tones {
+    int count = 0;
+    uint64_t seed = 0;
+    double fLo = 0, fHi = 0, glide = 0, dur = 0, decay = 0, amp = 0;
+};
+
+// One loop: the hiss, an optional body mixed under it at `bodyGain`, the strokes that make the hiss
+// swell (the body too, unless it stays steady under them), the small tones and the peak.
+struct Recipe {
+    double seconds;
+    Noise hiss;
+    std::optional<Noise> body = std::nullopt;
+    double bodyGain = 0;
+    bool steadyBody = false;
+    Strokes strokes;
+    Tones tones = {};
+    double peak;
+};
+
+Wave noise(int n, const Noise& layer) {
+    Wave w = periodicNoise(n, layer.seed);
+    biquadCircular(w, layer.first.kind, layer.first.freq, layer.first.q);
+    if (const auto& f = layer.second) biquadCircular(w, f->kind, f->freq, f->q);
     return w;
 }
 
-Wave soapFoamLoop() {
-    const int n = loopLength(3.0);
-    Wave w = periodicNoise(n, 201);
-    biquadCircular(w, FilterKind::LowPass, 1400, 0.8);
-    biquadCircular(w, FilterKind::HighPass, 180, 0.7);
-    strokes(w, 6, 0.35, 0.65, 1.5);
-    sprinkle(w, 90, 202, 1400, 3200, 1.4, 0.025, 0.006, 0.25);
-    normalize(w, 0.33);
+Wave build(const Recipe& r) {
+    const int n = loopLength(r.seconds);
+    Wave w = noise(n, r.hiss);
+    if (r.body && !r.steadyBody) mixInto(w, noise(n, *r.body), 0, r.bodyGain, true);
+    strokes(w, r.strokes.cycles, r.strokes.base, r.strokes.depth, r.strokes.sharpness);
+    if (r.body && r.steadyBody) mixInto(w, noise(n, *r.body), 0, r.bodyGain, true);
+    const Tones& t = r.tones;
+    sprinkle(w, t.count, t.seed, t.fLo, t.fHi, t.glide, t.dur, t.decay, t.amp);
+    normalize(w, r.peak);
     return w;
 }
 
-Wave maskCreamLoop() {
-    const int n = loopLength(3.0);
-    Wave w = periodicNoise(n, 301);
-    biquadCircular(w, FilterKind::BandPass, 850, 0.6);
-    biquadCircular(w, FilterKind::LowPass, 2500, 0.7);
-    strokes(w, 4, 0.25, 0.75, 2.0);
-    sprinkle(w, 24, 302, 400, 800, 0.7, 0.05, 0.015, 0.12);
-    normalize(w, 0.3);
-    return w;
-}
+using FK = FilterKind;
 
-Wave towelDryLoop() {
-    const int n = loopLength(3.0);
-    Wave w = periodicNoise(n, 401);
-    biquadCircular(w, FilterKind::BandPass, 2800, 0.5);
-    Wave body = periodicNoise(n, 402);
-    biquadCircular(body, FilterKind::BandPass, 600, 0.8);
-    mixInto(w, body, 0, 0.6, true);
-    strokes(w, 7, 0.2, 0.8, 2.5);
-    normalize(w, 0.3);
-    return w;
-}
+constexpr Recipe kShower{
+    .seconds = 4.0,
+    .hiss = {101, {FK::BandPass, 2600, 0.45}, Filter{FK::LowPass, 7000, 0.7}},
+    .body = Noise{102, {FK::LowPass, 500, 0.7}},
+    .bodyGain = 0.35,
+    .strokes = {7, 0.85, 0.15, 1.0},
+    .tones = {60, 103, 1800, 4200, 1.15, 0.03, 0.008, 0.12},
+    .peak = 0.35,
+};
+constexpr Recipe kSoapFoam{
+    .seconds = 3.0,
+    .hiss = {201, {FK::LowPass, 1400, 0.8}, Filter{FK::HighPass, 180, 0.7}},
+    .strokes = {6, 0.35, 0.65, 1.5},
+    .tones = {90, 202, 1400, 3200, 1.4, 0.025, 0.006, 0.25},
+    .peak = 0.33,
+};
+constexpr Recipe kMaskCream{
+    .seconds = 3.0,
+    .hiss = {301, {FK::BandPass, 850, 0.6}, Filter{FK::LowPass, 2500, 0.7}},
+    .strokes = {4, 0.25, 0.75, 2.0},
+    .tones = {24, 302, 400, 800, 0.7, 0.05, 0.015, 0.12},
+    .peak = 0.3,
+};
+constexpr Recipe kTowelDry{
+    .seconds = 3.0,
+    .hiss = {401, {FK::BandPass, 2800, 0.5}},
+    .body = Noise{402, {FK::BandPass, 600, 0.8}},
+    .bodyGain = 0.6,
+    .strokes = {7, 0.2, 0.8, 2.5},
+    .peak = 0.3,
+};
+// The cone's paste gliding over skin: a soft, low, papery whisper that eases in small waves, as a
+// hand squeezes the cone, with a few tiny wet ticks. Quiet, so it sits under the music.
+constexpr Recipe kHennaDrawing{
+    .seconds = 2.0,
+    .hiss = {601, {FK::BandPass, 1100, 0.9}, Filter{FK::LowPass, 2600, 0.7}},
+    .body = Noise{602, {FK::LowPass, 420, 0.7}},
+    .bodyGain = 0.5,
+    .strokes = {5, 0.55, 0.45, 1.2},
+    .tones = {14, 603, 900, 1600, 0.8, 0.03, 0.01, 0.06},
+    .peak = 0.22,
+};
+// The rumble stays steady under the hiss's swells.
+constexpr Recipe kSteam{
+    .seconds = 4.0,
+    .hiss = {501, {FK::HighPass, 2500, 0.7}, Filter{FK::LowPass, 9000, 0.7}},
+    .body = Noise{502, {FK::LowPass, 300, 0.7}},
+    .bodyGain = 0.25,
+    .steadyBody = true,
+    .strokes = {2, 0.55, 0.45, 1.0},
+    .peak = 0.28,
+};
 
-Wave hennaDrawingLoop() {
-    // The cone's paste gliding over skin: a soft, low, papery whisper that eases in small waves, as
-    // a hand squeezes the cone, with a few tiny wet ticks. Quiet, so it sits under the music.
-    const int n = loopLength(2.0);
-    Wave w = periodicNoise(n, 601);
-    biquadCircular(w, FilterKind::BandPass, 1100, 0.9);
-    biquadCircular(w, FilterKind::LowPass, 2600, 0.7);
-    Wave body = periodicNoise(n, 602);
-    biquadCircular(body, FilterKind::LowPass, 420, 0.7);
-    mixInto(w, body, 0, 0.5, true);
-    strokes(w, 5, 0.55, 0.45, 1.2);
-    sprinkle(w, 14, 603, 900, 1600, 0.8, 0.03, 0.01, 0.06);
-    normalize(w, 0.22);
-    return w;
-}
+}  // namespace
 
-Wave steamLoop() {
-    const int n = loopLength(4.0);
-    Wave w = periodicNoise(n, 501);
-    biquadCircular(w, FilterKind::HighPass, 2500, 0.7);
-    biquadCircular(w, FilterKind::LowPass, 9000, 0.7);
-    strokes(w, 2, 0.55, 0.45, 1.0);
-    Wave rumble = periodicNoise(n, 502);
-    biquadCircular(rumble, FilterKind::LowPass, 300, 0.7);
-    mixInto(w, rumble, 0, 0.25, true);
-    normalize(w, 0.28);
-    return w;
-}
+Wave showerLoop() { return build(kShower); }
+Wave soapFoamLoop() { return build(kSoapFoam); }
+Wave maskCreamLoop() { return build(kMaskCream); }
+Wave towelDryLoop() { return build(kTowelDry); }
+Wave hennaDrawingLoop() { return build(kHennaDrawing); }
+Wave steamLoop() { return build(kSteam); }
 
 }  // namespace snd
