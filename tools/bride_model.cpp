@@ -1,5 +1,7 @@
 #include "tools/bride_model.h"
 
+#include "tools/full_length_bride.h"
+
 #include "tools/kit/gloss.h"
 #include "tools/kit/ornaments.h"
 
@@ -20,6 +22,8 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kOutline = 5.5;  // outline width in model units
 constexpr double kMirror = 2 * joints::kCentreX;
+// Where the lehenga's waistband begins under the midriff: the full-length torso stops there.
+constexpr double kWaistTopY = -129;
 
 void source(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
@@ -403,7 +407,7 @@ void necklace(cairo_t* cr, const Pen& p) {
     filled(cr, p, kit::radial(pal::pink, pal::bridalRed), [&](cairo_t* c) { p.ellipse(c, 385, 210, 10, 12); }, 2);
 }
 
-void drawTorso(cairo_t* cr, const Pen& p, bool jewellery = true) {
+void drawTorso(cairo_t* cr, const Pen& p) {
     // Neck, shoulders and midriff skin.
     filled(cr, p, kSkin, [&](cairo_t* c) {
         cairo_new_sub_path(c);
@@ -449,7 +453,6 @@ void drawTorso(cairo_t* cr, const Pen& p, bool jewellery = true) {
         cairo_restore(cr);
     }
     softSpot(cr, p, 385, -90, 30, 20, kit::withAlpha(pal::skinShade, 0.35));
-    if (jewellery) necklace(cr, p);
 }
 
 void drawSkirt(cairo_t* cr, const Pen& p) {
@@ -589,7 +592,7 @@ void clearEyes(cairo_t* cr, const Pen& p) {
 
 void drawBareBody(cairo_t* cr, const Pen& p) {
     drawHairBack(cr, p);
-    drawTorso(cr, p, false);
+    drawTorso(cr, p);
     drawArm(cr, p, -1);
     drawArm(cr, p, 1);
     drawBareHead(cr, p);
@@ -719,9 +722,12 @@ void drawPart(cairo_t* cr, const Pen& pen, Part part) {
     switch (part) {
         case Part::HairBack: drawHairBack(cr, pen); break;
         case Part::Skirt: drawSkirt(cr, pen); break;
-        case Part::Torso: drawTorso(cr, pen); break;
-        case Part::ArmLeft: drawArm(cr, pen, -1); break;
-        case Part::ArmRight: drawArm(cr, pen, 1); break;
+        case Part::Torso:
+            full_length::drawModelTorso(cr, pen, kWaistTopY);
+            necklace(cr, pen);
+            break;
+        case Part::ArmLeft: full_length::drawModelArm(cr, pen, -1); break;
+        case Part::ArmRight: full_length::drawModelArm(cr, pen, 1); break;
         case Part::Head: drawHead(cr, pen); break;
         case Part::EyesOpen:
             eyeOpen(cr, pen, kEyeX[0], -1);

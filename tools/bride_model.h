@@ -44,8 +44,10 @@ struct Pen {
 enum class Part {
     HairBack,    // long hair and braid behind the head and shoulders
     Skirt,       // lehenga from the waist to the hem, with the feet beneath it
+    // The torso and the arms are the full-length bride's body (tools/full_length_body.cpp) seen
+    // through this model's frame, so every full-length shot shows the same shoulders and hands.
     Torso,       // neck, shoulders, bodice, midriff, necklace
-    ArmLeft,     // the bride's right arm on the viewer's left, hand included
+    ArmLeft,     // the bride's right arm on the viewer's left, hand resting on the hip
     ArmRight,    // the viewer's right arm
     Head,        // face skin, ears, nose, lips, cheeks, bindi, earrings
     EyesOpen,    // both eyes open, with lashes

@@ -61,4 +61,10 @@ void drawFace(cairo_t* cr, const bride::Pen& pen);
 // where the shoulders and the dress take over (the close-up body carries the same hair).
 void drawBehindFace(cairo_t* cr, const bride::Pen& pen);
 
+// The body below the head for the close-up model's own parts (the title's skeleton, the level
+// cards), through a pen in model coordinates: neck, shoulders, chest and blouse down to `waistY`
+// (model units), and one arm with its sleeve, `side` -1 the viewer's left.
+void drawModelTorso(cairo_t* cr, const bride::Pen& model, double waistY);
+void drawModelArm(cairo_t* cr, const bride::Pen& model, double side);
+
 }  // namespace full_length

@@ -236,6 +236,10 @@ void sequins(cairo_t* cr, const Pen& p, const DressLook& look, int count, double
 
 // ---- the upper garments ---------------------------------------------------------------------------
 
+}  // namespace
+
+namespace paint {
+
 void drawBlouse(cairo_t* cr, const Pen& p, const DressLook& look) {
     shape(cr, p, clothFill(look.blouse), [&](cairo_t* c) { blousePath(c, p); });
     cairo_save(cr);
@@ -250,6 +254,10 @@ void drawBlouse(cairo_t* cr, const Pen& p, const DressLook& look) {
     cairo_restore(cr);
     softSpot(cr, p, C - 22, 745, 12, 8, kit::withAlpha(pal::white, 0.25));
 }
+
+}  // namespace paint
+
+namespace {
 
 void drawKurti(cairo_t* cr, const Pen& p, const DressLook& look) {
     cloth(cr, p, clothFill(look.blouse), [&](cairo_t* c) { kurtiPath(c, p); }, [&](cairo_t*) {
@@ -458,6 +466,10 @@ void drawPallu(cairo_t* cr, const Pen& p, const DressLook& look) {
 
 // ---- whole dresses --------------------------------------------------------------------------------
 
+}  // namespace
+
+namespace paint {
+
 // How far each cut's sleeves reach down the arm: caps on the blouses, to the elbow on the tunic,
 // three quarters on the gown.
 double sleeveReach(Garment g) {
@@ -467,13 +479,25 @@ double sleeveReach(Garment g) {
         default: return 0.2;
     }
 }
+}  // namespace paint
+
+namespace {
+
 // The side a dupatta hangs at: the sharara's on the viewer's left, the others' on the right.
 double drapeSide(Garment g) { return g == Garment::Sharara ? -1 : 1; }
+
+}  // namespace
+
+namespace paint {
 
 // The bangles take the dress's border colour, or bridal red beside a gold border.
 Rgba bangleColour(const DressLook& look) {
     return look.border.r > 0.8 && look.border.g > 0.6 ? pal::bridalRed : look.border;
 }
+
+}  // namespace paint
+
+namespace {
 
 // The dress, over the body when `body` is set. `pen` places the whole; the upper body is lifted.
 void drawOutfit(cairo_t* cr, const Pen& pen, const DressLook& look, bool body) {

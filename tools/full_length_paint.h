@@ -50,5 +50,9 @@ void drawFeet(cairo_t* cr, const Pen& p);
 // ---- the dresses (full_length_dresses.cpp) --------------------------------------------------------
 // The blouse or bodice over the chest, which the hair behind the head gives way to.
 void blousePath(cairo_t* cr, const Pen& p);
+void drawBlouse(cairo_t* cr, const Pen& p, const DressLook& look);
+// How far down the arm the cut's sleeves reach (0 the shoulder, 1 the wrist).
+double sleeveReach(Garment g);
+Rgba bangleColour(const DressLook& look);
 
 }  // namespace full_length::paint

@@ -3,6 +3,7 @@
 // rest on her hips in every dress, and the dresses come in cuts whose outlines differ.
 #include "stages/dressup/dressup_layout.h"
 #include "tests/tools/asset_files.h"
+#include "tests/tools/skin_pixels.h"
 #include "tests/tools/stage_pictures.h"
 #include "tools/full_length_bride.h"
 #include "tools/kit/color.h"
@@ -34,9 +35,6 @@ std::vector<Dress> allDresses() {
 }
 
 // The picture's pixel under stage point (x, y), as the stage places the dress layer.
-struct Pixel {
-    int r = 0, g = 0, b = 0, a = 0;
-};
 Pixel pixelAt(cairo_surface_t* s, double x, double y) {
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int px = int(std::floor(x - du::kDress.position.x + w / 2.0));
@@ -46,29 +44,7 @@ Pixel pixelAt(cairo_surface_t* s, double x, double y) {
     return {p[2], p[1], p[0], p[3]};
 }
 
-// Opaque and within a few steps of the skin's shade-to-light ramp.
-bool isSkin(Pixel p) {
-    if (p.a < 250) return false;
-    const kit::Rgba a = kit::palette::skin, b = kit::palette::skinLight;
-    for (int i = 0; i <= 10; ++i) {
-        const double t = i / 10.0;
-        const int d = std::abs(p.r - int(255 * (a.r + (b.r - a.r) * t))) + std::abs(p.g - int(255 * (a.g + (b.g - a.g) * t))) +
-                      std::abs(p.b - int(255 * (a.b + (b.b - a.b) * t)));
-        if (d <= 24) return true;
-    }
-    return false;
-}
-
 }  // namespace
-
-// Skin over a whole 3 x 3 patch around stage point (x, y): a hand, not a motif's edge in a
-// colour close to the skin's.
-bool skinPatch(cairo_surface_t* s, double x, double y) {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (!isSkin(pixelAt(s, x + dx, y + dy))) return false;
-    return true;
-}
 
 // The lowest skin beside the body and above the knees (her fingertips: the midriff lies within
 // the centre band) is at her hips, on both sides, whatever she wears.
@@ -82,7 +58,7 @@ TEST(DressupPictures, HerHandsEndAtHerHips) {
             double lowest = 1e9;
             for (double y = 450; y < 800 && lowest > y; ++y)
                 for (double dx = kBeside; dx < 120; ++dx)
-                    if (skinPatch(pic.get(), full_length::kCentreX + side * dx, y)) lowest = std::min(lowest, y);
+                    if (skinPatch([&](double x, double yy) { return pixelAt(pic.get(), x, yy); }, full_length::kCentreX + side * dx, y)) lowest = std::min(lowest, y);
             EXPECT_NEAR(lowest, full_length::kHipY, kBound) << d.name() << (side < 0 ? " left" : " right");
         }
     }
