@@ -27,8 +27,7 @@ bool Spa::init() {
     if (!initStage()) return false;
 
     stageKit::openStage(this, stageRowOf(Route::Spa));
-    hintStep_ = HintStep::Soap;
-    stepPhase_ = 1;
+    moveHints(HintStep::Soap, 1);
     eng::debugLog("run ");
     stageKit::addSettingPanel(this, kSettingPanelZ);
 

@@ -178,7 +178,8 @@ private:
 
     // --- soap and masks (spa_reveal.cpp) ---
     void rub(stageKit::Segment move);
-    eng::Sprite* rubLayer(int tool) const;
+    // The stroke a soap or brush rubs: the foam's, or its own mask's.
+    static size_t rubStroke(int tool) { return tool == kSoap ? kFoamStroke : size_t(tool - kBrush1); }
     void countRubPoint(const eng::Node* probe, int mark, int& counter);
     void updateRubSound(eng::Node* tool, const char* sound);
     void finishRubStep(eng::Sprite* layer);
@@ -187,6 +188,11 @@ private:
     // A step is done: a sparkle over the face, and the hints move on to `next` when the page
     // stands at `phase`.
     void stepDone(int phase, HintStep next);
+    // The hints point at `next` with the page at `phase`.
+    void moveHints(HintStep next, int phase) {
+        hintStep_ = next;
+        stepPhase_ = phase;
+    }
 
     // --- shower and towel (spa_shower_towel.cpp) ---
     void shower(stageKit::Segment move);

@@ -39,13 +39,8 @@ void Spa::layCucumber(stageKit::Segment move) {
     sprite->setPosition(onStage(kSliceRest[side]));
     sparkle(kSliceRest[side]);
 
-    if (stepPhase_ == 1 && otherSide != 0) {
-        // Both slices lie: the steamer is next.
-        hintStep_ = HintStep::Steamer;
-        stepPhase_ = 2;
-    } else {
-        hintStep_ = HintStep::Cucumbers;
-        stepPhase_ = 1;
-    }
+    // Both slices lie: the steamer is next.
+    if (stepPhase_ == 1 && otherSide != 0) moveHints(HintStep::Steamer, 2);
+    else moveHints(HintStep::Cucumbers, 1);
     ToolAction();
 }

@@ -64,8 +64,7 @@ void Spa::layEyePad(stageKit::Segment move) {
 
 void Spa::testMarksCleared() {
     if (!eyeMarks_.bothLifted()) return;
-    stepPhase_ = 2;
     // Hairs already plucked: the hints go straight on to the pimples.
-    hintStep_ = blemishes_.hairsDone() ? HintStep::PimpleTool : HintStep::Tweezers;
+    moveHints(blemishes_.hairsDone() ? HintStep::PimpleTool : HintStep::Tweezers, 2);
     ToolAction();
 }

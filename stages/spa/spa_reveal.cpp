@@ -8,16 +8,6 @@
 
 using namespace spaLayout;
 
-eng::Sprite* Spa::rubLayer(int tool) const {
-    switch (tool) {
-        case kSoap: return rubLayers_.foam();
-        case kBrush1:
-        case kBrush2:
-        case kBrush3: return rubLayers_.mask(tool - kBrush1);
-        default: return nullptr;
-    }
-}
-
 void Spa::Photo_Init() {
     rubCounter_ = 0;
     canvas_.setZOrder(kCanvasOverFaceZ);
@@ -26,11 +16,10 @@ void Spa::Photo_Init() {
     canvas_.setVisible(true);
     canvas_.snapshot(snapshotCopies_);
 
-    if (eng::Sprite* layer = rubLayer(selectedTool_)) {
-        layer->setVisible(true);
-        // Drawn into the canvas, it adds colour only where the dabs have made it transparent.
-        layer->setBlendFunc(eng::BlendFunc::fillBehind());
-    }
+    eng::Sprite* layer = rubLayers_.layer(rubStroke(selectedTool_));
+    layer->setVisible(true);
+    // Drawn into the canvas, it adds colour only where the dabs have made it transparent.
+    layer->setBlendFunc(eng::BlendFunc::fillBehind());
 }
 
 // At most one rub point a move: the first not yet marked that the probe overlaps.
@@ -60,16 +49,14 @@ void Spa::sparkle(eng::Vec2 at) {
 void Spa::stepDone(int phase, HintStep next) {
     sparkle(kStarBurstSpot);
     if (stepPhase_ != phase) return;
-    hintStep_ = next;
-    stepPhase_ = phase + 1;
+    moveHints(next, phase + 1);
 }
 
 // The step is done: the whole layer now shows through the canvas, where the shower can rinse it off.
 void Spa::finishRubStep(eng::Sprite* layer) {
     rubCounter_ = kRubDone;
     sparkle(kStarBurstSpot);
-    hintStep_ = HintStep::Shower;
-    stepPhase_ = 2;
+    moveHints(HintStep::Shower, 2);
     canvas_.clear();
     layer->setVisible(true);
     canvas_.paint([&] { canvas_.draw(layer); });
@@ -79,13 +66,10 @@ void Spa::finishRubStep(eng::Sprite* layer) {
 // A stroke's first move snapshots the face (the soap's also starts its page's hints over).
 void Spa::rub(stageKit::Segment move) {
     const bool soap = selectedTool_ == kSoap;
-    const size_t stroke = soap ? kFoamStroke : size_t(selectedTool_ - kBrush1);
-    eng::Sprite* layer = rubLayer(selectedTool_);
+    const size_t stroke = rubStroke(selectedTool_);
+    eng::Sprite* layer = rubLayers_.layer(stroke);
     if (!rubLayers_.stroking(stroke)) {
-        if (soap) {
-            hintStep_ = HintStep::Soap;
-            stepPhase_ = 1;
-        }
+        if (soap) moveHints(HintStep::Soap, 1);
         rubLayers_.startStroke(stroke);
         drops_.setOpacity(0);
         Photo_Init();

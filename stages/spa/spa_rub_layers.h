@@ -18,6 +18,8 @@ public:
 
     eng::Sprite* foam() const { return foam_; }
     eng::Sprite* mask(int k) const { return masks_[size_t(k)]; }
+    // The layer a stroke paints: its mask, or the soap's foam.
+    eng::Sprite* layer(size_t stroke) const { return stroke == kFoamStroke ? foam_ : masks_[stroke]; }
     // Every layer hidden and no stroke under way, as on a new page.
     void clear();
 

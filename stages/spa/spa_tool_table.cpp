@@ -21,7 +21,7 @@ std::span<const Spa::ToolRow> Spa::toolRows() {
     constexpr unsigned kProbe = Row::kParksProbe;
     constexpr unsigned kWashing = kHand | kLoop | kRubMarks | kFlag | kProbe;
     // A brush let go: its mask layer's next stroke snapshots afresh.
-    constexpr auto endMaskStroke = [](Spa& spa, int tool) { spa.rubLayers_.endStroke(size_t(tool - kBrush1)); };
+    constexpr auto endMaskStroke = [](Spa& spa, int tool) { spa.rubLayers_.endStroke(rubStroke(tool)); };
     // In the order the pick-up tests the thumbnails; a row names what differs from a plain tool (see
     // the defaults in spa_tool_table.h).
     static const std::array<Row, kToolCount> kRows = {{
