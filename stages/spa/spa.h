@@ -197,6 +197,8 @@ private:
     // --- shower and towel (spa_shower_towel.cpp) ---
     void shower(stageKit::Segment move);
     void towel(stageKit::Segment move);
+    // Pages 1 to 4 wash the face: each has its dirt and its shower and towel flags.
+    bool washPage() const { return pageGroup_ >= 1 && pageGroup_ <= 4; }
     eng::Sprite* pageDirt() const;
     void setDirtOpacity(uint8_t opacity);
 

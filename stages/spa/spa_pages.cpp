@@ -73,18 +73,16 @@ void Spa::Reset() {
 
     for (int k = 0; k < 2; ++k) {
         eng::Sprite* sliceThumb = thumb(Thumb(kCucumberThumb1 + k));
-        eng::Sprite* slice = toolSprite(kCucumber1 + k);
         sliceThumb->stopAllActions();
         sliceThumb->setScale(1);
-        slice->stopAllActions();
-        slice->setScale(0);
         slices_.makeReady(k);
     }
-    for (int tool : {kLeftEyePad, kRightEyePad}) {
-        eng::Sprite* pad = toolSprite(tool);
-        pad->stopAllActions();
-        pad->unscheduleAllCallbacks();
-        pad->setScale(0);
+    // Slices and pads left on the face go, with whatever fall or slide they were in.
+    for (int tool : {kCucumber1, kCucumber2, kLeftEyePad, kRightEyePad}) {
+        eng::Sprite* laid = toolSprite(tool);
+        laid->stopAllActions();
+        laid->unscheduleAllCallbacks();
+        laid->setScale(0);
     }
     for (Thumb t : {kLeftEyePadThumb, kRightEyePadThumb}) {
         thumb(t)->setScale(1);

@@ -21,10 +21,11 @@ constexpr int kShowerPointsToFinish = 40;
 
 }  // namespace
 
-eng::Sprite* Spa::pageDirt() const { return pageGroup_ >= 1 && pageGroup_ <= 4 ? dirt_[pageGroup_ - 1].onFace : nullptr; }
+eng::Sprite* Spa::pageDirt() const { return washPage() ? dirt_[pageGroup_ - 1].onFace : nullptr; }
 
+// Only a page with dirt fades it; the snapshot's copy fades with the face's.
 void Spa::setDirtOpacity(uint8_t opacity) {
-    if (pageGroup_ < 1 || pageGroup_ > 4) return;
+    if (!washPage()) return;
     dirt_[pageGroup_ - 1].onFace->setOpacity(opacity);
     dirt_[pageGroup_ - 1].copy->setOpacity(opacity);
 }

@@ -68,10 +68,9 @@ int Spa::thumbnailToolAt(eng::Vec2 p) const {
 
 // The tool-picked flag (1 to 20) a pick sets; 0 for a shower or towel on a page that asks for none.
 int Spa::toolFlag(int tool) const {
-    const bool washPage = pageGroup_ >= 1 && pageGroup_ <= 4;
     switch (tool) {
-        case kShower: return washPage ? 2 + 3 * (pageGroup_ - 1) : 0;
-        case kTowel: return washPage ? 3 + 3 * (pageGroup_ - 1) : pageGroup_ == 5 ? 20 : 0;
+        case kShower: return washPage() ? 2 + 3 * (pageGroup_ - 1) : 0;
+        case kTowel: return washPage() ? 3 + 3 * (pageGroup_ - 1) : pageGroup_ == 5 ? 20 : 0;
         default: return rowOf(tool).pickedFlag;
     }
 }
