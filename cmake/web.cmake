@@ -22,13 +22,20 @@ add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
 # The SSE2 kernels run on WebAssembly's SIMD128 unchanged, bit for bit. A build for browsers without
 # SIMD128 (Safari before 16.4) takes the kernels' scalar paths, which draw the same pixels. Damaged
-# asset files are caught as exceptions, which Emscripten leaves off unless asked.
-option(BRIDE_WASM_SIMD "Build for WebAssembly's SIMD128" ON)
+# asset files are caught as exceptions, which Emscripten leaves off unless asked. The SIMD128 build
+# throws them with WebAssembly's own exception handling: JavaScript exceptions would route every call
+# that may unwind through a JavaScript wrapper (invoke_*), the frame's calls among them. The build
+# for older browsers keeps JavaScript's, which every browser runs; the page picks it where either
+# feature is missing.
+option(BRIDE_WASM_SIMD "Build for WebAssembly's SIMD128 and exception handling" ON)
 if(BRIDE_WASM_SIMD)
-  add_compile_options(-msimd128 -msse2)
+  add_compile_options(-msimd128 -msse2 -fwasm-exceptions)
+  add_link_options(-fwasm-exceptions)
+else()
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
 endif()
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+add_link_options(-sALLOW_MEMORY_GROWTH=1)
 # Debian's Emscripten runs its JavaScript tools with the system's Node, which may be one that does not
 # search Debian's own module folder (where acorn, which the optimiser needs, lives).
 if(EXISTS /usr/share/nodejs)

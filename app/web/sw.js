@@ -8,14 +8,14 @@
 "use strict";
 const CACHE = "@BRIDE_CACHE@";
 const SHELL = ["@BRIDE_SHELL@"];
-// The game's program with SIMD128 and without: the worker keeps the one this browser runs, as the
-// page loads it.
+// The game's program with SIMD128 and WebAssembly exceptions and without them: the worker keeps the
+// one this browser runs, as the page loads it.
 const PROGRAMS = {"@BRIDE_PROGRAMS@": []};
 const PAGE = "./";
 importScripts("@BRIDE_SIMD_PROBE@");
 
 self.addEventListener("install", (event) => {
-  const files = SHELL.concat(self.brideHasSimd128() ? PROGRAMS.simd : PROGRAMS.plain);
+  const files = SHELL.concat(self.brideRunsSimdBuild() ? PROGRAMS.simd : PROGRAMS.plain);
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(files)));
 });
 
