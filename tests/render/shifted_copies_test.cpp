@@ -66,6 +66,18 @@ struct Mode {
     bool clipped;
 };
 
+// The blends and drawing modes every copy table is played in; `copied` says whether a copy may
+// stand in for the sampled draw under that blend.
+const Blend kBlends[] = {
+    {"normal", BlendFunc::normal(), true},
+    {"erase", BlendFunc::erase(), true},
+    {"fill behind", BlendFunc::fillBehind(), true},
+    {"additive", BlendFunc::additive(), true},
+    // A clear sample replaces the target here, and the sampled path leaves pixels out of its spans.
+    {"replace", {BlendFactor::One, BlendFactor::Zero}, false},
+};
+const Mode kModes[] = {{"one thread", 1, false}, {"in bands", 4, false}, {"clipped", 1, true}, {"clipped, in bands", 4, true}};
+
 DrawQuad quadOf(const Texture& picture, const Layer& l, BlendFunc blend) {
     DrawQuad q;
     q.texture = &picture;
@@ -143,18 +155,9 @@ TEST(ShiftedCopies, FramesDrawnFromThemHaveTheBitsOfTheSampledDraw) {
         {"ending inside the first column", {{-40.5f, 80.5f}}, false},
         {"turned", {{20.5f, 60.5f}}, false},
     };
-    const Blend blends[] = {
-        {"normal", BlendFunc::normal(), true},
-        {"erase", BlendFunc::erase(), true},
-        {"fill behind", BlendFunc::fillBehind(), true},
-        {"additive", BlendFunc::additive(), true},
-        // A clear sample replaces the target here, and the sampled path leaves pixels out of its spans.
-        {"replace", {BlendFactor::One, BlendFactor::Zero}, false},
-    };
-    const Mode modes[] = {{"one thread", 1, false}, {"in bands", 4, false}, {"clipped", 1, true}, {"clipped, in bands", 4, true}};
     for (const Placement& p : placements)
-        for (const Blend& b : blends)
-            for (const Mode& m : modes) {
+        for (const Blend& b : kBlends)
+            for (const Mode& m : kModes) {
                 std::vector<DrawQuad> quads;
                 for (const Layer& l : p.layers) quads.push_back(quadOf(*picture, l, b.func));
                 if (std::string(p.what) == "turned") quads.back().transform = quads.back().transform * Affine::rotationCW(0.5f);
@@ -258,17 +261,9 @@ TEST(StillCopies, ScaledAndTurnedLayersThatStayPutHaveTheBitsOfTheSampledDraw) {
         // A unit-scale layer is drawn exactly or from a shifted copy, never from a still one.
         {"not scaled", {{30.37f, 100.81f}}, Affine{}, false},
     };
-    const Blend blends[] = {
-        {"normal", BlendFunc::normal(), true},
-        {"erase", BlendFunc::erase(), true},
-        {"fill behind", BlendFunc::fillBehind(), true},
-        {"additive", BlendFunc::additive(), true},
-        {"replace", {BlendFactor::One, BlendFactor::Zero}, false},
-    };
-    const Mode modes[] = {{"one thread", 1, false}, {"in bands", 4, false}, {"clipped", 1, true}, {"clipped, in bands", 4, true}};
     for (const Case& c : cases)
-        for (const Blend& b : blends)
-            for (const Mode& m : modes) {
+        for (const Blend& b : kBlends)
+            for (const Mode& m : kModes) {
                 std::vector<DrawQuad> quads;
                 for (const Layer& l : c.layers) {
                     quads.push_back(quadOf(*picture, l, b.func));
