@@ -27,7 +27,7 @@ bool Spa::init() {
     if (!initStage()) return false;
 
     stageKit::openStage(this, stageRowOf(Route::Spa));
-    moveHints(HintStep::Soap, 1);
+    ctx_.moveHints(HintStep::Soap, 1);
     eng::debugLog("run ");
     stageKit::addSettingPanel(this, kSettingPanelZ);
 
@@ -36,7 +36,7 @@ bool Spa::init() {
     buildMasksAndCanvas();
     buildTools();
     buildToolPanel();
-    rubPoints_ = stageKit::RubCoverage(
+    ctx_.rubPoints = stageKit::RubCoverage(
         [this] {
             std::array<eng::Vec2, std::size(kRubPoints)> centres;
             for (size_t i = 0; i < centres.size(); ++i) centres[i] = onStage(kRubPoints[i]);
@@ -67,7 +67,7 @@ void Spa::buildFrame() {
     background->setPosition(win_.width / 2, win_.height / 2);
     addChild(background, 0);
 
-    hintHand_.build(this, kHintHandZ);
+    ctx_.hintHand.build(this, kHintHandZ);
     panelHintHand_.build(this, kHintHandZ);
 
     doneButton_.build(this, {onStage(kDoneButtonStart), kHintHandZ, {0, 1}});
@@ -84,8 +84,8 @@ Spa::SnapshotSkin Spa::buildBride() {
     eng::Sprite* lips = addSprite(kLips.picture, kLips.at, kLips.zOrder);
     addSprite(kHair.picture, kHair.at, kHair.zOrder);
     // She blinks from the start; a tool that closes her eyes holds her life until it is put down.
-    life_.attach(this, {.lids = closedEyes, .openEyes = {eyeliner, eyelashes}, .mouths = {lips}});
-    eyes_ = SpaEyes(life_, eyeliner, eyelashes, closedEyes);
+    ctx_.life.attach(this, {.lids = closedEyes, .openEyes = {eyeliner, eyelashes}, .mouths = {lips}});
+    ctx_.eyes = SpaEyes(ctx_.life, eyeliner, eyelashes, closedEyes);
 
     for (int g = 0; g < 4; ++g) dirt_[g].onFace = addSprite(kDirt[g].picture, kDirt[g].at, 0);
 
@@ -116,11 +116,11 @@ void Spa::buildMasksAndCanvas() {
     std::array<eng::Sprite*, 3> masks{};
     for (int k = 0; k < 3; ++k) masks[k] = addSprite(kMasks[k].picture, kMasks[k].at, kMaskZ);
     eng::Sprite* foam = addSprite(kFoam.picture, kFoam.at, kMaskZ);
-    rubLayers_ = SpaRubLayers(masks, foam);
-    rubLayers_.clear();
+    ctx_.layers = SpaRubLayers(masks, foam);
+    ctx_.layers.clear();
 
-    canvas_.build(this, win_, 0);
-    drag_.buildProbe(this, onStage(kProbeStart), -1);
+    ctx_.canvas.build(this, win_, 0);
+    ctx_.drag.buildProbe(this, onStage(kProbeStart), -1);
 }
 
 // Tools wait at full transparency of scale: they grow when picked.
@@ -137,7 +137,7 @@ void Spa::buildTools() {
     const eng::Vec2 centre{0.5f, 0.5f};
     const eng::Vec2 handle{0.5f, 0.3f};
     const eng::Vec2 grip{0.8f, 0.3f};
-    auto& tools = toolSprites_;
+    auto& tools = ctx_.tools;
     tools[kSoap] = addToolSprite("SoapUse.png", centre, kToolRest);
     tools[kShower] = addToolSprite("ShowerUse.png", centre, kToolRest);
     spray_ = eng::ParticleSystem::create("shower2.plist");
@@ -163,7 +163,7 @@ void Spa::buildTools() {
     steam_->setVisible(false);
     addChild(steam_, kSteamZ);
 
-    drops_.startDrips();
+    ctx_.drops.startDrips();
 }
 
 void Spa::buildDrops() {
@@ -172,7 +172,7 @@ void Spa::buildDrops() {
         drops[i] = addSprite("Spa_Water_drop.png", kDrops[i], kDropZ);
         drops[i]->setScale(0.5f);
     }
-    drops_ = SpaDrops(drops);
+    ctx_.drops = SpaDrops(drops);
 }
 
 void Spa::buildToolPanel() {

@@ -23,6 +23,7 @@
 #include "stages/kit/tool_drag.h"
 #include "stages/kit/tool_panel.h"
 #include "stages/spa/spa_blemishes.h"
+#include "stages/spa/spa_context.h"
 #include "stages/spa/spa_drops.h"
 #include "stages/spa/spa_eye_pads.h"
 #include "stages/spa/spa_eyes.h"
@@ -36,66 +37,14 @@ class Sprite;
 
 class Spa : public stageKit::StageLayer {
 public:
-    // What the finger holds.
-    enum Tool {
-        kNoTool = 0,
-        kSoap = 1,
-        kShower = 2,
-        kTowel = 3,
-        kBrush1 = 4,
-        kBrush2 = 5,
-        kBrush3 = 6,
-        kTweezers = 7,
-        kPimpleTool = 8,
-        kCucumber1 = 9,
-        kCucumber2 = 10,
-        kSteamer = 11,
-        kRightEyePad = 12,
-        kLeftEyePad = 13,
-    };
-    static constexpr int kToolCount = 13;
-    // The tool panel's thumbnails, in the order the panel holds them.
-    enum Thumb {
-        kSoapThumb,
-        kShowerThumb,
-        kTowelThumb,
-        kMaskBowl1,
-        kBrushThumb1,
-        kMaskBowl2,
-        kBrushThumb2,
-        kMaskBowl3,
-        kBrushThumb3,
-        kEyePadPlate,
-        kLeftEyePadThumb,
-        kRightEyePadThumb,
-        kTweezersThumb,
-        kPimpleToolThumb,
-        kCucumberPlate,
-        kCucumberThumb1,
-        kCucumberThumb2,
-        kSteamerThumb,
-        kThumbCount,
-        kNoThumb = -1,
-    };
-    // What the hint hands point at next. Each page starts at its own step; a soap or mask page goes on
-    // to the shower, the towel and then the next button.
-    enum class HintStep : int {
-        Soap = 1,
-        Shower = 2,
-        Towel = 3,
-        Mask1 = 4,
-        Mask2 = 7,
-        Mask3 = 10,
-        EyePads = 13,
-        Tweezers = 14,
-        PimpleTool = 15,
-        Cucumbers = 16,
-        Steamer = 17,
-        TowelAfterSteam = 18,
-        NextPage = 20,
-    };
+    using Tool = spaIds::Tool;
+    using Thumb = spaIds::Thumb;
+    using HintStep = spaIds::HintStep;
+    using enum spaIds::Tool;
+    using enum spaIds::Thumb;
+    static constexpr int kToolCount = spaIds::kToolCount;
     static constexpr int kDropCount = SpaDrops::kCount;
-    static constexpr int kToolFlagCount = 20;
+    static constexpr int kToolFlagCount = SpaContext::kToolFlagCount;
     // Rub points one stroke must touch to finish a soap or mask step.
     static constexpr int kRubPointsToFinish = 40;
     // The rub counter's mark of a step finished in the last stroke (the shower looks for it).
@@ -127,17 +76,14 @@ public:
 
     // Read-only views of the progress, for checks from outside.
     int toolPage() const { return panel_.page(); }
-    int hintStep() const { return int(hintStep_); }
-    int stepPhase() const { return stepPhase_; }
-    int selectedTool() const { return selectedTool_; }
+    int hintStep() const { return int(ctx_.hintStep); }
+    int stepPhase() const { return ctx_.stepPhase; }
+    int selectedTool() const { return ctx_.held; }
     int pickedToolCount() const;
 
 private:
     // A tool as the table describes it (spa_tool_table.cpp).
     struct ToolRow;
-    // The mark rub points carry once a soap or mask stroke, or the shower, has touched them.
-    static constexpr int kRubbed = 1;
-    static constexpr int kRinsed = 2;
     static constexpr size_t kFoamStroke = SpaRubLayers::kFoamStroke;
 
     // --- build (spa.cpp) ---
@@ -165,7 +111,6 @@ private:
     static std::span<const ToolRow> toolRows();
     // The row of a tool (1 to 13).
     static const ToolRow& rowOf(int tool);
-    eng::Sprite* toolSprite(int tool) const { return toolSprites_[size_t(tool)]; }
     int thumbnailToolAt(eng::Vec2 panelPoint) const;
     int toolFlag(int tool) const;
     void pickTool(int tool);
@@ -180,19 +125,7 @@ private:
     void rub(stageKit::Segment move);
     // The stroke a soap or brush rubs: the foam's, or its own mask's.
     static size_t rubStroke(int tool) { return tool == kSoap ? kFoamStroke : size_t(tool - kBrush1); }
-    void countRubPoint(const eng::Node* probe, int mark, int& counter);
-    void updateRubSound(eng::Node* tool, const char* sound);
     void finishRubStep(eng::Sprite* layer);
-    // The sparkle sound and a burst of stars at `at` (design units).
-    void sparkle(eng::Vec2 at);
-    // A step is done: a sparkle over the face, and the hints move on to `next` when the page
-    // stands at `phase`.
-    void stepDone(int phase, HintStep next);
-    // The hints point at `next` with the page at `phase`.
-    void moveHints(HintStep next, int phase) {
-        hintStep_ = next;
-        stepPhase_ = phase;
-    }
 
     // --- shower and towel (spa_shower_towel.cpp) ---
     void shower(stageKit::Segment move);
@@ -221,22 +154,15 @@ private:
     // --- completion (spa_completion.cpp) ---
     bool tapDoneButton(eng::Vec2 point);
 
-
-    // The stage kit's parts.
-    stageKit::RevealCanvas canvas_;
-    stageKit::RubCoverage rubPoints_;
-    stageKit::HintHand hintHand_;       // on the face, for the tool in the finger
-    stageKit::HintHand panelHintHand_;  // from the next tool's thumbnail to the face
     stageKit::ToolPanel panel_;
-    stageKit::ToolDrag drag_;  // holds the brush probe
+    stageKit::HintHand panelHintHand_;  // from the next tool's thumbnail to the face
+    // The shared pieces the steps reach.
+    SpaContext ctx_{this, f_, panel_};
 
     // Frame.
     eng::Sprite* moreButton_ = nullptr;
     stageKit::DoneButton doneButton_;
 
-    // The bride.
-    stageKit::BrideLife life_;
-    SpaEyes eyes_;
     // The dirt of page groups 1 to 4 on the face, and the copy the snapshot draws.
     struct Dirt {
         eng::Sprite* onFace = nullptr;
@@ -250,36 +176,14 @@ private:
     SpaEyeMarks eyeMarks_;  // the under-eye marks the pads lift
     // Drawn into the canvas by every snapshot, in this order.
     std::array<eng::Sprite*, 8 + 2 * SpaBlemishes::kPimpleCount> snapshotCopies_{};
-    SpaRubLayers rubLayers_;  // the soap's foam and the masks
 
-    // Tools in the finger, by tool number (0 holds nothing).
-    std::array<eng::Sprite*, kToolCount + 1> toolSprites_{};
     eng::ParticleSystem* spray_ = nullptr;
     eng::ParticleSystem* steam_ = nullptr;
-    SpaDrops drops_;  // the water drops on the face
 
     // Progress.
     int pageGroup_ = 0;
-    int selectedTool_ = kNoTool;
-    HintStep hintStep_ = HintStep::Soap;
-    int stepPhase_ = 0;
     SpaSlices slices_;  // the cucumber slices and the eyes they cover
     int rubCounter_ = 0;
     int showerCounter_ = 0;
-    // The looping sound a tool plays while it works (its id) and the flag that it plays. The steamer
-    // keeps its steam sound's own id in the flag instead (0 when none plays), so one flag says for
-    // every tool whether a working sound runs.
-    struct LoopSound {
-        unsigned int id = 0;
-        int flag = 0;
-        // Starts `sound` looping unless a working sound runs; stop() ends it and leaves the flag.
-        void start(const char* sound);
-        void stop();
-        // The steamer's: its sound's id goes into the flag.
-        void startSteam(const char* sound);
-        void stopSteam();
-    };
-    LoopSound loop_;
-    std::array<bool, kToolFlagCount> toolPicked_{};
     bool completionShown_ = false;
 };

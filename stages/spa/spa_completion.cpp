@@ -44,9 +44,9 @@ bool Spa::tapDoneButton(eng::Vec2 point) {
     // A tool let go on the button is not put back, but the sound it runs (the shower's water plays
     // until release, the steam while the steamer is over the face) must end with the touch, not play
     // on over the screens after the spa. The steamer keeps its sound's id in the flag itself.
-    if (selectedTool_ == kSteamer) loop_.stopSteam();
-    else if (selectedTool_ != kNoTool) loop_.stop();
-    if (selectedTool_ != kNoTool) loop_.flag = 0;
+    if (ctx_.held == kSteamer) ctx_.loop.stopSteam();
+    else if (ctx_.held != kNoTool) ctx_.loop.stop();
+    if (ctx_.held != kNoTool) ctx_.loop.flag = 0;
     doneButton_.press(motion::press({0.6f, 0.8f}));
     // A second tap restarts the press but keeps the hand-over already on its way.
     stageKit::handOverAfter(this, stageRowOf(Route::Spa), kHandOverDelay);

@@ -15,9 +15,9 @@ constexpr int kLaidSliceZ = 15;
 
 // Slice 0 is cucumber 1, 1 is cucumber 2; its cover side says which eye it lies on.
 void Spa::layCucumber(stageKit::Segment move) {
-    const int slice = selectedTool_ - kCucumber1;
+    const int slice = ctx_.held - kCucumber1;
     followFinger(move.current);
-    const eng::Rect probe = drag_.probe()->getBoundingBox();
+    const eng::Rect probe = ctx_.drag.probe()->getBoundingBox();
     const int otherSide = slices_.side(1 - slice);
     int side = 0;
     if (probe.intersectsRect(onStage(kLeftEyeTarget)) && otherSide != 1)
@@ -31,16 +31,16 @@ void Spa::layCucumber(stageKit::Segment move) {
     StopHand();
     slices_.lay(slice, side);
     // The slice stays on the eye; the release of this touch does nothing.
-    selectedTool_ = kNoTool;
-    drag_.letGo();
+    ctx_.held = kNoTool;
+    ctx_.drag.letGo();
 
-    eng::Sprite* sprite = toolSprite(kCucumber1 + slice);
+    eng::Sprite* sprite = ctx_.tool(kCucumber1 + slice);
     sprite->setLocalZOrder(kLaidSliceZ);
     sprite->setPosition(onStage(kSliceRest[side]));
-    sparkle(kSliceRest[side]);
+    ctx_.sparkle(kSliceRest[side]);
 
     // Both slices lie: the steamer is next.
-    if (stepPhase_ == 1 && otherSide != 0) moveHints(HintStep::Steamer, 2);
-    else moveHints(HintStep::Cucumbers, 1);
+    if (ctx_.stepPhase == 1 && otherSide != 0) ctx_.moveHints(HintStep::Steamer, 2);
+    else ctx_.moveHints(HintStep::Cucumbers, 1);
     ToolAction();
 }

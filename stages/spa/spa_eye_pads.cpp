@@ -27,23 +27,23 @@ void SpaEyeMarks::lift(int side, float fade) {
 }
 
 void Spa::layEyePad(stageKit::Segment move) {
-    const bool right = selectedTool_ == kRightEyePad;
-    eng::Sprite* pad = toolSprite(selectedTool_);
+    const bool right = ctx_.held == kRightEyePad;
+    eng::Sprite* pad = ctx_.tool(ctx_.held);
     eng::Sprite* padThumb = thumb(right ? kRightEyePadThumb : kLeftEyePadThumb);
     const int side = right ? 1 : 0;
     eng::Sprite* mark = eyeMarks_.mark(side);
 
     // The pads keep whatever scale the probe last had.
     followFinger(move.current);
-    if (!drag_.probe()->getBoundingBox().intersectsRect(mark->getBoundingBox())) return;
+    if (!ctx_.drag.probe()->getBoundingBox().intersectsRect(mark->getBoundingBox())) return;
 
     // The pad stays on the face; the rest of this touch does nothing.
-    selectedTool_ = kNoTool;
-    drag_.letGo();
+    ctx_.held = kNoTool;
+    ctx_.drag.letGo();
     auto& audio = eng::Audio::instance();
     if (mark->isVisible()) {
         eyeMarks_.lift(side, kMarkFade);
-        sparkle({mark->getPositionX() / f_.sx, mark->getPositionY() / f_.sy});
+        ctx_.sparkle({mark->getPositionX() / f_.sx, mark->getPositionY() / f_.sy});
         if (right) testMarksCleared();
     }
     StopHand();
@@ -65,6 +65,6 @@ void Spa::layEyePad(stageKit::Segment move) {
 void Spa::testMarksCleared() {
     if (!eyeMarks_.bothLifted()) return;
     // Hairs already plucked: the hints go straight on to the pimples.
-    moveHints(blemishes_.hairsDone() ? HintStep::PimpleTool : HintStep::Tweezers, 2);
+    ctx_.moveHints(blemishes_.hairsDone() ? HintStep::PimpleTool : HintStep::Tweezers, 2);
     ToolAction();
 }

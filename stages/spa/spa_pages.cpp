@@ -59,16 +59,16 @@ void Spa::showPage(float enterX) {
     EyeBlink();
     const int page = panel_.page();
     pageGroup_ = kPageGroups[page - 1];
-    hintStep_ = kFirstHintSteps[page - 1];
+    ctx_.hintStep = kFirstHintSteps[page - 1];
     panel_.bringIn();
     scheduleOnce([this](float) { Hand_frm_Panle(); }, kPanelHandDelay, "Hand_frm_Panle");
 }
 
 void Spa::Reset() {
-    drops_.setOpacity(0);
-    drops_.resetWipes();
-    stepPhase_ = 1;
-    loop_.flag = 0;
+    ctx_.drops.setOpacity(0);
+    ctx_.drops.resetWipes();
+    ctx_.stepPhase = 1;
+    ctx_.loop.flag = 0;
     pageGroup_ = 0;
 
     for (int k = 0; k < 2; ++k) {
@@ -79,7 +79,7 @@ void Spa::Reset() {
     }
     // Slices and pads left on the face go, with whatever fall or slide they were in.
     for (int tool : {kCucumber1, kCucumber2, kLeftEyePad, kRightEyePad}) {
-        eng::Sprite* laid = toolSprite(tool);
+        eng::Sprite* laid = ctx_.tool(tool);
         laid->stopAllActions();
         laid->unscheduleAllCallbacks();
         laid->setScale(0);
@@ -88,14 +88,14 @@ void Spa::Reset() {
         thumb(t)->setScale(1);
         thumb(t)->setLocalZOrder(15);
     }
-    rubLayers_.clear();
-    canvas_.clear();
-    canvas_.setZOrder(kCanvasHiddenZ);
+    ctx_.layers.clear();
+    ctx_.canvas.clear();
+    ctx_.canvas.setZOrder(kCanvasHiddenZ);
 
-    drag_.probe()->setScale(1);
+    ctx_.drag.probe()->setScale(1);
     rubCounter_ = 0;
     showerCounter_ = 0;
-    rubPoints_.clear();
+    ctx_.rubPoints.clear();
     slices_.uncoverAll();
 
     StopTools();
@@ -154,7 +154,7 @@ const HintRow* hintFor(Spa::HintStep step) {
 
 void Spa::ToolAction() {
     Hand_frm_Panle();
-    switch (hintStep_) {
+    switch (ctx_.hintStep) {
         case HintStep::EyePads:
             // A thumbnail whose pad lies on the eye waits out of sight until the pad is back; a
             // pulse would bring it back early and let the same pad be picked twice.
@@ -178,11 +178,11 @@ void Spa::ToolAction() {
             return;
         default: break;
     }
-    if (const HintRow* row = hintFor(hintStep_)) pulse(thumb(row->pulses));
+    if (const HintRow* row = hintFor(ctx_.hintStep)) pulse(thumb(row->pulses));
 }
 
 void Spa::Hand_frm_Panle() {
-    const HintRow* row = hintFor(hintStep_);
+    const HintRow* row = hintFor(ctx_.hintStep);
     if (!row) return;
     // The thumbnail's position is taken as a world point, without the panel's offset.
     const eng::Vec2 start = convertToNodeSpace(thumb(row->from)->getPosition());
@@ -190,7 +190,7 @@ void Spa::Hand_frm_Panle() {
     double duration = 1.1;
     const bool bothEyesCovered = slices_.bothEyesCovered();
     const bool leftEyeCovered = slices_.covers(1);
-    switch (hintStep_) {
+    switch (ctx_.hintStep) {
         case HintStep::EyePads:
             if (bothEyesCovered) return;
             end = {leftEyeCovered ? kFreeRightEyeHintX : kFreeLeftEyePadHintX, kEyeHintY};
@@ -216,7 +216,7 @@ void Spa::Hand_frm_Panle() {
 
 void Spa::HandAction() {
     eng::Vec2 placed;
-    switch (selectedTool_) {
+    switch (ctx_.held) {
         case kSoap:
         case kShower:
         case kTowel:
@@ -224,11 +224,11 @@ void Spa::HandAction() {
         case kBrush2:
         case kBrush3:
         case kSteamer:
-            hintHand_.travel(kRubHintPath[0], {{kRubHintPath[1], 0.6}, {kRubHintPath[2], 0.6}, {kRubHintPath[3], 0.4}});
+            ctx_.hintHand.travel(kRubHintPath[0], {{kRubHintPath[1], 0.6}, {kRubHintPath[2], 0.6}, {kRubHintPath[3], 0.4}});
             return;
         case kTweezers:
-            hintHand_.travel(kTweezersHintPath[0], {{kTweezersHintPath[1], 1.2}});
-            hintHand_.swing({{40, 1.2}});
+            ctx_.hintHand.travel(kTweezersHintPath[0], {{kTweezersHintPath[1], 1.2}});
+            ctx_.hintHand.swing({{40, 1.2}});
             return;
         case kCucumber1:
         case kCucumber2: {
@@ -242,11 +242,11 @@ void Spa::HandAction() {
         case kLeftEyePad: placed = kLeftEyePadHint; break;
         default: return;
     }
-    hintHand_.pressAt(placed);
+    ctx_.hintHand.pressAt(placed);
 }
 
-void Spa::StopHand() { hintHand_.stop(); }
+void Spa::StopHand() { ctx_.hintHand.stop(); }
 
 void Spa::EyeBlink() {
-    if (!slices_.anyEyeCovered()) eyes_.blink();
+    if (!slices_.anyEyeCovered()) ctx_.eyes.blink();
 }

@@ -31,46 +31,46 @@ void Spa::setDirtOpacity(uint8_t opacity) {
 }
 
 void Spa::shower(stageKit::Segment move) {
-    eng::Sprite* head = toolSprite(kShower);
-    eng::Sprite* probe = drag_.probe();
+    eng::Sprite* head = ctx_.tool(kShower);
+    eng::Sprite* probe = ctx_.drag.probe();
     // The water lands above the finger and rinses the canvas there; the spray and the shower head
     // follow each drop.
-    canvas_.paint([&] {
-        canvas_.dabStroke(move, {0, kSprayLift}, [&](eng::Vec2 l) {
+    ctx_.canvas.paint([&] {
+        ctx_.canvas.dabStroke(move, {0, kSprayLift}, [&](eng::Vec2 l) {
             probe->setPosition(l.x, l.y + kSprayLift);
             spray_->setPosition(l + eng::Vec2(kSprayFromFinger));
             head->setPosition(l + eng::Vec2(kShowerHeadFromFinger));
         });
     });
 
-    if (probe->getBoundingBox().intersectsRect(rubLayers_.foam()->getBoundingBox()) && hintHand_.isBusy()) StopHand();
-    countRubPoint(probe, kRinsed, showerCounter_);
+    if (probe->getBoundingBox().intersectsRect(ctx_.layers.foam()->getBoundingBox()) && ctx_.hintHand.isBusy()) StopHand();
+    ctx_.countRubPoint(probe, SpaContext::kRinsed, showerCounter_);
 
     eng::Sprite* dirt = pageDirt();
     if (dirt && dirt->getOpacity() >= kDirtFaintest && rubCounter_ == kRubDone)
         setDirtOpacity(uint8_t(dirt->getOpacity() - kDirtFadeStep));
 
     // Each drop from its own wetness: those the towel has not dried yet stay as wet as they are.
-    if (drops_.wetness() < kDropsRiseTo)
-        drops_.raise();
+    if (ctx_.drops.wetness() < kDropsRiseTo)
+        ctx_.drops.raise();
 
-    const int wet = drops_.wetness();
+    const int wet = ctx_.drops.wetness();
     if (showerCounter_ >= kShowerPointsToFinish && wet >= kShowerWet && wet != 255) {
-        drops_.setOpacity(255);
+        ctx_.drops.setOpacity(255);
         if (dirt && dirt->getOpacity() != 0 && rubCounter_ == kRubDone) setDirtOpacity(0);
-        canvas_.clear();
-        canvas_.setVisible(false);
-        stepDone(2, HintStep::Towel);
+        ctx_.canvas.clear();
+        ctx_.canvas.setVisible(false);
+        ctx_.stepDone(2, HintStep::Towel);
     }
 }
 
 void Spa::towel(stageKit::Segment move) {
-    drag_.follow(move.current);
+    ctx_.drag.follow(move.current);
 
-    updateRubSound(drag_.probe(), "p1_bubble on face.mp3");
+    ctx_.updateRubSound(ctx_.drag.probe(), "p1_bubble on face.mp3");
 
     // One drop a move: the first wet one under the towel.
-    if (!drops_.wipe(toolSprite(kTowel)->getBoundingBox())) return;
-    drops_.setOpacity(0);
-    stepDone(3, HintStep::NextPage);
+    if (!ctx_.drops.wipe(ctx_.tool(kTowel)->getBoundingBox())) return;
+    ctx_.drops.setOpacity(0);
+    ctx_.stepDone(3, HintStep::NextPage);
 }

@@ -26,26 +26,26 @@ constexpr int kSteamedSliceThumbZ = 10;
 void Spa::steam(stageKit::Segment move) {
     followFinger(move.current);
     steam_->setPosition(move.current.x, move.current.y + kSteamLift);
-    const eng::Rect probe = drag_.probe()->getBoundingBox();
+    const eng::Rect probe = ctx_.drag.probe()->getBoundingBox();
 
     // The first mask layer covers the face.
-    if (probe.intersectsRect(rubLayers_.mask(0)->getBoundingBox()) && drops_.wetness() <= kSteamUpTo) {
+    if (probe.intersectsRect(ctx_.layers.mask(0)->getBoundingBox()) && ctx_.drops.wetness() <= kSteamUpTo) {
         StopHand();
         // The flag holds the steam sound's own id while it plays.
-        loop_.startSteam("p3_steam face.mp3");
-        drops_.raise();
-        if (drops_.wetness() >= kDropsFull) drops_.setOpacity(255);
+        ctx_.loop.startSteam("p3_steam face.mp3");
+        ctx_.drops.raise();
+        if (ctx_.drops.wetness() >= kDropsFull) ctx_.drops.setOpacity(255);
     } else {
-        loop_.stopSteam();
-        loop_.flag = 0;
+        ctx_.loop.stopSteam();
+        ctx_.loop.flag = 0;
     }
 
     if (probe.intersectsRect(onStage(kSteamRightEyeTarget)) || probe.intersectsRect(onStage(kLeftEyeTarget)))
         steamSlicesOff();
 
-    if (!slices_.anyEyeCovered() && drops_.wetness() == 255) {
-        drops_.setFirstWetness(kSteamDone);
-        stepDone(2, HintStep::TowelAfterSteam);
+    if (!slices_.anyEyeCovered() && ctx_.drops.wetness() == 255) {
+        ctx_.drops.setFirstWetness(kSteamDone);
+        ctx_.stepDone(2, HintStep::TowelAfterSteam);
     }
 }
 
@@ -55,7 +55,7 @@ void Spa::steamSlicesOff() {
     for (int side = 1; side <= 2; ++side) {
         const int slice = slices_.sliceOn(side);
         if (slice < 0) continue;
-        eng::Sprite* sprite = toolSprite(kCucumber1 + slice);
+        eng::Sprite* sprite = ctx_.tool(kCucumber1 + slice);
         eng::Sprite* sliceThumb = thumb(Thumb(kCucumberThumb1 + slice));
         slices_.steamOff(slice);
         sliceThumb->setLocalZOrder(kSteamedSliceThumbZ);

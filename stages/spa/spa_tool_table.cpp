@@ -21,7 +21,7 @@ std::span<const Spa::ToolRow> Spa::toolRows() {
     constexpr unsigned kProbe = Row::kParksProbe;
     constexpr unsigned kWashing = kHand | kLoop | kRubMarks | kFlag | kProbe;
     // A brush let go: its mask layer's next stroke snapshots afresh.
-    constexpr auto endMaskStroke = [](Spa& spa, int tool) { spa.rubLayers_.endStroke(rubStroke(tool)); };
+    constexpr auto endMaskStroke = [](Spa& spa, int tool) { spa.ctx_.layers.endStroke(rubStroke(tool)); };
     // In the order the pick-up tests the thumbnails; a row names what differs from a plain tool (see
     // the defaults in spa_tool_table.h).
     static const std::array<Row, kToolCount> kRows = {{
@@ -61,7 +61,7 @@ std::span<const Spa::ToolRow> Spa::toolRows() {
          .afterRelease =
              [](Spa& spa, int) {
                  // The flag holds the steam sound's id; it stays set.
-                 spa.loop_.stopSteam();
+                 spa.ctx_.loop.stopSteam();
                  spa.steam_->setVisible(false);
              },
          .homeThroughPanel = true},

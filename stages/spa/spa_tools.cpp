@@ -28,7 +28,7 @@ stageKit::ToolDrag::Return homeThen(std::function<void()> then) {
 
 int Spa::pickedToolCount() const {
     int n = 0;
-    for (bool picked : toolPicked_) n += picked;
+    for (bool picked : ctx_.picked) n += picked;
     return n;
 }
 
@@ -77,15 +77,15 @@ int Spa::toolFlag(int tool) const {
 
 void Spa::pickTool(int tool) {
     const ToolRow& row = rowOf(tool);
-    eng::Sprite* sprite = toolSprite(tool);
+    eng::Sprite* sprite = ctx_.tool(tool);
     eng::Sprite* thumbnail = thumb(row.thumbnail);
     StopTools();
-    if (const int flag = toolFlag(tool)) toolPicked_[flag - 1] = true;
-    if (row.probeScale > 0) drag_.probe()->setScale(row.probeScale);
+    if (const int flag = toolFlag(tool)) ctx_.picked[flag - 1] = true;
+    if (row.probeScale > 0) ctx_.drag.probe()->setScale(row.probeScale);
     if (tool >= kBrush1 && tool <= kBrush3) rubCounter_ = 0;
-    if (row.closesEyes) eyes_.close();
+    if (row.closesEyes) ctx_.eyes.close();
 
-    drag_.pickUp(sprite, thumbnail, touchPoint_, row.growTo > 0 ? grow(row.growTo) : nullptr);
+    ctx_.drag.pickUp(sprite, thumbnail, touchPoint_, row.growTo > 0 ? grow(row.growTo) : nullptr);
     if (row.growTo == 0) sprite->setScale(1);
     switch (row.onPick) {
         case ToolRow::OnPick::Hide: thumbnail->setScale(0); break;
@@ -102,7 +102,7 @@ void Spa::pickTool(int tool) {
     auto& audio = eng::Audio::instance();
     if (row.stopsAllSounds) audio.stopAllEffects();
     audio.playEffect("tap.mp3");
-    selectedTool_ = tool;
+    ctx_.held = tool;
     HandAction();
     sprite->setLocalZOrder(row.heldZ);
     if (row.afterPick) row.afterPick(*this);
@@ -110,10 +110,10 @@ void Spa::pickTool(int tool) {
 
 // The water runs from the pick to the release.
 void Spa::pickShower() {
-    eng::Sprite* head = toolSprite(kShower);
+    eng::Sprite* head = ctx_.tool(kShower);
     spray_->setLocalZOrder(49);
     spray_->setPosition(head->getPosition() + eng::Vec2(kSprayFromShower));
-    loop_.start("p1_p2_p4_shower.mp3");
+    ctx_.loop.start("p1_p2_p4_shower.mp3");
 }
 
 void Spa::pickSteamer() {
@@ -123,31 +123,17 @@ void Spa::pickSteamer() {
 }
 
 void Spa::onTouchMoved(eng::Touch* touch) {
-    if (selectedTool_ == kNoTool) return;
-    (this->*rowOf(selectedTool_).move)(stageKit::touchSegment(this, touch));
+    if (ctx_.held == kNoTool) return;
+    (this->*rowOf(ctx_.held).move)(stageKit::touchSegment(this, touch));
 }
 
 // A page 5 or 6 tool in the finger, with its working point, the brush probe.
 void Spa::followFinger(eng::Vec2 point) {
-    const ToolRow& row = rowOf(selectedTool_);
+    const ToolRow& row = rowOf(ctx_.held);
     // The pimple tool's tip lies beyond the left end of its picture.
-    const float pimpleTipX = -toolSprite(kPimpleTool)->getContentSize().width / 2 - kPimpleTipBeyondHalf;
-    drag_.follow(point, row.tipAtLeftEnd ? eng::Vec2{pimpleTipX, 0} : eng::Vec2(row.probeOffset));
+    const float pimpleTipX = -ctx_.tool(kPimpleTool)->getContentSize().width / 2 - kPimpleTipBeyondHalf;
+    ctx_.drag.follow(point, row.tipAtLeftEnd ? eng::Vec2{pimpleTipX, 0} : eng::Vec2(row.probeOffset));
 }
-
-void Spa::LoopSound::start(const char* sound) {
-    if (flag != 0) return;
-    id = unsigned(eng::Audio::instance().playEffect(sound, true));
-    flag = 1;
-}
-
-void Spa::LoopSound::stop() { eng::Audio::instance().stopEffect(int(id)); }
-
-void Spa::LoopSound::startSteam(const char* sound) {
-    if (flag == 0) flag = eng::Audio::instance().playEffect(sound, true);
-}
-
-void Spa::LoopSound::stopSteam() { eng::Audio::instance().stopEffect(flag); }
 
 void Spa::onTouchEnded(eng::Touch* touch) {
     const eng::Vec2 stagePoint = takeTouchPoint(touch);
@@ -160,24 +146,24 @@ void Spa::onTouchEnded(eng::Touch* touch) {
 void Spa::onTouchCancelled(eng::Touch* /*touch*/) { releaseTool(); }
 
 void Spa::releaseTool() {
-    const int tool = selectedTool_;
+    const int tool = ctx_.held;
     if (tool == kNoTool) return;
     const ToolRow& row = rowOf(tool);
     if (row.release & ToolRow::kStopsHand) StopHand();
-    if (row.release & ToolRow::kStopsLoopSound) loop_.stop();
-    if (row.release & ToolRow::kClearsRubMarks) rubPoints_.clear();
-    if (row.release & ToolRow::kClearsLoopFlag) loop_.flag = 0;
-    const eng::Vec2 probeAt = row.release & ToolRow::kParksProbe ? eng::Vec2(kProbeAway) : drag_.probe()->getPosition();
-    selectedTool_ = kNoTool;
+    if (row.release & ToolRow::kStopsLoopSound) ctx_.loop.stop();
+    if (row.release & ToolRow::kClearsRubMarks) ctx_.rubPoints.clear();
+    if (row.release & ToolRow::kClearsLoopFlag) ctx_.loop.flag = 0;
+    const eng::Vec2 probeAt = row.release & ToolRow::kParksProbe ? eng::Vec2(kProbeAway) : ctx_.drag.probe()->getPosition();
+    ctx_.held = kNoTool;
 
     const auto how = homeThen([this] { ToolAction(); });
     // The steamer takes its thumbnail's position value as a world point, into the panel's space, and
     // the result, again as a world point, into the stage's.
     if (row.homeThroughPanel)
-        drag_.sendBack(probeAt, how,
+        ctx_.drag.sendBack(probeAt, how,
                        convertToNodeSpace(panel_.layer()->convertToNodeSpace(thumb(row.thumbnail)->getPosition())));
     else
-        drag_.sendBack(probeAt, how);
+        ctx_.drag.sendBack(probeAt, how);
     if (row.afterRelease) row.afterRelease(*this, tool);
 
     EyeBlink();
@@ -186,7 +172,7 @@ void Spa::releaseTool() {
 
 void Spa::releaseSoap() {
     eng::Sprite* soapThumb = thumb(kSoapThumb);
-    rubLayers_.endStroke(kFoamStroke);
+    ctx_.layers.endStroke(kFoamStroke);
     soapThumb->stopAllActions();
     soapThumb->runAction(eng::Sequence::create({eng::DelayTime::create(0.1), eng::ScaleTo::create(0.1, 1)}));
     soapThumb->runAction(eng::Sequence::create({eng::DelayTime::create(0.15),

@@ -16,17 +16,17 @@ constexpr float kPinchFrame = 0.2f;
 void Spa::pluckHairs(stageKit::Segment move) {
     followFinger(move.current);
     auto& audio = eng::Audio::instance();
-    const bool last = blemishes_.pluck(drag_.probe()->getBoundingBox(), spaLayout::kFallenY * f_.sy, [&] {
+    const bool last = blemishes_.pluck(ctx_.drag.probe()->getBoundingBox(), spaLayout::kFallenY * f_.sy, [&] {
         StopHand();
         audio.playEffect("plucker.mp3");
-        toolSprite(kTweezers)->runAction(eng::Animate::create(
+        ctx_.tool(kTweezers)->runAction(eng::Animate::create(
             eng::Animation::create({"Spa_Twizzer_use1.png", "Spa_Twizzer_use2.png"}, kPinchFrame)));
     });
-    if (last) stepDone(2, HintStep::PimpleTool);
+    if (last) ctx_.stepDone(2, HintStep::PimpleTool);
 }
 
 void Spa::squeezePimples(stageKit::Segment move) {
     followFinger(move.current);
-    if (blemishes_.squeeze(drag_.probe()->getBoundingBox(), [] { eng::Audio::instance().playEffect("p4_pimle.mp3"); }))
-        stepDone(3, HintStep::NextPage);
+    if (blemishes_.squeeze(ctx_.drag.probe()->getBoundingBox(), [] { eng::Audio::instance().playEffect("p4_pimle.mp3"); }))
+        ctx_.stepDone(3, HintStep::NextPage);
 }
