@@ -28,6 +28,8 @@ bool Spa::init() {
 
     stageKit::openStage(this, stageRowOf(Route::Spa));
     ctx_.moveHints(HintStep::Soap, 1);
+    ctx_.showHints = [this] { ToolAction(); };
+    ctx_.testCompletion = [this] { level_complite(); };
     eng::debugLog("run ");
     stageKit::addSettingPanel(this, kSettingPanelZ);
 
@@ -36,13 +38,6 @@ bool Spa::init() {
     buildMasksAndCanvas();
     buildTools();
     buildToolPanel();
-    ctx_.rubPoints = stageKit::RubCoverage(
-        [this] {
-            std::array<eng::Vec2, std::size(kRubPoints)> centres;
-            for (size_t i = 0; i < centres.size(); ++i) centres[i] = onStage(kRubPoints[i]);
-            return centres;
-        }(),
-        rubProbe_->getContentSize());
 
     registerListeners(/*swallowTouches=*/true);
     Next_Tap();
@@ -87,11 +82,20 @@ Spa::SnapshotSkin Spa::buildBride() {
     ctx_.life.attach(this, {.lids = closedEyes, .openEyes = {eyeliner, eyelashes}, .mouths = {lips}});
     ctx_.eyes = SpaEyes(ctx_.life, eyeliner, eyelashes, closedEyes);
 
-    for (int g = 0; g < 4; ++g) dirt_[g].onFace = addSprite(kDirt[g].picture, kDirt[g].at, 0);
+    std::array<eng::Sprite*, 4> dirt{};
+    for (int g = 0; g < 4; ++g) dirt[g] = addSprite(kDirt[g].picture, kDirt[g].at, 0);
 
-    rubProbe_ = addSprite(kRubPointPicture, {0, 0}, kRubProbeZ);
-    rubProbe_->setScale(1.1f);
-    return {body, eyebrows};
+    eng::Sprite* rubProbe = addSprite(kRubPointPicture, {0, 0}, kRubProbeZ);
+    rubProbe->setScale(1.1f);
+    rubbing_.setProbe(rubProbe);
+    ctx_.rubPoints = stageKit::RubCoverage(
+        [this] {
+            std::array<eng::Vec2, std::size(kRubPoints)> centres;
+            for (size_t i = 0; i < centres.size(); ++i) centres[i] = onStage(kRubPoints[i]);
+            return centres;
+        }(),
+        rubProbe->getContentSize());
+    return {body, eyebrows, dirt};
 }
 
 void Spa::buildFaceDetails(SnapshotSkin skin) {
@@ -103,13 +107,17 @@ void Spa::buildFaceDetails(SnapshotSkin skin) {
     eng::Sprite* bodyCopy = addCopyOf(skin.body);
     eng::Sprite* eyebrowsCopy = addCopyOf(skin.eyebrows);
     eyeMarks_ = SpaEyeMarks({leftMark, rightMark}, {addCopyOf(leftMark), addCopyOf(rightMark)});
-    for (int g = 0; g < 4; ++g) dirt_[g].copy = addCopyOf(dirt_[g].onFace);
+    std::array<SpaWash::Dirt, 4> dirt{};
+    for (int g = 0; g < 4; ++g) dirt[g] = {skin.dirt[g], addCopyOf(skin.dirt[g])};
+    wash_.setDirt(dirt);
 
     // The snapshot's order: the skin and brows, the marks, the dirt, then each pimple with a hair.
-    snapshotCopies_ = {bodyCopy, eyebrowsCopy, eyeMarks_.copy(0), eyeMarks_.copy(1),
-                       dirt_[0].copy,     dirt_[1].copy,     dirt_[2].copy,     dirt_[3].copy};
+    std::array<eng::Sprite*, SpaRubbing::kSnapshotCopies> copies = {
+        bodyCopy, eyebrowsCopy, eyeMarks_.copy(0), eyeMarks_.copy(1), dirt[0].copy, dirt[1].copy, dirt[2].copy,
+        dirt[3].copy};
     const auto blemishCopies = blemishes_.snapshotCopies();
-    std::copy(blemishCopies.begin(), blemishCopies.end(), snapshotCopies_.begin() + 8);
+    std::copy(blemishCopies.begin(), blemishCopies.end(), copies.begin() + 8);
+    rubbing_.setSnapshot(copies);
 }
 
 void Spa::buildMasksAndCanvas() {
@@ -140,9 +148,10 @@ void Spa::buildTools() {
     auto& tools = ctx_.tools;
     tools[kSoap] = addToolSprite("SoapUse.png", centre, kToolRest);
     tools[kShower] = addToolSprite("ShowerUse.png", centre, kToolRest);
-    spray_ = eng::ParticleSystem::create("shower2.plist");
-    spray_->setPosition(onStage(kSprayStart));
-    addChild(spray_, kSprayZ);
+    eng::ParticleSystem* spray = eng::ParticleSystem::create("shower2.plist");
+    spray->setPosition(onStage(kSprayStart));
+    addChild(spray, kSprayZ);
+    wash_.setSpray(spray);
     tools[kTowel] = addToolSprite("Spa_Towel_Use.png", centre, kToolRest);
     tools[kCucumber1] = addToolSprite("Spa_use_cucumber.png", centre, kCucumberRest[0]);
     tools[kCucumber2] = addToolSprite("Spa_use_cucumber.png", centre, kCucumberRest[1]);

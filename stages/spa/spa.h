@@ -28,7 +28,9 @@
 #include "stages/spa/spa_eye_pads.h"
 #include "stages/spa/spa_eyes.h"
 #include "stages/spa/spa_rub_layers.h"
+#include "stages/spa/spa_rubbing.h"
 #include "stages/spa/spa_slices.h"
+#include "stages/spa/spa_wash.h"
 
 namespace eng {
 class ParticleSystem;
@@ -45,10 +47,6 @@ public:
     static constexpr int kToolCount = spaIds::kToolCount;
     static constexpr int kDropCount = SpaDrops::kCount;
     static constexpr int kToolFlagCount = SpaContext::kToolFlagCount;
-    // Rub points one stroke must touch to finish a soap or mask step.
-    static constexpr int kRubPointsToFinish = 40;
-    // The rub counter's mark of a step finished in the last stroke (the shower looks for it).
-    static constexpr int kRubDone = 72;
 
     static eng::Scene* createScene();
     bool init() override;
@@ -69,8 +67,6 @@ public:
     void HandAction();
     void StopHand();
     void EyeBlink();
-    // Snapshots the face into the reveal canvas and shows the selected tool's foam or mask.
-    void Photo_Init();
     // Counts the picked tools; shows the done button when all are picked.
     void level_complite();
 
@@ -84,14 +80,14 @@ public:
 private:
     // A tool as the table describes it (spa_tool_table.cpp).
     struct ToolRow;
-    static constexpr size_t kFoamStroke = SpaRubLayers::kFoamStroke;
 
     // --- build (spa.cpp) ---
     void buildFrame();
-    // The layers whose copies start the snapshot.
+    // The layers whose copies start the snapshot, and the dirt.
     struct SnapshotSkin {
         eng::Sprite* body;
         eng::Sprite* eyebrows;
+        std::array<eng::Sprite*, 4> dirt;
     };
     SnapshotSkin buildBride();
     void buildFaceDetails(SnapshotSkin skin);
@@ -112,28 +108,13 @@ private:
     // The row of a tool (1 to 13).
     static const ToolRow& rowOf(int tool);
     int thumbnailToolAt(eng::Vec2 panelPoint) const;
-    int toolFlag(int tool) const;
     void pickTool(int tool);
     void releaseTool();
+    // The step a tool belongs to; nullptr for a tool the stage still works itself.
+    SpaStep* stepOf(const ToolRow& row);
     void followFinger(eng::Vec2 point);
     // Pick and release extras longer than the table's own.
-    void pickShower();
     void pickSteamer();
-    void releaseSoap();
-
-    // --- soap and masks (spa_reveal.cpp) ---
-    void rub(stageKit::Segment move);
-    // The stroke a soap or brush rubs: the foam's, or its own mask's.
-    static size_t rubStroke(int tool) { return tool == kSoap ? kFoamStroke : size_t(tool - kBrush1); }
-    void finishRubStep(eng::Sprite* layer);
-
-    // --- shower and towel (spa_shower_towel.cpp) ---
-    void shower(stageKit::Segment move);
-    void towel(stageKit::Segment move);
-    // Pages 1 to 4 wash the face: each has its dirt and its shower and towel flags.
-    bool washPage() const { return pageGroup_ >= 1 && pageGroup_ <= 4; }
-    eng::Sprite* pageDirt() const;
-    void setDirtOpacity(uint8_t opacity);
 
     // --- eye pads (spa_eye_pads.cpp) ---
     void layEyePad(stageKit::Segment move);
@@ -158,32 +139,21 @@ private:
     stageKit::HintHand panelHintHand_;  // from the next tool's thumbnail to the face
     // The shared pieces the steps reach.
     SpaContext ctx_{this, f_, panel_};
+    // The steps, each with its tools and its state.
+    SpaRubbing rubbing_{ctx_};
+    SpaWash wash_{ctx_, rubbing_};
 
     // Frame.
     eng::Sprite* moreButton_ = nullptr;
     stageKit::DoneButton doneButton_;
 
-    // The dirt of page groups 1 to 4 on the face, and the copy the snapshot draws.
-    struct Dirt {
-        eng::Sprite* onFace = nullptr;
-        eng::Sprite* copy = nullptr;
-    };
-    std::array<Dirt, 4> dirt_{};
-
     // What is rubbed, plucked and squeezed, with the copies the snapshot is drawn from.
-    eng::Sprite* rubProbe_ = nullptr;
     SpaBlemishes blemishes_;  // the tweezers' hairs and the pimple tool's pimples
     SpaEyeMarks eyeMarks_;  // the under-eye marks the pads lift
-    // Drawn into the canvas by every snapshot, in this order.
-    std::array<eng::Sprite*, 8 + 2 * SpaBlemishes::kPimpleCount> snapshotCopies_{};
 
-    eng::ParticleSystem* spray_ = nullptr;
     eng::ParticleSystem* steam_ = nullptr;
 
     // Progress.
-    int pageGroup_ = 0;
     SpaSlices slices_;  // the cucumber slices and the eyes they cover
-    int rubCounter_ = 0;
-    int showerCounter_ = 0;
     bool completionShown_ = false;
 };

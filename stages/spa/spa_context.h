@@ -31,6 +31,8 @@ struct SpaContext {
     // The marks rub points carry once a soap or mask stroke, or the shower, has touched them.
     static constexpr int kRubbed = 1;
     static constexpr int kRinsed = 2;
+    // Rub points one stroke must touch to finish a soap or mask step, or the shower's rinse.
+    static constexpr int kRubPointsToFinish = 40;
 
     // The looping sound a tool plays while it works (its id) and the flag that it plays. The steamer
     // keeps its steam sound's own id in the flag instead (0 when none plays), so one flag says for

@@ -10,6 +10,7 @@
 #include "engine/services/audio.h"
 #include "stages/spa/spa.h"
 #include "stages/spa/spa_layout.h"
+#include "stages/spa/spa_tool_table.h"
 
 using namespace spaLayout;
 
@@ -58,7 +59,7 @@ void Spa::showPage(float enterX) {
     panel_.parkAll(enterX);
     EyeBlink();
     const int page = panel_.page();
-    pageGroup_ = kPageGroups[page - 1];
+    wash_.setPageGroup(kPageGroups[page - 1]);
     ctx_.hintStep = kFirstHintSteps[page - 1];
     panel_.bringIn();
     scheduleOnce([this](float) { Hand_frm_Panle(); }, kPanelHandDelay, "Hand_frm_Panle");
@@ -69,7 +70,6 @@ void Spa::Reset() {
     ctx_.drops.resetWipes();
     ctx_.stepPhase = 1;
     ctx_.loop.flag = 0;
-    pageGroup_ = 0;
 
     for (int k = 0; k < 2; ++k) {
         eng::Sprite* sliceThumb = thumb(Thumb(kCucumberThumb1 + k));
@@ -93,8 +93,7 @@ void Spa::Reset() {
     ctx_.canvas.setZOrder(kCanvasHiddenZ);
 
     ctx_.drag.probe()->setScale(1);
-    rubCounter_ = 0;
-    showerCounter_ = 0;
+    for (SpaStep* step : {static_cast<SpaStep*>(&rubbing_), static_cast<SpaStep*>(&wash_)}) step->reset();
     ctx_.rubPoints.clear();
     slices_.uncoverAll();
 
@@ -216,13 +215,9 @@ void Spa::Hand_frm_Panle() {
 
 void Spa::HandAction() {
     eng::Vec2 placed;
+    if (ctx_.held != kNoTool)
+        if (SpaStep* step = stepOf(rowOf(ctx_.held))) return step->showHand(ctx_.held);
     switch (ctx_.held) {
-        case kSoap:
-        case kShower:
-        case kTowel:
-        case kBrush1:
-        case kBrush2:
-        case kBrush3:
         case kSteamer:
             ctx_.hintHand.travel(kRubHintPath[0], {{kRubHintPath[1], 0.6}, {kRubHintPath[2], 0.6}, {kRubHintPath[3], 0.4}});
             return;

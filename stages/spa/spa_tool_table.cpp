@@ -12,6 +12,7 @@
 std::span<const Spa::ToolRow> Spa::toolRows() {
     using Row = ToolRow;
     using enum Row::OnPick;
+    using enum Row::Step;
     using spaLayout::kSteamLift;
     using spaLayout::kTweezersTip;
     constexpr unsigned kHand = Row::kStopsHand;
@@ -20,31 +21,21 @@ std::span<const Spa::ToolRow> Spa::toolRows() {
     constexpr unsigned kFlag = Row::kClearsLoopFlag;
     constexpr unsigned kProbe = Row::kParksProbe;
     constexpr unsigned kWashing = kHand | kLoop | kRubMarks | kFlag | kProbe;
-    // A brush let go: its mask layer's next stroke snapshots afresh.
-    constexpr auto endMaskStroke = [](Spa& spa, int tool) { spa.ctx_.layers.endStroke(rubStroke(tool)); };
     // In the order the pick-up tests the thumbnails; a row names what differs from a plain tool (see
     // the defaults in spa_tool_table.h).
     static const std::array<Row, kToolCount> kRows = {{
-        {.tool = kSoap, .thumbnail = kSoapThumb, .pickedFlag = 1, .probeScale = 1, .growTo = 0,
-         .onPick = SoapPicture, .heldZ = 25, .move = &Spa::rub, .release = kWashing,
-         .afterRelease = [](Spa& spa, int) { spa.releaseSoap(); }},
-        {.tool = kShower, .thumbnail = kShowerThumb, .probeScale = 1, .growTo = 0, .heldZ = 50,
-         .afterPick = [](Spa& spa) { spa.pickShower(); }, .move = &Spa::shower, .release = kWashing,
-         .afterRelease = [](Spa& spa, int) {
-             spa.showerCounter_ = 0;
-             spa.spray_->setPosition(spaLayout::kSprayAway);
-         }},
-        {.tool = kTowel, .thumbnail = kTowelThumb, .probeScale = 1, .growTo = 1.2f, .onPick = ShrinkThenWait,
-         .heldZ = 50, .move = &Spa::towel, .release = kHand | kLoop | kFlag | kProbe},
-        {.tool = kBrush1, .thumbnail = kBrushThumb1, .alsoPickedFrom = kMaskBowl1, .pickedFlag = 4,
-         .probeScale = 0.7f, .stopsAllSounds = true, .growTo = 1.2f, .onPick = ShrinkTwice, .move = &Spa::rub,
-         .release = kWashing, .afterRelease = endMaskStroke},
-        {.tool = kBrush2, .thumbnail = kBrushThumb2, .alsoPickedFrom = kMaskBowl2, .pickedFlag = 7,
-         .probeScale = 0.7f, .growTo = 1.2f, .onPick = ShrinkTwice, .move = &Spa::rub, .release = kWashing,
-         .afterRelease = endMaskStroke},
-        {.tool = kBrush3, .thumbnail = kBrushThumb3, .alsoPickedFrom = kMaskBowl3, .pickedFlag = 10,
-         .probeScale = 0.7f, .stopsAllSounds = true, .growTo = 1.2f, .onPick = ShrinkTwice, .move = &Spa::rub,
-         .release = kWashing, .afterRelease = endMaskStroke},
+        {.tool = kSoap, .thumbnail = kSoapThumb, .step = Rubbing, .pickedFlag = 1, .probeScale = 1, .growTo = 0,
+         .onPick = SoapPicture, .heldZ = 25, .release = kWashing},
+        {.tool = kShower, .thumbnail = kShowerThumb, .step = Wash, .probeScale = 1, .growTo = 0, .heldZ = 50,
+         .release = kWashing},
+        {.tool = kTowel, .thumbnail = kTowelThumb, .step = Wash, .probeScale = 1, .growTo = 1.2f,
+         .onPick = ShrinkThenWait, .heldZ = 50, .release = kHand | kLoop | kFlag | kProbe},
+        {.tool = kBrush1, .thumbnail = kBrushThumb1, .step = Rubbing, .alsoPickedFrom = kMaskBowl1, .pickedFlag = 4,
+         .probeScale = 0.7f, .stopsAllSounds = true, .growTo = 1.2f, .onPick = ShrinkTwice, .release = kWashing},
+        {.tool = kBrush2, .thumbnail = kBrushThumb2, .step = Rubbing, .alsoPickedFrom = kMaskBowl2, .pickedFlag = 7,
+         .probeScale = 0.7f, .growTo = 1.2f, .onPick = ShrinkTwice, .release = kWashing},
+        {.tool = kBrush3, .thumbnail = kBrushThumb3, .step = Rubbing, .alsoPickedFrom = kMaskBowl3, .pickedFlag = 10,
+         .probeScale = 0.7f, .stopsAllSounds = true, .growTo = 1.2f, .onPick = ShrinkTwice, .release = kWashing},
         {.tool = kTweezers, .thumbnail = kTweezersThumb, .pickedFlag = 15, .probeScale = 0.3f,
          .move = &Spa::pluckHairs, .probeOffset = kTweezersTip, .release = kHand | kLoop | kFlag | kProbe},
         {.tool = kPimpleTool, .thumbnail = kPimpleToolThumb, .pickedFlag = 16, .probeScale = 0.3f,

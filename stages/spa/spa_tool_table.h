@@ -20,8 +20,12 @@ struct Spa::ToolRow {
         kParksProbe = 16,
     };
 
+    // The step the tool belongs to, which does its share of the pick, the moves and the release.
+    enum class Step { Rubbing, Wash, None };
+
     Tool tool = kNoTool;
     Thumb thumbnail = kNoThumb;
+    Step step = Step::None;
     Thumb alsoPickedFrom = kNoThumb;  // a brush is picked from its mask bowl too
     int pickedFlag = 0;               // 1 to 20; 0 for the shower and towel, whose flag the page chooses
     float probeScale = 0;             // 0 leaves the probe as it is

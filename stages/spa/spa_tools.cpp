@@ -66,13 +66,13 @@ int Spa::thumbnailToolAt(eng::Vec2 p) const {
     return kNoTool;
 }
 
-// The tool-picked flag (1 to 20) a pick sets; 0 for a shower or towel on a page that asks for none.
-int Spa::toolFlag(int tool) const {
-    switch (tool) {
-        case kShower: return washPage() ? 2 + 3 * (pageGroup_ - 1) : 0;
-        case kTowel: return washPage() ? 3 + 3 * (pageGroup_ - 1) : pageGroup_ == 5 ? 20 : 0;
-        default: return rowOf(tool).pickedFlag;
+SpaStep* Spa::stepOf(const ToolRow& row) {
+    switch (row.step) {
+        case ToolRow::Step::Rubbing: return &rubbing_;
+        case ToolRow::Step::Wash: return &wash_;
+        case ToolRow::Step::None: break;
     }
+    return nullptr;
 }
 
 void Spa::pickTool(int tool) {
@@ -80,9 +80,8 @@ void Spa::pickTool(int tool) {
     eng::Sprite* sprite = ctx_.tool(tool);
     eng::Sprite* thumbnail = thumb(row.thumbnail);
     StopTools();
-    if (const int flag = toolFlag(tool)) ctx_.picked[flag - 1] = true;
+    if (row.pickedFlag) ctx_.picked[size_t(row.pickedFlag - 1)] = true;
     if (row.probeScale > 0) ctx_.drag.probe()->setScale(row.probeScale);
-    if (tool >= kBrush1 && tool <= kBrush3) rubCounter_ = 0;
     if (row.closesEyes) ctx_.eyes.close();
 
     ctx_.drag.pickUp(sprite, thumbnail, touchPoint_, row.growTo > 0 ? grow(row.growTo) : nullptr);
@@ -106,14 +105,7 @@ void Spa::pickTool(int tool) {
     HandAction();
     sprite->setLocalZOrder(row.heldZ);
     if (row.afterPick) row.afterPick(*this);
-}
-
-// The water runs from the pick to the release.
-void Spa::pickShower() {
-    eng::Sprite* head = ctx_.tool(kShower);
-    spray_->setLocalZOrder(49);
-    spray_->setPosition(head->getPosition() + eng::Vec2(kSprayFromShower));
-    ctx_.loop.start("p1_p2_p4_shower.mp3");
+    if (SpaStep* step = stepOf(row)) step->pick(tool);
 }
 
 void Spa::pickSteamer() {
@@ -124,7 +116,9 @@ void Spa::pickSteamer() {
 
 void Spa::onTouchMoved(eng::Touch* touch) {
     if (ctx_.held == kNoTool) return;
-    (this->*rowOf(ctx_.held).move)(stageKit::touchSegment(this, touch));
+    const ToolRow& row = rowOf(ctx_.held);
+    if (SpaStep* step = stepOf(row)) step->move(ctx_.held, stageKit::touchSegment(this, touch));
+    else (this->*row.move)(stageKit::touchSegment(this, touch));
 }
 
 // A page 5 or 6 tool in the finger, with its working point, the brush probe.
@@ -165,17 +159,8 @@ void Spa::releaseTool() {
     else
         ctx_.drag.sendBack(probeAt, how);
     if (row.afterRelease) row.afterRelease(*this, tool);
+    if (SpaStep* step = stepOf(row)) step->release(tool);
 
     EyeBlink();
     level_complite();
-}
-
-void Spa::releaseSoap() {
-    eng::Sprite* soapThumb = thumb(kSoapThumb);
-    ctx_.layers.endStroke(kFoamStroke);
-    soapThumb->stopAllActions();
-    soapThumb->runAction(eng::Sequence::create({eng::DelayTime::create(0.1), eng::ScaleTo::create(0.1, 1)}));
-    soapThumb->runAction(eng::Sequence::create({eng::DelayTime::create(0.15),
-                                                eng::Animate::create(eng::Animation::create({"Soap_Thumb1.png"}, 0.1f)),
-                                                eng::CallFunc::create([this] { ToolAction(); })}));
 }
