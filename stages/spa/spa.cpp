@@ -99,7 +99,7 @@ Spa::SnapshotSkin Spa::buildBride() {
 }
 
 void Spa::buildFaceDetails(SnapshotSkin skin) {
-    blemishes_.build(this, f_);
+    blemishes_.build();
 
     eng::Sprite* leftMark = addSprite(kLeftMark.picture, kLeftMark.at, 0);
     eng::Sprite* rightMark = addSprite(kRightMark.picture, kRightMark.at, 0);

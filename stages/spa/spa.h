@@ -121,10 +121,6 @@ private:
     // With both under-eye marks gone, the hints move on to the tweezers (or the pimples).
     void testMarksCleared();
 
-    // --- tweezers and pimple tool (spa_tweezers_pimples.cpp) ---
-    void pluckHairs(stageKit::Segment move);
-    void squeezePimples(stageKit::Segment move);
-
     // --- cucumber slices (spa_cucumbers.cpp) ---
     void layCucumber(stageKit::Segment move);
 
@@ -142,13 +138,13 @@ private:
     // The steps, each with its tools and its state.
     SpaRubbing rubbing_{ctx_};
     SpaWash wash_{ctx_, rubbing_};
+    SpaBlemishes blemishes_{ctx_};  // the tweezers' hairs and the pimple tool's pimples
 
     // Frame.
     eng::Sprite* moreButton_ = nullptr;
     stageKit::DoneButton doneButton_;
 
     // What is rubbed, plucked and squeezed, with the copies the snapshot is drawn from.
-    SpaBlemishes blemishes_;  // the tweezers' hairs and the pimple tool's pimples
     SpaEyeMarks eyeMarks_;  // the under-eye marks the pads lift
 
     eng::ParticleSystem* steam_ = nullptr;

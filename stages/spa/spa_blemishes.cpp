@@ -5,21 +5,26 @@
 
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
+#include "engine/services/audio.h"
 #include "engine/services/random.h"
 #include "stages/spa/spa_layout.h"
 
+using namespace spaIds;
+
 namespace {
 
+constexpr float kPinchFrame = 0.2f;
 constexpr float kHairFall = 1;
 constexpr int kHairFallenZ = 10;
 constexpr int kRingZ = 5;
 
 }  // namespace
 
-void SpaBlemishes::build(eng::Node* stage, ScreenFactors f) {
+void SpaBlemishes::build() {
     using spaLayout::kHairs;
     using spaLayout::kPimples;
-    const auto onStage = [f](eng::Vec2 design) { return eng::Vec2{design.x * f.sx, design.y * f.sy}; };
+    eng::Node* stage = ctx_.stage;
+    const auto onStage = [this](eng::Vec2 design) { return ctx_.onStage(design); };
     auto& random = eng::Random::instance();
     for (int i = 0; i < kPimpleCount; ++i) {
         const std::string picture = "Spa_pimpal" + std::to_string(1 + random.next() % 3) + ".png";
@@ -66,13 +71,27 @@ std::array<eng::Sprite*, SpaBlemishes::kPimpleCount + SpaBlemishes::kHairCount> 
     return copies;
 }
 
-void SpaBlemishes::pickPimpleTool() {
+void SpaBlemishes::pick(int tool) {
+    if (tool != kPimpleTool) return;
     for (int i = 0; i < kPimpleCount; ++i)
         if (pimples_.onFace[i]->isVisible()) hintRings_[i]->setVisible(true);
 }
 
-void SpaBlemishes::releasePimpleTool() {
+void SpaBlemishes::release(int tool) {
+    if (tool != kPimpleTool) return;
     for (eng::Sprite* ring : hintRings_) ring->setVisible(false);
+}
+
+void SpaBlemishes::showHand(int tool) {
+    if (tool != kTweezers) return;
+    using spaLayout::kTweezersHintPath;
+    ctx_.hintHand.travel(kTweezersHintPath[0], {{kTweezersHintPath[1], 1.2}});
+    ctx_.hintHand.swing({{40, 1.2}});
+}
+
+void SpaBlemishes::move(int tool, stageKit::Segment move) {
+    if (tool == kTweezers) pluckHairs(move);
+    else squeezePimples(move);
 }
 
 // Every blemish under the tip goes in this one move: `onTake` runs first, its copy leaves the
@@ -92,19 +111,33 @@ bool SpaBlemishes::takeUnder(const eng::Rect& tip, Kind& kind, const std::functi
     return true;
 }
 
-bool SpaBlemishes::pluck(const eng::Rect& tip, float fallenY, const std::function<void()>& onPluck) {
-    return takeUnder(tip, hairs_, onPluck, [&](int i) {
+// Every hair under the tip falls below the stage.
+void SpaBlemishes::pluckHairs(stageKit::Segment move) {
+    ctx_.drag.follow(move.current, spaLayout::kTweezersTip);
+    const auto pinch = [this] {
+        ctx_.stopHand();
+        eng::Audio::instance().playEffect("plucker.mp3");
+        ctx_.tool(kTweezers)->runAction(eng::Animate::create(
+            eng::Animation::create({"Spa_Twizzer_use1.png", "Spa_Twizzer_use2.png"}, kPinchFrame)));
+    };
+    const bool last = takeUnder(ctx_.drag.probe()->getBoundingBox(), hairs_, pinch, [&](int i) {
         eng::Sprite* hair = hairs_.onFace[size_t(i)];
         hair->setLocalZOrder(kHairFallenZ);
-        hair->runAction(eng::MoveTo::create(kHairFall, {hair->getPositionX(), fallenY}));
+        hair->runAction(eng::MoveTo::create(kHairFall, {hair->getPositionX(), spaLayout::kFallenY * ctx_.f.sy}));
     });
+    if (last) ctx_.stepDone(2, HintStep::PimpleTool);
 }
 
-bool SpaBlemishes::squeeze(const eng::Rect& tip, const std::function<void()>& onSqueeze) {
-    return takeUnder(tip, pimples_, onSqueeze, [&](int i) {
+// The pimple tool's tip lies beyond the left end of its picture.
+void SpaBlemishes::squeezePimples(stageKit::Segment move) {
+    const float tipX = -ctx_.tool(kPimpleTool)->getContentSize().width / 2 - spaLayout::kPimpleTipBeyondHalf;
+    ctx_.drag.follow(move.current, {tipX, 0});
+    const auto squeeze = [] { eng::Audio::instance().playEffect("p4_pimle.mp3"); };
+    const bool last = takeUnder(ctx_.drag.probe()->getBoundingBox(), pimples_, squeeze, [&](int i) {
         pimples_.onFace[size_t(i)]->setVisible(false);
         hintRings_[size_t(i)]->setVisible(false);
     });
+    if (last) ctx_.stepDone(3, HintStep::NextPage);
 }
 
 eng::Sprite* SpaBlemishes::firstPimpleShown() const {

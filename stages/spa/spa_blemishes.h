@@ -1,37 +1,33 @@
 #pragma once
-// The tweezers' and the pimple tool's part of the spa: the stray eyebrow hairs and the pimples on
-// the face, each with the hidden copy the reveal snapshot draws, the rings that show which pimples
-// are left, and how far each step has got. Each step counts to ten and is then marked done, so it
-// completes only once a visit.
+// The tweezers and the pimple tool: the tweezers pluck the stray eyebrow hairs under their tip, the
+// pimple tool squeezes the pimples under its tip, and each finished step bursts stars and moves the
+// hints on. The part holds the hairs and the pimples, each with the hidden copy the reveal snapshot
+// draws, the rings that show which pimples are left while the pimple tool is in the finger, and how
+// far each step has got. Each step counts to ten and is then marked done, so it completes only once a
+// visit.
 #include <array>
 #include <functional>
 
-#include "app/screen_factors.h"
 #include "engine/math/rect.h"
+#include "stages/spa/spa_context.h"
+#include "stages/spa/spa_step.h"
 
-namespace eng {
-class Node;
-class Sprite;
-}  // namespace eng
-
-class SpaBlemishes {
+class SpaBlemishes : public SpaStep {
 public:
     static constexpr int kPimpleCount = 10;
     static constexpr int kHairCount = 10;
 
-    // Adds the pimples (of random pictures), their copies, the rings and the hairs to `stage`.
-    void build(eng::Node* stage, ScreenFactors f);
+    explicit SpaBlemishes(SpaContext& ctx) : ctx_(ctx) {}
+    // Adds the pimples (of random pictures), their copies, the rings and the hairs to the stage.
+    void build();
     // The hidden copies, pimple and hair by turns, in the order the snapshot draws them.
     std::array<eng::Sprite*, kPimpleCount + kHairCount> snapshotCopies() const;
 
-    // The pimple tool is picked: the rings show the pimples left. Its release hides them.
-    void pickPimpleTool();
-    void releasePimpleTool();
-
-    // Plucks every hair under `tip`, dropping it to `fallenY`, or squeezes every pimple under it;
-    // `onPluck` or `onSqueeze` runs first for each. True when this move took the last of them.
-    bool pluck(const eng::Rect& tip, float fallenY, const std::function<void()>& onPluck);
-    bool squeeze(const eng::Rect& tip, const std::function<void()>& onSqueeze);
+    // The pimple tool's rings show the pimples left from its pick to its release.
+    void pick(int tool) override;
+    void move(int tool, stageKit::Segment move) override;
+    void release(int tool) override;
+    void showHand(int tool) override;
 
     bool hairsDone() const { return hairs_.count == kStepDone; }
     bool pimplesDone() const { return pimples_.count == kStepDone; }
@@ -52,7 +48,10 @@ private:
     };
     static bool takeUnder(const eng::Rect& tip, Kind& kind, const std::function<void()>& onTake,
                           const std::function<void(int)>& take);
+    void pluckHairs(stageKit::Segment move);
+    void squeezePimples(stageKit::Segment move);
 
+    SpaContext& ctx_;
     Kind hairs_;
     Kind pimples_;
     std::array<eng::Sprite*, kPimpleCount> hintRings_{};

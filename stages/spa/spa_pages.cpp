@@ -93,7 +93,9 @@ void Spa::Reset() {
     ctx_.canvas.setZOrder(kCanvasHiddenZ);
 
     ctx_.drag.probe()->setScale(1);
-    for (SpaStep* step : {static_cast<SpaStep*>(&rubbing_), static_cast<SpaStep*>(&wash_)}) step->reset();
+    for (SpaStep* step : {static_cast<SpaStep*>(&rubbing_), static_cast<SpaStep*>(&wash_),
+                          static_cast<SpaStep*>(&blemishes_)})
+        step->reset();
     ctx_.rubPoints.clear();
     slices_.uncoverAll();
 
@@ -220,10 +222,6 @@ void Spa::HandAction() {
     switch (ctx_.held) {
         case kSteamer:
             ctx_.hintHand.travel(kRubHintPath[0], {{kRubHintPath[1], 0.6}, {kRubHintPath[2], 0.6}, {kRubHintPath[3], 0.4}});
-            return;
-        case kTweezers:
-            ctx_.hintHand.travel(kTweezersHintPath[0], {{kTweezersHintPath[1], 1.2}});
-            ctx_.hintHand.swing({{40, 1.2}});
             return;
         case kCucumber1:
         case kCucumber2: {

@@ -14,7 +14,6 @@ std::span<const Spa::ToolRow> Spa::toolRows() {
     using enum Row::OnPick;
     using enum Row::Step;
     using spaLayout::kSteamLift;
-    using spaLayout::kTweezersTip;
     constexpr unsigned kHand = Row::kStopsHand;
     constexpr unsigned kLoop = Row::kStopsLoopSound;
     constexpr unsigned kRubMarks = Row::kClearsRubMarks;
@@ -36,12 +35,10 @@ std::span<const Spa::ToolRow> Spa::toolRows() {
          .probeScale = 0.7f, .growTo = 1.2f, .onPick = ShrinkTwice, .release = kWashing},
         {.tool = kBrush3, .thumbnail = kBrushThumb3, .step = Rubbing, .alsoPickedFrom = kMaskBowl3, .pickedFlag = 10,
          .probeScale = 0.7f, .stopsAllSounds = true, .growTo = 1.2f, .onPick = ShrinkTwice, .release = kWashing},
-        {.tool = kTweezers, .thumbnail = kTweezersThumb, .pickedFlag = 15, .probeScale = 0.3f,
-         .move = &Spa::pluckHairs, .probeOffset = kTweezersTip, .release = kHand | kLoop | kFlag | kProbe},
-        {.tool = kPimpleTool, .thumbnail = kPimpleToolThumb, .pickedFlag = 16, .probeScale = 0.3f,
-         .afterPick = [](Spa& spa) { spa.blemishes_.pickPimpleTool(); }, .move = &Spa::squeezePimples,
-         .tipAtLeftEnd = true, .release = kLoop | kProbe,
-         .afterRelease = [](Spa& spa, int) { spa.blemishes_.releasePimpleTool(); }},
+        {.tool = kTweezers, .thumbnail = kTweezersThumb, .step = Blemishes, .pickedFlag = 15, .probeScale = 0.3f,
+         .release = kHand | kLoop | kFlag | kProbe},
+        {.tool = kPimpleTool, .thumbnail = kPimpleToolThumb, .step = Blemishes, .pickedFlag = 16, .probeScale = 0.3f,
+         .release = kLoop | kProbe},
         {.tool = kCucumber1, .thumbnail = kCucumberThumb1, .pickedFlag = 17, .heldZ = 51, .move = &Spa::layCucumber,
          .release = kHand | kLoop | kProbe},
         {.tool = kCucumber2, .thumbnail = kCucumberThumb2, .pickedFlag = 18, .heldZ = 51, .move = &Spa::layCucumber,

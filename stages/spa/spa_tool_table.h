@@ -21,7 +21,7 @@ struct Spa::ToolRow {
     };
 
     // The step the tool belongs to, which does its share of the pick, the moves and the release.
-    enum class Step { Rubbing, Wash, None };
+    enum class Step { Rubbing, Wash, Blemishes, None };
 
     Tool tool = kNoTool;
     Thumb thumbnail = kNoThumb;
@@ -36,10 +36,8 @@ struct Spa::ToolRow {
     int heldZ = 20;
     void (*afterPick)(Spa&) = nullptr;
     void (Spa::*move)(stageKit::Segment) = nullptr;
-    // Where the probe, the tool's working point, follows the finger: at this offset, or for a tool
-    // whose tip is the left end of its picture, beyond it.
+    // Where the probe, the tool's working point, follows the finger.
     spaLayout::Place probeOffset{};
-    bool tipAtLeftEnd = false;
     unsigned release = 0;
     void (*afterRelease)(Spa&, int tool) = nullptr;
     bool homeThroughPanel = false;  // flies to its thumbnail converted through the panel's space

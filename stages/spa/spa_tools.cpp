@@ -70,6 +70,7 @@ SpaStep* Spa::stepOf(const ToolRow& row) {
     switch (row.step) {
         case ToolRow::Step::Rubbing: return &rubbing_;
         case ToolRow::Step::Wash: return &wash_;
+        case ToolRow::Step::Blemishes: return &blemishes_;
         case ToolRow::Step::None: break;
     }
     return nullptr;
@@ -123,10 +124,7 @@ void Spa::onTouchMoved(eng::Touch* touch) {
 
 // A page 5 or 6 tool in the finger, with its working point, the brush probe.
 void Spa::followFinger(eng::Vec2 point) {
-    const ToolRow& row = rowOf(ctx_.held);
-    // The pimple tool's tip lies beyond the left end of its picture.
-    const float pimpleTipX = -ctx_.tool(kPimpleTool)->getContentSize().width / 2 - kPimpleTipBeyondHalf;
-    ctx_.drag.follow(point, row.tipAtLeftEnd ? eng::Vec2{pimpleTipX, 0} : eng::Vec2(row.probeOffset));
+    ctx_.drag.follow(point, rowOf(ctx_.held).probeOffset);
 }
 
 void Spa::onTouchEnded(eng::Touch* touch) {
