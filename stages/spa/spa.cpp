@@ -106,14 +106,14 @@ void Spa::buildFaceDetails(SnapshotSkin skin) {
 
     eng::Sprite* bodyCopy = addCopyOf(skin.body);
     eng::Sprite* eyebrowsCopy = addCopyOf(skin.eyebrows);
-    eyeMarks_ = SpaEyeMarks({leftMark, rightMark}, {addCopyOf(leftMark), addCopyOf(rightMark)});
+    eyePads_.setMarks({leftMark, rightMark}, {addCopyOf(leftMark), addCopyOf(rightMark)});
     std::array<SpaWash::Dirt, 4> dirt{};
     for (int g = 0; g < 4; ++g) dirt[g] = {skin.dirt[g], addCopyOf(skin.dirt[g])};
     wash_.setDirt(dirt);
 
     // The snapshot's order: the skin and brows, the marks, the dirt, then each pimple with a hair.
     std::array<eng::Sprite*, SpaRubbing::kSnapshotCopies> copies = {
-        bodyCopy, eyebrowsCopy, eyeMarks_.copy(0), eyeMarks_.copy(1), dirt[0].copy, dirt[1].copy, dirt[2].copy,
+        bodyCopy, eyebrowsCopy, eyePads_.copy(0), eyePads_.copy(1), dirt[0].copy, dirt[1].copy, dirt[2].copy,
         dirt[3].copy};
     const auto blemishCopies = blemishes_.snapshotCopies();
     std::copy(blemishCopies.begin(), blemishCopies.end(), copies.begin() + 8);
@@ -166,11 +166,12 @@ void Spa::buildTools() {
     tools[kSteamer] = addToolSprite("Spa_SteamerUse.png", handle, kToolRest);
     tools[kLeftEyePad] = addToolSprite("Spa_Left_eyeUse.png", handle, kLeftEyePadStart);
     tools[kRightEyePad] = addToolSprite("Spa_Right_eyeUse.png", handle, kRightEyePadStart);
-    steam_ = eng::ParticleSystem::create("steam.plist");
-    steam_->setScale(0.4f);
-    steam_->setPosition(onStage(kSteamStart));
-    steam_->setVisible(false);
-    addChild(steam_, kSteamZ);
+    eng::ParticleSystem* steam = eng::ParticleSystem::create("steam.plist");
+    steam->setScale(0.4f);
+    steam->setPosition(onStage(kSteamStart));
+    steam->setVisible(false);
+    addChild(steam, kSteamZ);
+    steamer_.setSteam(steam);
 
     ctx_.drops.startDrips();
 }

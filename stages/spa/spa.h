@@ -24,12 +24,10 @@
 #include "stages/kit/tool_panel.h"
 #include "stages/spa/spa_blemishes.h"
 #include "stages/spa/spa_context.h"
-#include "stages/spa/spa_drops.h"
+#include "stages/spa/spa_cucumbers.h"
 #include "stages/spa/spa_eye_pads.h"
-#include "stages/spa/spa_eyes.h"
-#include "stages/spa/spa_rub_layers.h"
 #include "stages/spa/spa_rubbing.h"
-#include "stages/spa/spa_slices.h"
+#include "stages/spa/spa_steamer.h"
 #include "stages/spa/spa_wash.h"
 
 namespace eng {
@@ -110,23 +108,8 @@ private:
     int thumbnailToolAt(eng::Vec2 panelPoint) const;
     void pickTool(int tool);
     void releaseTool();
-    // The step a tool belongs to; nullptr for a tool the stage still works itself.
-    SpaStep* stepOf(const ToolRow& row);
-    void followFinger(eng::Vec2 point);
-    // Pick and release extras longer than the table's own.
-    void pickSteamer();
-
-    // --- eye pads (spa_eye_pads.cpp) ---
-    void layEyePad(stageKit::Segment move);
-    // With both under-eye marks gone, the hints move on to the tweezers (or the pimples).
-    void testMarksCleared();
-
-    // --- cucumber slices (spa_cucumbers.cpp) ---
-    void layCucumber(stageKit::Segment move);
-
-    // --- steamer (spa_steamer.cpp) ---
-    void steam(stageKit::Segment move);
-    void steamSlicesOff();
+    // The step a tool belongs to.
+    SpaStep& stepOf(int tool) const;
 
     // --- completion (spa_completion.cpp) ---
     bool tapDoneButton(eng::Vec2 point);
@@ -139,17 +122,15 @@ private:
     SpaRubbing rubbing_{ctx_};
     SpaWash wash_{ctx_, rubbing_};
     SpaBlemishes blemishes_{ctx_};  // the tweezers' hairs and the pimple tool's pimples
+    SpaEyePads eyePads_{ctx_, blemishes_};
+    SpaCucumbers cucumbers_{ctx_};
+    SpaSteamer steamer_{ctx_, cucumbers_};
+    // By the tool table's step numbers.
+    std::array<SpaStep*, 6> steps_{&rubbing_, &wash_, &blemishes_, &eyePads_, &cucumbers_, &steamer_};
 
     // Frame.
     eng::Sprite* moreButton_ = nullptr;
     stageKit::DoneButton doneButton_;
 
-    // What is rubbed, plucked and squeezed, with the copies the snapshot is drawn from.
-    SpaEyeMarks eyeMarks_;  // the under-eye marks the pads lift
-
-    eng::ParticleSystem* steam_ = nullptr;
-
-    // Progress.
-    SpaSlices slices_;  // the cucumber slices and the eyes they cover
     bool completionShown_ = false;
 };

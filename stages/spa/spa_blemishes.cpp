@@ -71,7 +71,7 @@ std::array<eng::Sprite*, SpaBlemishes::kPimpleCount + SpaBlemishes::kHairCount> 
     return copies;
 }
 
-void SpaBlemishes::pick(int tool) {
+void SpaBlemishes::pick(int tool, eng::Vec2 /*finger*/) {
     if (tool != kPimpleTool) return;
     for (int i = 0; i < kPimpleCount; ++i)
         if (pimples_.onFace[i]->isVisible()) hintRings_[i]->setVisible(true);

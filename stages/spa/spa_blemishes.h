@@ -24,7 +24,7 @@ public:
     std::array<eng::Sprite*, kPimpleCount + kHairCount> snapshotCopies() const;
 
     // The pimple tool's rings show the pimples left from its pick to its release.
-    void pick(int tool) override;
+    void pick(int tool, eng::Vec2 finger) override;
     void move(int tool, stageKit::Segment move) override;
     void release(int tool) override;
     void showHand(int tool) override;

@@ -1,46 +1,89 @@
-// The cucumber slices: a slice held over a free eye target is laid on that eye and stays there,
-// keeping the bride's eyes closed, until the steamer lifts it off.
-#include "engine/core/sprite.h"
+#include "stages/spa/spa_cucumbers.h"
+
+#include "engine/actions/actions.h"
 #include "engine/services/audio.h"
-#include "stages/spa/spa.h"
 #include "stages/spa/spa_layout.h"
 
 using namespace spaLayout;
+using namespace spaIds;
 
 namespace {
 
 constexpr int kLaidSliceZ = 15;
+constexpr float kSliceFall = 0.7f;
+constexpr float kSliceGone = 0.3f;
+constexpr int kSteamedSliceThumbZ = 10;
+
+// Slice 0 is cucumber 1, 1 is cucumber 2.
+int sliceOf(int tool) { return tool - kCucumber1; }
 
 }  // namespace
 
-// Slice 0 is cucumber 1, 1 is cucumber 2; its cover side says which eye it lies on.
-void Spa::layCucumber(stageKit::Segment move) {
-    const int slice = ctx_.held - kCucumber1;
-    followFinger(move.current);
-    const eng::Rect probe = ctx_.drag.probe()->getBoundingBox();
+void SpaCucumbers::showHand(int /*tool*/) {
+    const bool one = slices_.covers(1);
+    const bool two = slices_.covers(2);
+    if (one && two) return;
+    ctx_.hintHand.pressAt({one ? kFreeRightEyeHintX : kFreeLeftEyeSliceHintX, kEyeHintY});
+}
+
+void SpaCucumbers::reset() {
+    for (int k = 0; k < 2; ++k) {
+        eng::Sprite* sliceThumb = ctx_.thumb(Thumb(kCucumberThumb1 + k));
+        sliceThumb->stopAllActions();
+        sliceThumb->setScale(1);
+        slices_.makeReady(k);
+    }
+    for (int tool : {kCucumber1, kCucumber2}) {
+        eng::Sprite* laid = ctx_.tool(tool);
+        laid->stopAllActions();
+        laid->unscheduleAllCallbacks();
+        laid->setScale(0);
+    }
+    slices_.uncoverAll();
+}
+
+// The eye a slice would cover (its side): one the other slice leaves free.
+int SpaCucumbers::targetUnder(int tool, const eng::Rect& probe) const {
+    const int otherSide = slices_.side(1 - sliceOf(tool));
+    if (probe.intersectsRect(ctx_.onStage(kLeftEyeTarget)) && otherSide != 1) return 1;
+    if (probe.intersectsRect(ctx_.onStage(kRightEyeTarget)) && otherSide != 2) return 2;
+    return kNoTarget;
+}
+
+// The sound first, the sparkle once the slice lies.
+void SpaCucumbers::lay(int tool, int side) {
+    const int slice = sliceOf(tool);
     const int otherSide = slices_.side(1 - slice);
-    int side = 0;
-    if (probe.intersectsRect(onStage(kLeftEyeTarget)) && otherSide != 1)
-        side = 1;
-    else if (probe.intersectsRect(onStage(kRightEyeTarget)) && otherSide != 2)
-        side = 2;
-    if (side == 0) return;
-
-    auto& audio = eng::Audio::instance();
-    audio.playEffect("cucumber.mp3");
-    StopHand();
+    eng::Audio::instance().playEffect("cucumber.mp3");
+    ctx_.stopHand();
     slices_.lay(slice, side);
-    // The slice stays on the eye; the release of this touch does nothing.
-    ctx_.held = kNoTool;
-    ctx_.drag.letGo();
 
-    eng::Sprite* sprite = ctx_.tool(kCucumber1 + slice);
+    eng::Sprite* sprite = ctx_.tool(tool);
     sprite->setLocalZOrder(kLaidSliceZ);
-    sprite->setPosition(onStage(kSliceRest[side]));
+    sprite->setPosition(ctx_.onStage(kSliceRest[side]));
     ctx_.sparkle(kSliceRest[side]);
 
     // Both slices lie: the steamer is next.
     if (ctx_.stepPhase == 1 && otherSide != 0) ctx_.moveHints(HintStep::Steamer, 2);
     else ctx_.moveHints(HintStep::Cucumbers, 1);
-    ToolAction();
+    ctx_.showHints();
+}
+
+// The left slice drops straight down, the right one falls towards its thumbnail. Its thumbnail
+// grows back on the panel.
+void SpaCucumbers::steamOff() {
+    for (int side = 1; side <= 2; ++side) {
+        const int slice = slices_.sliceOn(side);
+        if (slice < 0) continue;
+        eng::Sprite* sprite = ctx_.tool(kCucumber1 + slice);
+        eng::Sprite* sliceThumb = ctx_.thumb(Thumb(kCucumberThumb1 + slice));
+        slices_.steamOff(slice);
+        sliceThumb->setLocalZOrder(kSteamedSliceThumbZ);
+        // The thumbnail's panel x serves as the stage x.
+        const float x = side == 1 ? sprite->getPositionX() : sliceThumb->getPositionX();
+        sprite->runAction(eng::Sequence::create({eng::MoveTo::create(kSliceFall, {x, kFallenY * ctx_.f.sy}),
+                                                 eng::DelayTime::create(kSliceGone), eng::ScaleTo::create(0, 0)}));
+        sliceThumb->runAction(eng::Sequence::create({eng::DelayTime::create(1), eng::ScaleTo::create(0.2, 1)}));
+        eng::Audio::instance().playEffect("cucumber.mp3");
+    }
 }

@@ -1,13 +1,11 @@
-// The eye pads: a pad held over its own under-eye mark lifts the mark, rests on the eye for three
-// seconds, slides away below the stage, and its thumbnail comes back on the panel soon after.
-#include "engine/actions/actions.h"
-#include "engine/core/sprite.h"
-#include "engine/services/audio.h"
-#include "stages/spa/spa.h"
 #include "stages/spa/spa_eye_pads.h"
+
+#include "engine/actions/actions.h"
+#include "engine/services/audio.h"
 #include "stages/spa/spa_layout.h"
 
 using namespace spaLayout;
+using namespace spaIds;
 
 namespace {
 
@@ -18,53 +16,67 @@ constexpr float kThumbnailBack = 3.6f;
 // A thumbnail at this opacity stands for a pad in use; the panel's rescaling leaves it alone.
 constexpr uint8_t kPadInUse = 254;
 
+int sideOf(int tool) { return tool == kRightEyePad ? 1 : 0; }
+
 }  // namespace
 
-void SpaEyeMarks::lift(int side, float fade) {
+void SpaEyePads::showHand(int tool) { ctx_.hintHand.pressAt(tool == kRightEyePad ? kRightEyePadHint : kLeftEyePadHint); }
+
+void SpaEyePads::reset() {
+    for (int tool : {kLeftEyePad, kRightEyePad}) {
+        eng::Sprite* laid = ctx_.tool(tool);
+        laid->stopAllActions();
+        laid->unscheduleAllCallbacks();
+        laid->setScale(0);
+    }
+    for (Thumb t : {kLeftEyePadThumb, kRightEyePadThumb}) {
+        ctx_.thumb(t)->setScale(1);
+        ctx_.thumb(t)->setLocalZOrder(15);
+    }
+}
+
+// The pads keep whatever scale the probe last had.
+int SpaEyePads::targetUnder(int tool, const eng::Rect& probe) const {
+    const int side = sideOf(tool);
+    return probe.intersectsRect(marks_[size_t(side)]->getBoundingBox()) ? side : kNoTarget;
+}
+
+void SpaEyePads::lift(int side) {
     copies_[size_t(side)]->setOpacity(0);
-    marks_[size_t(side)]->runAction(eng::Sequence::create({eng::FadeTo::create(fade, 0), eng::Hide::create()}));
+    marks_[size_t(side)]->runAction(eng::Sequence::create({eng::FadeTo::create(kMarkFade, 0), eng::Hide::create()}));
     lifted_[size_t(side)] = true;
 }
 
-void Spa::layEyePad(stageKit::Segment move) {
-    const bool right = ctx_.held == kRightEyePad;
-    eng::Sprite* pad = ctx_.tool(ctx_.held);
-    eng::Sprite* padThumb = thumb(right ? kRightEyePadThumb : kLeftEyePadThumb);
-    const int side = right ? 1 : 0;
-    eng::Sprite* mark = eyeMarks_.mark(side);
-
-    // The pads keep whatever scale the probe last had.
-    followFinger(move.current);
-    if (!ctx_.drag.probe()->getBoundingBox().intersectsRect(mark->getBoundingBox())) return;
-
-    // The pad stays on the face; the rest of this touch does nothing.
-    ctx_.held = kNoTool;
-    ctx_.drag.letGo();
-    auto& audio = eng::Audio::instance();
+// The pad stays on the face: its mark's sparkle, then its rest and slide; the sound comes last.
+void SpaEyePads::lay(int tool, int side) {
+    const bool right = side == 1;
+    eng::Sprite* pad = ctx_.tool(tool);
+    eng::Sprite* padThumb = ctx_.thumb(right ? kRightEyePadThumb : kLeftEyePadThumb);
+    eng::Sprite* mark = marks_[size_t(side)];
     if (mark->isVisible()) {
-        eyeMarks_.lift(side, kMarkFade);
-        ctx_.sparkle({mark->getPositionX() / f_.sx, mark->getPositionY() / f_.sy});
+        lift(side);
+        ctx_.sparkle({mark->getPositionX() / ctx_.f.sx, mark->getPositionY() / ctx_.f.sy});
         if (right) testMarksCleared();
     }
-    StopHand();
+    ctx_.stopHand();
     padThumb->setOpacity(kPadInUse);
 
     pad->setLocalZOrder(0);
-    pad->setPosition(onStage(right ? kRightEyePadRest : kLeftEyePadRest));
+    pad->setPosition(ctx_.onStage(right ? kRightEyePadRest : kLeftEyePadRest));
     pad->setLocalZOrder(2);
     pad->runAction(eng::Sequence::create(
         {eng::DelayTime::create(kPadRest),
-         eng::MoveTo::create(kPadSlide, {pad->getPositionX(), kPadGoneY * f_.sy})}));
+         eng::MoveTo::create(kPadSlide, {pad->getPositionX(), kPadGoneY * ctx_.f.sy})}));
     padThumb->runAction(eng::Sequence::create(
         {eng::DelayTime::create(kThumbnailBack), eng::ScaleTo::create(0.1, 1), eng::FadeTo::create(0, 255)}));
 
     if (!right) testMarksCleared();
-    audio.playEffect("cucumber.mp3");
+    eng::Audio::instance().playEffect("cucumber.mp3");
 }
 
-void Spa::testMarksCleared() {
-    if (!eyeMarks_.bothLifted()) return;
+void SpaEyePads::testMarksCleared() {
+    if (!lifted_[0] || !lifted_[1]) return;
     // Hairs already plucked: the hints go straight on to the pimples.
     ctx_.moveHints(blemishes_.hairsDone() ? HintStep::PimpleTool : HintStep::Tweezers, 2);
-    ToolAction();
+    ctx_.showHints();
 }

@@ -71,33 +71,13 @@ void Spa::Reset() {
     ctx_.stepPhase = 1;
     ctx_.loop.flag = 0;
 
-    for (int k = 0; k < 2; ++k) {
-        eng::Sprite* sliceThumb = thumb(Thumb(kCucumberThumb1 + k));
-        sliceThumb->stopAllActions();
-        sliceThumb->setScale(1);
-        slices_.makeReady(k);
-    }
-    // Slices and pads left on the face go, with whatever fall or slide they were in.
-    for (int tool : {kCucumber1, kCucumber2, kLeftEyePad, kRightEyePad}) {
-        eng::Sprite* laid = ctx_.tool(tool);
-        laid->stopAllActions();
-        laid->unscheduleAllCallbacks();
-        laid->setScale(0);
-    }
-    for (Thumb t : {kLeftEyePadThumb, kRightEyePadThumb}) {
-        thumb(t)->setScale(1);
-        thumb(t)->setLocalZOrder(15);
-    }
     ctx_.layers.clear();
     ctx_.canvas.clear();
     ctx_.canvas.setZOrder(kCanvasHiddenZ);
 
     ctx_.drag.probe()->setScale(1);
-    for (SpaStep* step : {static_cast<SpaStep*>(&rubbing_), static_cast<SpaStep*>(&wash_),
-                          static_cast<SpaStep*>(&blemishes_)})
-        step->reset();
+    for (SpaStep* step : steps_) step->reset();
     ctx_.rubPoints.clear();
-    slices_.uncoverAll();
 
     StopTools();
     EyeBlink();
@@ -116,7 +96,7 @@ void Spa::StopTools() {
         const bool slice = t == kCucumberThumb1 || t == kCucumberThumb2;
         if ((t == kLeftEyePadThumb || t == kRightEyePadThumb) && button->getOpacity() != 255) continue;
         if (!holder) button->stopAllActions();
-        if (!slice || slices_.state(t - kCucumberThumb1) != SpaSlices::State::OnEye) button->setScale(1);
+        if (!slice || cucumbers_.slices().state(t - kCucumberThumb1) != SpaSlices::State::OnEye) button->setScale(1);
     }
 }
 
@@ -170,7 +150,7 @@ void Spa::ToolAction() {
             break;
         case HintStep::Cucumbers:
             for (int k = 0; k < 2; ++k)
-                if (slices_.state(k) == SpaSlices::State::Ready) pulse(thumb(Thumb(kCucumberThumb1 + k)));
+                if (cucumbers_.slices().state(k) == SpaSlices::State::Ready) pulse(thumb(Thumb(kCucumberThumb1 + k)));
             return;
         case HintStep::NextPage:
             // Only an enabled next button asks to be tapped.
@@ -189,8 +169,8 @@ void Spa::Hand_frm_Panle() {
     const eng::Vec2 start = convertToNodeSpace(thumb(row->from)->getPosition());
     eng::Vec2 end = kFaceHintEnd;
     double duration = 1.1;
-    const bool bothEyesCovered = slices_.bothEyesCovered();
-    const bool leftEyeCovered = slices_.covers(1);
+    const bool bothEyesCovered = cucumbers_.slices().bothEyesCovered();
+    const bool leftEyeCovered = cucumbers_.slices().covers(1);
     switch (ctx_.hintStep) {
         case HintStep::EyePads:
             if (bothEyesCovered) return;
@@ -215,31 +195,11 @@ void Spa::Hand_frm_Panle() {
     panelHintHand_.travel(start, {{end, duration}}, 0.2, motion::kEndless);
 }
 
-void Spa::HandAction() {
-    eng::Vec2 placed;
-    if (ctx_.held != kNoTool)
-        if (SpaStep* step = stepOf(rowOf(ctx_.held))) return step->showHand(ctx_.held);
-    switch (ctx_.held) {
-        case kSteamer:
-            ctx_.hintHand.travel(kRubHintPath[0], {{kRubHintPath[1], 0.6}, {kRubHintPath[2], 0.6}, {kRubHintPath[3], 0.4}});
-            return;
-        case kCucumber1:
-        case kCucumber2: {
-            const bool one = slices_.covers(1);
-            const bool two = slices_.covers(2);
-            if (one && two) return;
-            placed = {one ? kFreeRightEyeHintX : kFreeLeftEyeSliceHintX, kEyeHintY};
-            break;
-        }
-        case kRightEyePad: placed = kRightEyePadHint; break;
-        case kLeftEyePad: placed = kLeftEyePadHint; break;
-        default: return;
-    }
-    ctx_.hintHand.pressAt(placed);
-}
+// Called with a tool just picked.
+void Spa::HandAction() { stepOf(ctx_.held).showHand(ctx_.held); }
 
 void Spa::StopHand() { ctx_.hintHand.stop(); }
 
 void Spa::EyeBlink() {
-    if (!slices_.anyEyeCovered()) ctx_.eyes.blink();
+    if (!cucumbers_.slices().anyEyeCovered()) ctx_.eyes.blink();
 }

@@ -8,7 +8,7 @@ using namespace spaLayout;
 using namespace spaIds;
 
 // A brush's stroke counts afresh from its pick; the soap's from its first move.
-void SpaRubbing::pick(int tool) {
+void SpaRubbing::pick(int tool, eng::Vec2 /*finger*/) {
     if (tool != kSoap) counter_ = 0;
 }
 

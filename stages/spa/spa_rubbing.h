@@ -21,7 +21,7 @@ public:
     void setProbe(eng::Sprite* probe) { probe_ = probe; }
     void setSnapshot(const std::array<eng::Sprite*, kSnapshotCopies>& copies) { snapshotCopies_ = copies; }
 
-    void pick(int tool) override;
+    void pick(int tool, eng::Vec2 finger) override;
     void move(int tool, stageKit::Segment move) override;
     void release(int tool) override;
     void showHand(int /*tool*/) override { ctx_.showRubHand(); }

@@ -7,8 +7,8 @@
 class SpaStep {
 public:
     virtual ~SpaStep() = default;
-    // The tool is in the finger: after the stage's own part of the pick-up.
-    virtual void pick(int /*tool*/) {}
+    // The tool is in the finger at `finger`: after the stage's own part of the pick-up.
+    virtual void pick(int /*tool*/, eng::Vec2 /*finger*/) {}
     virtual void move(int tool, stageKit::Segment move) = 0;
     // After the tool has been sent home.
     virtual void release(int /*tool*/) {}

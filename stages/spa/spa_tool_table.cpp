@@ -7,13 +7,10 @@
 #include <cstdlib>
 #include <span>
 
-#include "engine/particles/particle_system.h"
-
 std::span<const Spa::ToolRow> Spa::toolRows() {
     using Row = ToolRow;
     using enum Row::OnPick;
     using enum Row::Step;
-    using spaLayout::kSteamLift;
     constexpr unsigned kHand = Row::kStopsHand;
     constexpr unsigned kLoop = Row::kStopsLoopSound;
     constexpr unsigned kRubMarks = Row::kClearsRubMarks;
@@ -39,24 +36,17 @@ std::span<const Spa::ToolRow> Spa::toolRows() {
          .release = kHand | kLoop | kFlag | kProbe},
         {.tool = kPimpleTool, .thumbnail = kPimpleToolThumb, .step = Blemishes, .pickedFlag = 16, .probeScale = 0.3f,
          .release = kLoop | kProbe},
-        {.tool = kCucumber1, .thumbnail = kCucumberThumb1, .pickedFlag = 17, .heldZ = 51, .move = &Spa::layCucumber,
+        {.tool = kCucumber1, .thumbnail = kCucumberThumb1, .step = Cucumbers, .pickedFlag = 17, .heldZ = 51,
          .release = kHand | kLoop | kProbe},
-        {.tool = kCucumber2, .thumbnail = kCucumberThumb2, .pickedFlag = 18, .heldZ = 51, .move = &Spa::layCucumber,
+        {.tool = kCucumber2, .thumbnail = kCucumberThumb2, .step = Cucumbers, .pickedFlag = 18, .heldZ = 51,
          .release = kHand | kLoop | kProbe},
-        {.tool = kSteamer, .thumbnail = kSteamerThumb, .pickedFlag = 19, .probeScale = 1, .heldZ = 19,
-         .afterPick = [](Spa& spa) { spa.pickSteamer(); }, .move = &Spa::steam, .probeOffset = {0, kSteamLift},
-         .release = kHand | kProbe,
-         .afterRelease =
-             [](Spa& spa, int) {
-                 // The flag holds the steam sound's id; it stays set.
-                 spa.ctx_.loop.stopSteam();
-                 spa.steam_->setVisible(false);
-             },
-         .homeThroughPanel = true},
-        {.tool = kLeftEyePad, .thumbnail = kLeftEyePadThumb, .pickedFlag = 13, .closesEyes = false, .growTo = 1.2f,
-         .move = &Spa::layEyePad, .release = kHand},
-        {.tool = kRightEyePad, .thumbnail = kRightEyePadThumb, .pickedFlag = 14, .closesEyes = false,
-         .growTo = 1.2f, .move = &Spa::layEyePad, .release = kHand | kFlag},
+        {.tool = kSteamer, .thumbnail = kSteamerThumb, .step = Steamer, .pickedFlag = 19, .probeScale = 1, .heldZ = 19,
+         .release = kHand | kProbe, .homeThroughPanel = true},
+        // The pads keep whatever scale the probe last had.
+        {.tool = kLeftEyePad, .thumbnail = kLeftEyePadThumb, .step = EyePads, .pickedFlag = 13, .closesEyes = false,
+         .growTo = 1.2f, .release = kHand},
+        {.tool = kRightEyePad, .thumbnail = kRightEyePadThumb, .step = EyePads, .pickedFlag = 14, .closesEyes = false,
+         .growTo = 1.2f, .release = kHand | kFlag},
     }};
     return kRows;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The spa's tools as data: one row a tool, read by the pick-up, the moves and the release.
+// The spa's tools as data: one row a tool, read by the pick-up and the release; the row's step does
+// the rest.
 #include "stages/spa/spa.h"
-#include "stages/spa/spa_layout.h"
 
 struct Spa::ToolRow {
     // How the thumbnail changes while its tool is in the finger.
@@ -21,11 +21,11 @@ struct Spa::ToolRow {
     };
 
     // The step the tool belongs to, which does its share of the pick, the moves and the release.
-    enum class Step { Rubbing, Wash, Blemishes, None };
+    enum class Step { Rubbing, Wash, Blemishes, EyePads, Cucumbers, Steamer };
 
     Tool tool = kNoTool;
     Thumb thumbnail = kNoThumb;
-    Step step = Step::None;
+    Step step = Step::Rubbing;
     Thumb alsoPickedFrom = kNoThumb;  // a brush is picked from its mask bowl too
     int pickedFlag = 0;               // 1 to 20; 0 for the shower and towel, whose flag the page chooses
     float probeScale = 0;             // 0 leaves the probe as it is
@@ -34,11 +34,6 @@ struct Spa::ToolRow {
     float growTo = 1;                 // 0: full size at once; else over 0.2 s to this, then 0.2 s to 1
     OnPick onPick = OnPick::Hide;
     int heldZ = 20;
-    void (*afterPick)(Spa&) = nullptr;
-    void (Spa::*move)(stageKit::Segment) = nullptr;
-    // Where the probe, the tool's working point, follows the finger.
-    spaLayout::Place probeOffset{};
     unsigned release = 0;
-    void (*afterRelease)(Spa&, int tool) = nullptr;
     bool homeThroughPanel = false;  // flies to its thumbnail converted through the panel's space
 };

@@ -26,6 +26,8 @@ stageKit::ToolDrag::Return homeThen(std::function<void()> then) {
 
 }  // namespace
 
+SpaStep& Spa::stepOf(int tool) const { return *steps_[size_t(rowOf(tool).step)]; }
+
 int Spa::pickedToolCount() const {
     int n = 0;
     for (bool picked : ctx_.picked) n += picked;
@@ -60,20 +62,10 @@ int Spa::thumbnailToolAt(eng::Vec2 p) const {
                          (row.alsoPickedFrom != kNoThumb && isHit(thumb(row.alsoPickedFrom), p));
         if (!hit) continue;
         const bool slice = row.tool == kCucumber1 || row.tool == kCucumber2;
-        if (slice && slices_.state(row.tool - kCucumber1) == SpaSlices::State::OnEye) continue;
+        if (slice && cucumbers_.slices().state(row.tool - kCucumber1) == SpaSlices::State::OnEye) continue;
         return row.tool;
     }
     return kNoTool;
-}
-
-SpaStep* Spa::stepOf(const ToolRow& row) {
-    switch (row.step) {
-        case ToolRow::Step::Rubbing: return &rubbing_;
-        case ToolRow::Step::Wash: return &wash_;
-        case ToolRow::Step::Blemishes: return &blemishes_;
-        case ToolRow::Step::None: break;
-    }
-    return nullptr;
 }
 
 void Spa::pickTool(int tool) {
@@ -105,26 +97,12 @@ void Spa::pickTool(int tool) {
     ctx_.held = tool;
     HandAction();
     sprite->setLocalZOrder(row.heldZ);
-    if (row.afterPick) row.afterPick(*this);
-    if (SpaStep* step = stepOf(row)) step->pick(tool);
-}
-
-void Spa::pickSteamer() {
-    steam_->setLocalZOrder(20);
-    steam_->setPosition(touchPoint_.x, touchPoint_.y + kSteamPickLift);
-    steam_->setVisible(true);
+    stepOf(tool).pick(tool, touchPoint_);
 }
 
 void Spa::onTouchMoved(eng::Touch* touch) {
     if (ctx_.held == kNoTool) return;
-    const ToolRow& row = rowOf(ctx_.held);
-    if (SpaStep* step = stepOf(row)) step->move(ctx_.held, stageKit::touchSegment(this, touch));
-    else (this->*row.move)(stageKit::touchSegment(this, touch));
-}
-
-// A page 5 or 6 tool in the finger, with its working point, the brush probe.
-void Spa::followFinger(eng::Vec2 point) {
-    ctx_.drag.follow(point, rowOf(ctx_.held).probeOffset);
+    stepOf(ctx_.held).move(ctx_.held, stageKit::touchSegment(this, touch));
 }
 
 void Spa::onTouchEnded(eng::Touch* touch) {
@@ -156,8 +134,7 @@ void Spa::releaseTool() {
                        convertToNodeSpace(panel_.layer()->convertToNodeSpace(thumb(row.thumbnail)->getPosition())));
     else
         ctx_.drag.sendBack(probeAt, how);
-    if (row.afterRelease) row.afterRelease(*this, tool);
-    if (SpaStep* step = stepOf(row)) step->release(tool);
+    stepOf(tool).release(tool);
 
     EyeBlink();
     level_complite();

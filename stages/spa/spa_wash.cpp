@@ -25,7 +25,7 @@ int SpaWash::pickedFlag(int tool) const {
 }
 
 // The water runs from the pick to the release.
-void SpaWash::pick(int tool) {
+void SpaWash::pick(int tool, eng::Vec2 /*finger*/) {
     if (const int flag = pickedFlag(tool)) ctx_.picked[size_t(flag - 1)] = true;
     if (tool != kShower) return;
     spray_->setLocalZOrder(49);

@@ -27,7 +27,7 @@ public:
     // The page group the page shown belongs to: 1 to 4 wash, 5 is page 6, 0 none.
     void setPageGroup(int group) { group_ = group; }
 
-    void pick(int tool) override;
+    void pick(int tool, eng::Vec2 finger) override;
     void move(int tool, stageKit::Segment move) override;
     void release(int tool) override;
     void showHand(int /*tool*/) override { ctx_.showRubHand(); }
