@@ -20,8 +20,8 @@ int sliceOf(int tool) { return tool - kCucumber1; }
 }  // namespace
 
 void SpaCucumbers::showHand(int /*tool*/) {
-    const bool one = slices_.covers(1);
-    const bool two = slices_.covers(2);
+    const bool one = covers(1);
+    const bool two = covers(2);
     if (one && two) return;
     ctx_.hintHand.pressAt({one ? kFreeRightEyeHintX : kFreeLeftEyeSliceHintX, kEyeHintY});
 }
@@ -31,20 +31,20 @@ void SpaCucumbers::reset() {
         eng::Sprite* sliceThumb = ctx_.thumb(Thumb(kCucumberThumb1 + k));
         sliceThumb->stopAllActions();
         sliceThumb->setScale(1);
-        slices_.makeReady(k);
     }
+    states_ = {};
+    sides_ = {};
     for (int tool : {kCucumber1, kCucumber2}) {
         eng::Sprite* laid = ctx_.tool(tool);
         laid->stopAllActions();
         laid->unscheduleAllCallbacks();
         laid->setScale(0);
     }
-    slices_.uncoverAll();
 }
 
 // The eye a slice would cover (its side): one the other slice leaves free.
 int SpaCucumbers::targetUnder(int tool, const eng::Rect& probe) const {
-    const int otherSide = slices_.side(1 - sliceOf(tool));
+    const int otherSide = sides_[size_t(1 - sliceOf(tool))];
     if (probe.intersectsRect(ctx_.onStage(kLeftEyeTarget)) && otherSide != 1) return 1;
     if (probe.intersectsRect(ctx_.onStage(kRightEyeTarget)) && otherSide != 2) return 2;
     return kNoTarget;
@@ -53,10 +53,11 @@ int SpaCucumbers::targetUnder(int tool, const eng::Rect& probe) const {
 // The sound first, the sparkle once the slice lies.
 void SpaCucumbers::lay(int tool, int side) {
     const int slice = sliceOf(tool);
-    const int otherSide = slices_.side(1 - slice);
+    const int otherSide = sides_[size_t(1 - slice)];
     eng::Audio::instance().playEffect("cucumber.mp3");
     ctx_.stopHand();
-    slices_.lay(slice, side);
+    states_[size_t(slice)] = State::OnEye;
+    sides_[size_t(slice)] = side;
 
     eng::Sprite* sprite = ctx_.tool(tool);
     sprite->setLocalZOrder(kLaidSliceZ);
@@ -73,11 +74,12 @@ void SpaCucumbers::lay(int tool, int side) {
 // grows back on the panel.
 void SpaCucumbers::steamOff() {
     for (int side = 1; side <= 2; ++side) {
-        const int slice = slices_.sliceOn(side);
+        const int slice = sides_[0] == side ? 0 : sides_[1] == side ? 1 : -1;
         if (slice < 0) continue;
         eng::Sprite* sprite = ctx_.tool(kCucumber1 + slice);
         eng::Sprite* sliceThumb = ctx_.thumb(Thumb(kCucumberThumb1 + slice));
-        slices_.steamOff(slice);
+        sides_[size_t(slice)] = 0;
+        states_[size_t(slice)] = State::SteamedOff;
         sliceThumb->setLocalZOrder(kSteamedSliceThumbZ);
         // The thumbnail's panel x serves as the stage x.
         const float x = side == 1 ? sprite->getPositionX() : sliceThumb->getPositionX();

@@ -96,7 +96,7 @@ void Spa::StopTools() {
         const bool slice = t == kCucumberThumb1 || t == kCucumberThumb2;
         if ((t == kLeftEyePadThumb || t == kRightEyePadThumb) && button->getOpacity() != 255) continue;
         if (!holder) button->stopAllActions();
-        if (!slice || cucumbers_.slices().state(t - kCucumberThumb1) != SpaSlices::State::OnEye) button->setScale(1);
+        if (!slice || !cucumbers_.onEye(t - kCucumberThumb1)) button->setScale(1);
     }
 }
 
@@ -150,7 +150,7 @@ void Spa::ToolAction() {
             break;
         case HintStep::Cucumbers:
             for (int k = 0; k < 2; ++k)
-                if (cucumbers_.slices().state(k) == SpaSlices::State::Ready) pulse(thumb(Thumb(kCucumberThumb1 + k)));
+                if (cucumbers_.ready(k)) pulse(thumb(Thumb(kCucumberThumb1 + k)));
             return;
         case HintStep::NextPage:
             // Only an enabled next button asks to be tapped.
@@ -169,8 +169,8 @@ void Spa::Hand_frm_Panle() {
     const eng::Vec2 start = convertToNodeSpace(thumb(row->from)->getPosition());
     eng::Vec2 end = kFaceHintEnd;
     double duration = 1.1;
-    const bool bothEyesCovered = cucumbers_.slices().bothEyesCovered();
-    const bool leftEyeCovered = cucumbers_.slices().covers(1);
+    const bool bothEyesCovered = cucumbers_.bothEyesCovered();
+    const bool leftEyeCovered = cucumbers_.covers(1);
     switch (ctx_.hintStep) {
         case HintStep::EyePads:
             if (bothEyesCovered) return;
@@ -201,5 +201,5 @@ void Spa::HandAction() { stepOf(ctx_.held).showHand(ctx_.held); }
 void Spa::StopHand() { ctx_.hintHand.stop(); }
 
 void Spa::EyeBlink() {
-    if (!cucumbers_.slices().anyEyeCovered()) ctx_.eyes.blink();
+    if (!cucumbers_.anyEyeCovered()) ctx_.eyes.blink();
 }

@@ -43,7 +43,7 @@ void SpaSteamer::move(int /*tool*/, stageKit::Segment move) {
     if (probe.intersectsRect(ctx_.onStage(kSteamRightEyeTarget)) || probe.intersectsRect(ctx_.onStage(kLeftEyeTarget)))
         cucumbers_.steamOff();
 
-    if (!cucumbers_.slices().anyEyeCovered() && ctx_.drops.wetness() == 255) {
+    if (!cucumbers_.anyEyeCovered() && ctx_.drops.wetness() == 255) {
         ctx_.drops.setFirstWetness(kSteamDone);
         ctx_.stepDone(2, HintStep::TowelAfterSteam);
     }

@@ -62,7 +62,7 @@ int Spa::thumbnailToolAt(eng::Vec2 p) const {
                          (row.alsoPickedFrom != kNoThumb && isHit(thumb(row.alsoPickedFrom), p));
         if (!hit) continue;
         const bool slice = row.tool == kCucumber1 || row.tool == kCucumber2;
-        if (slice && cucumbers_.slices().state(row.tool - kCucumber1) == SpaSlices::State::OnEye) continue;
+        if (slice && cucumbers_.onEye(row.tool - kCucumber1)) continue;
         return row.tool;
     }
     return kNoTool;
