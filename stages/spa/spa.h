@@ -5,33 +5,28 @@
 // counted on 45 rub points. Two hint hands show the next step, and once every tool the pages ask for
 // has been picked, a done button leads on to the between-stage loading screen.
 //
-// The stage is built from the stage kit's parts and its own (spa_*.h), each keeping its own state;
-// its tools are the rows of one table (spa_tool_table.cpp), and each step over them is a file.
+// Each step of the face care is a part of its own (a SpaStep, spa_step.h) with its tools and its
+// state, reaching the pieces the steps share through one context (spa_context.h). The stage does
+// what every tool's pick-up and release have in common, as the rows of one table say
+// (spa_tool_table.cpp), and hands the rest to the tool's step; it keeps the pages and their hints.
 #include <array>
 #include <span>
 
-#include "app/screen_factors.h"
-#include "app/screen_layer.h"
-#include "engine/math/rect.h"
 #include "engine/math/vec2.h"
-#include "stages/kit/bride_life.h"
 #include "stages/kit/done_button.h"
 #include "stages/kit/hint_hand.h"
-#include "stages/kit/reveal_canvas.h"
-#include "stages/kit/rub_coverage.h"
 #include "stages/kit/stage_layer.h"
-#include "stages/kit/tool_drag.h"
 #include "stages/kit/tool_panel.h"
 #include "stages/spa/spa_blemishes.h"
 #include "stages/spa/spa_context.h"
 #include "stages/spa/spa_cucumbers.h"
 #include "stages/spa/spa_eye_pads.h"
+#include "stages/spa/spa_eyes.h"
 #include "stages/spa/spa_rubbing.h"
 #include "stages/spa/spa_steamer.h"
 #include "stages/spa/spa_wash.h"
 
 namespace eng {
-class ParticleSystem;
 class Sprite;
 }  // namespace eng
 
@@ -131,6 +126,7 @@ private:
     // Frame.
     eng::Sprite* moreButton_ = nullptr;
     stageKit::DoneButton doneButton_;
+    SpaEyes eyes_;  // closed under most tools, blinking otherwise
 
     bool completionShown_ = false;
 };

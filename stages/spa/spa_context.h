@@ -1,9 +1,10 @@
 #pragma once
 // What the spa's steps share, and all they reach of the stage: the reveal canvas over the face with
 // its rub points and the layers rubbed on through it, the water drops, the drag with its probe, the
-// hint hand on the face and where the hints stand, the looping work sound, the tools by number, the
-// one in the finger and the picked flags. The panel's hints and the completion test belong to the
-// stage; the steps call them through two callbacks.
+// hint hand on the face and where the hints stand, the bride's life (a finished step pleases her),
+// the looping work sound, the tools by number, the one in the finger and the picked flags. The
+// panel's hints and the completion test belong to the stage; the steps call them through two
+// callbacks.
 #include <array>
 #include <functional>
 
@@ -17,7 +18,6 @@
 #include "stages/kit/tool_drag.h"
 #include "stages/kit/tool_panel.h"
 #include "stages/spa/spa_drops.h"
-#include "stages/spa/spa_eyes.h"
 #include "stages/spa/spa_ids.h"
 #include "stages/spa/spa_rub_layers.h"
 
@@ -82,7 +82,6 @@ struct SpaContext {
     stageKit::HintHand hintHand;  // on the face, for the tool in the finger
     stageKit::ToolDrag drag;      // holds the brush probe
     stageKit::BrideLife life;
-    SpaEyes eyes;
     SpaRubLayers layers;  // the soap's foam and the masks
     SpaDrops drops;       // the water drops on the face
     LoopSound loop;

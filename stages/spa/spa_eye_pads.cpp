@@ -20,7 +20,9 @@ int sideOf(int tool) { return tool == kRightEyePad ? 1 : 0; }
 
 }  // namespace
 
-void SpaEyePads::showHand(int tool) { ctx_.hintHand.pressAt(tool == kRightEyePad ? kRightEyePadHint : kLeftEyePadHint); }
+void SpaEyePads::showHand(int tool) {
+    ctx_.hintHand.pressAt(tool == kRightEyePad ? kRightEyePadHint : kLeftEyePadHint);
+}
 
 void SpaEyePads::reset() {
     for (int tool : {kLeftEyePad, kRightEyePad}) {

@@ -1,12 +1,8 @@
 // The spa's six tool pages, the page buttons, the per-page reset, and the two hint hands.
-#include <algorithm>
-#include <cmath>
-
 #include "app/control_opacity.h"
 #include "app/motions.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
-#include "engine/render/render_texture.h"
 #include "engine/services/audio.h"
 #include "stages/spa/spa.h"
 #include "stages/spa/spa_layout.h"
@@ -201,5 +197,5 @@ void Spa::HandAction() { stepOf(ctx_.held).showHand(ctx_.held); }
 void Spa::StopHand() { ctx_.hintHand.stop(); }
 
 void Spa::EyeBlink() {
-    if (!cucumbers_.anyEyeCovered()) ctx_.eyes.blink();
+    if (!cucumbers_.anyEyeCovered()) eyes_.blink();
 }

@@ -1,8 +1,6 @@
 // Picking spa tools up from the panel, moving them, and putting them back, as their table rows say.
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
-#include "engine/director/director.h"
-#include "engine/particles/particle_system.h"
 #include "engine/services/audio.h"
 #include "engine/services/event_log.h"
 #include "platform/vantora.h"
@@ -75,7 +73,7 @@ void Spa::pickTool(int tool) {
     StopTools();
     if (row.pickedFlag) ctx_.picked[size_t(row.pickedFlag - 1)] = true;
     if (row.probeScale > 0) ctx_.drag.probe()->setScale(row.probeScale);
-    if (row.closesEyes) ctx_.eyes.close();
+    if (row.closesEyes) eyes_.close();
 
     ctx_.drag.pickUp(sprite, thumbnail, touchPoint_, row.growTo > 0 ? grow(row.growTo) : nullptr);
     if (row.growTo == 0) sprite->setScale(1);
@@ -123,7 +121,8 @@ void Spa::releaseTool() {
     if (row.release & ToolRow::kStopsLoopSound) ctx_.loop.stop();
     if (row.release & ToolRow::kClearsRubMarks) ctx_.rubPoints.clear();
     if (row.release & ToolRow::kClearsLoopFlag) ctx_.loop.flag = 0;
-    const eng::Vec2 probeAt = row.release & ToolRow::kParksProbe ? eng::Vec2(kProbeAway) : ctx_.drag.probe()->getPosition();
+    const eng::Vec2 probeAt =
+        row.release & ToolRow::kParksProbe ? eng::Vec2(kProbeAway) : ctx_.drag.probe()->getPosition();
     ctx_.held = kNoTool;
 
     const auto how = homeThen([this] { ToolAction(); });
@@ -131,7 +130,7 @@ void Spa::releaseTool() {
     // the result, again as a world point, into the stage's.
     if (row.homeThroughPanel)
         ctx_.drag.sendBack(probeAt, how,
-                       convertToNodeSpace(panel_.layer()->convertToNodeSpace(thumb(row.thumbnail)->getPosition())));
+                           convertToNodeSpace(panel_.layer()->convertToNodeSpace(thumb(row.thumbnail)->getPosition())));
     else
         ctx_.drag.sendBack(probeAt, how);
     stepOf(tool).release(tool);
