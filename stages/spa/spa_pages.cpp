@@ -6,7 +6,6 @@
 #include "engine/services/audio.h"
 #include "stages/spa/spa.h"
 #include "stages/spa/spa_layout.h"
-#include "stages/spa/spa_tool_table.h"
 
 using namespace spaLayout;
 
@@ -20,7 +19,7 @@ constexpr float kPanelHandDelay = 0.2f;
 // By page: the group that chooses the dirt and the washing flags (none on page 5), and the first
 // hint step.
 constexpr int kPageGroups[6] = {1, 2, 3, 4, 0, 5};
-using enum Spa::HintStep;
+using enum spaIds::HintStep;
 constexpr Spa::HintStep kFirstHintSteps[6] = {Soap, Mask1, Mask2, Mask3, EyePads, Cucumbers};
 
 // A thumbnail asking to be picked.
