@@ -112,6 +112,7 @@ void Spa::buildFaceDetails(SnapshotSkin skin) {
     wash_.setDirt(dirt);
 
     // The snapshot's order: the skin and brows, the marks, the dirt, then each pimple with a hair.
+    static_assert(SpaRubbing::kSnapshotCopies == 8 + SpaBlemishes::kPimpleCount + SpaBlemishes::kHairCount);
     std::array<eng::Sprite*, SpaRubbing::kSnapshotCopies> copies = {
         bodyCopy, eyebrowsCopy, eyePads_.copy(0), eyePads_.copy(1), dirt[0].copy, dirt[1].copy, dirt[2].copy,
         dirt[3].copy};

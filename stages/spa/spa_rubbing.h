@@ -5,7 +5,6 @@
 // shower may rinse it off.
 #include <array>
 #include <cstddef>
-#include <span>
 
 #include "stages/spa/spa_context.h"
 #include "stages/spa/spa_step.h"
