@@ -20,7 +20,8 @@ struct Spa::ToolRow {
         kParksProbe = 16,
     };
 
-    // The step the tool belongs to, which does its share of the pick, the moves and the release.
+    // The step the tool belongs to, which does its share of the pick, the moves and the release; in
+    // the order the stage lists its steps.
     enum class Step { Rubbing, Wash, Blemishes, EyePads, Cucumbers, Steamer };
 
     Tool tool = kNoTool;
@@ -28,6 +29,7 @@ struct Spa::ToolRow {
     Step step = Step::Rubbing;
     Thumb alsoPickedFrom = kNoThumb;  // a brush is picked from its mask bowl too
     int pickedFlag = 0;               // 1 to 20; 0 for the shower and towel, whose flag the page chooses
+                                      // (the wash step sets it)
     float probeScale = 0;             // 0 leaves the probe as it is
     bool closesEyes = true;
     bool stopsAllSounds = false;      // before the tap sound of the pick
