@@ -27,7 +27,7 @@ std::map<Route, SceneFactory>& overrides() {
 
 std::optional<RouteEntry> stageScreen(Route route) {
     for (const StageRow& row : stageRows())
-        if (row.route == route && row.create) return RouteEntry{row.route, row.create, row.pictures};
+        if (row.route == route && row.create) return RouteEntry{row.route, row.name, row.create, row.pictures};
     return std::nullopt;
 }
 
@@ -56,7 +56,7 @@ std::vector<RouteEntry> installedRoutes() {
     for (const RouteEntry& entry : installed().table)
         if (!stageScreen(entry.route)) all.push_back(entry);
     for (const StageRow& row : stageRows())
-        if (row.create) all.push_back({row.route, row.create, row.pictures});
+        if (row.create) all.push_back({row.route, row.name, row.create, row.pictures});
     return all;
 }
 

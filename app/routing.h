@@ -42,6 +42,7 @@ struct PictureRun {
 
 struct RouteEntry {
     Route route;
+    const char* name;  // short name, for the lists of pictures the programs print
     SceneFactory create;
     // Every picture the screen asks for as it is built and in its first second, so that they can
     // be decoded before it opens (see route_pictures.h).
