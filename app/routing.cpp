@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/saved_look.h"
 #include "app/stage_table.h"
 #include "engine/core/scene.h"
 #include "engine/director/director.h"
@@ -37,6 +38,16 @@ std::optional<RouteEntry> entryFor(Route route) {
     for (const auto& entry : installed().table)
         if (entry.route == route) return entry;
     return std::nullopt;
+}
+
+// A picture's name from a pattern with the number in place of its '#' (a run's) or "%d" (the
+// saved-look table's).
+std::string numbered(const std::string& pattern, int n) {
+    if (const size_t hash = pattern.find('#'); hash != std::string::npos)
+        return pattern.substr(0, hash) + std::to_string(n) + pattern.substr(hash + 1);
+    const size_t at = pattern.find("%d");
+    if (at == std::string::npos) return pattern;
+    return pattern.substr(0, at) + std::to_string(n) + pattern.substr(at + 2);
 }
 
 SceneFactory factoryFor(Route route) {
@@ -84,14 +95,20 @@ std::vector<std::string> routePictures(Route route) {
                 names.push_back(run.ofStages == PictureRun::Stages::Cards ? row.card.picture : row.card.caption);
             continue;
         }
+        if (run.itemsOf) {
+            const LookRow& row = lookRow(*run.itemsOf);
+            const std::string pattern = run.name ? run.name : row.makeupThumb;
+            for (int n = 1; n <= row.itemCount; ++n)
+                if (n != row.noneItem) names.push_back(numbered(pattern, n));
+            if (run.andNone && row.makeupNoneThumb) names.push_back(row.makeupNoneThumb);
+            continue;
+        }
         const std::string name = run.name;
-        const size_t hash = name.find('#');
-        if (hash == std::string::npos) {
+        if (name.find('#') == std::string::npos) {
             names.push_back(name);
             continue;
         }
-        for (int n = run.first; n <= run.last; ++n)
-            names.push_back(name.substr(0, hash) + std::to_string(n) + name.substr(hash + 1));
+        for (int n = run.first; n <= run.last; ++n) names.push_back(numbered(name, n));
     }
     return names;
 }

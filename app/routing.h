@@ -3,6 +3,7 @@
 // part of the build yet is simply not reachable: asking for it changes nothing. The table itself
 // names every screen, so it lives above them all (game/) and is installed by each program at start;
 // the shell, the screens and the stages only ask for routes.
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,15 +31,26 @@ using SceneFactory = eng::Scene* (*)();
 // Makes the exit pop-up layer that stages show over themselves.
 using LayerFactory = eng::Node* (*)();
 
+// A part of the saved look (app/saved_look.h).
+enum class LookPart : int;
+
 // Picture files by name: `name` alone, or, when it holds a '#', one file for each number from
 // `first` to `last` put in its place ("Loading_#.png", 1, 4); or, without a name, every stage row's
-// level card or every card's caption (the stage table's), in play order.
+// level card or every card's caption (the stage table's), in play order; or every item thumbnail of
+// a part of the saved look (`itemsOf`): looks 1 to its row's item count but its none item, in its
+// row's thumbnail pattern or in `name`'s when one is given, then, with `andNone`, its row's
+// thumbnail of the none item.
 struct PictureRun {
     enum class Stages { None, Cards, Captions };
     const char* name = nullptr;
     int first = 0, last = 0;
     Stages ofStages = Stages::None;
+    std::optional<LookPart> itemsOf = std::nullopt;
+    bool andNone = false;
 };
+// Every item thumbnail of a part of the saved look; and then its none item's.
+constexpr PictureRun itemThumbs(LookPart part) { return {.itemsOf = part}; }
+constexpr PictureRun itemThumbsAndNone(LookPart part) { return {.itemsOf = part, .andNone = true}; }
 
 struct RouteEntry {
     Route route;

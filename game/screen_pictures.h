@@ -4,6 +4,7 @@
 // the finished looks) are decoded when they are picked. A test builds every screen and holds each
 // row to exactly what it asked for.
 #include "app/routing.h"
+#include "app/saved_look.h"
 
 namespace screenPictures {
 
@@ -53,12 +54,14 @@ inline constexpr PictureRun kSpaPictures[] = {
 // The makeup stage.
 inline constexpr PictureRun kMackupPictures[] = {
     {"Setting.png"}, {"Level.png"}, {"sound.png"}, {"musicon.png"}, {"Move_Next_view.png"}, {"makeupBg.png"},
-    {"particle_sparkle.png"}, {"Mackup_SidePanel.png"}, {"Mackup_Thumb_hair#.png", 1, 9},
-    {"Mackup_Thumb_hair11.png"}, {"Mackup_Thumb_eyeball#.png", 1, 11}, {"Mackup_Thumb_eyelash#.png", 1, 11},
-    {"Mackup_Thumb_eyeshadow#.png", 1, 11}, {"Mackup_Thumb_eyebrow#.png", 1, 11}, {"Mackup_Thumb_eyeliner#.png", 1,
-    10}, {"Mackup_Thumb_necklase#.png", 1, 11}, {"Mackup_Thumb_blusher#.png", 1, 11}, {"Mackup_Thumb_lipstic#.png",
-    1, 11}, {"Mackup_Thumb_nosering#.png", 1, 10}, {"Mackup_Thumb_Tikka#.png", 1, 11}, {"Mackup_Thumb_earring#.png",
-    1, 10}, {"Earring.png"}, {"Mackup_Thumb_bindi#.png", 1, 10}, {"comon.png"}, {"Mackup_Use_Hair_Back6.png"},
+    {"particle_sparkle.png"}, {"Mackup_SidePanel.png"},
+    // The item column's thumbnails; the eyeliner's none item shows the necklace's, the nose ring's
+    // the blush's.
+    itemThumbsAndNone(LookPart::Hair), itemThumbsAndNone(LookPart::EyeLens), itemThumbsAndNone(LookPart::EyeLash),
+    itemThumbsAndNone(LookPart::EyeShadow), itemThumbsAndNone(LookPart::EyeBrow), itemThumbs(LookPart::EyeLiner),
+    itemThumbsAndNone(LookPart::Necklace), itemThumbsAndNone(LookPart::Blush), itemThumbsAndNone(LookPart::Lipstick),
+    itemThumbs(LookPart::NoseRing), itemThumbsAndNone(LookPart::Tikka), itemThumbsAndNone(LookPart::Earring),
+    itemThumbsAndNone(LookPart::Bindi), {"Mackup_Use_Hair_Back6.png"},
     {"SpaChar_Eyeback.png"}, {"Mackup_Use_eyeball11.png"}, {"Character_body.png"}, {"Mackup_Use_EyeClose.png"}, {"Mackup_Use_eyeshadow#.png", 1,
     2}, {"Mackup_Use_eyeliner11.png"}, {"Mackup_Use_eyelash11.png"}, {"Mackup_Use_eyebrow11.png"},
     {"Mackup_Use_Bindi11.png"}, {"Mackup_Use_blush10.png"}, {"Mackup_Use_Lips11.png"},
@@ -79,11 +82,13 @@ inline constexpr PictureRun kDressupPictures[] = {
     {"dress_Panel_thumb_Hair.png"}, {"dress_Panel_thumb_Bindi.png"}, {"dress_Panel_thumb_Tikka.png"},
     {"dress_Panel_thumb_Earring.png"}, {"dress_Panel_thumb_Nosering.png"}, {"dress_Panel_thumb_Necklace.png"},
     {"dress_Panel_thumb_Selected.png"}, {"Mackup_SideNext.png"}, {"Mackup_Side_Prev.png"},
-    {"dressup_dress1_Thumb#.png", 1, 10},
-    {"dressup_dress2_Thumb#.png", 1, 10}, {"Mackup_Thumb_hair#.png", 1, 9}, {"Mackup_Thumb_hair11.png"},
-    {"Mackup_Thumb_bindi#.png", 1, 10}, {"comon.png"}, {"Mackup_Thumb_Tikka#.png", 1, 10},
-    {"Mackup_Thumb_earring#.png", 1, 10}, {"Earring.png"}, {"Mackup_Thumb_nosering#.png", 1, 10},
-    {"Mackup_Thumb_necklase#.png", 1, 11}, {"Mackup_Use_Hair_Back6.png"}, {"dressup_Type1_Dress1.png"},
+    // The item column's thumbnails: the dress sets' own, the makeup's of the rest; the tikka's and
+    // the nose ring's none item shows the bindi's.
+    {.name = "dressup_dress1_Thumb#.png", .itemsOf = LookPart::Dress},
+    {.name = "dressup_dress2_Thumb#.png", .itemsOf = LookPart::Dress}, itemThumbsAndNone(LookPart::Hair),
+    itemThumbsAndNone(LookPart::Bindi), itemThumbs(LookPart::Tikka), itemThumbsAndNone(LookPart::Earring),
+    itemThumbs(LookPart::NoseRing), itemThumbsAndNone(LookPart::Necklace), {"Mackup_Use_Hair_Back6.png"},
+    {"dressup_Type1_Dress1.png"},
     {"dressupEye_back.png"}, {"dressupEye_close.png"}, {"particle_sparkle.png"}, {"dressup_eyeBall11.png"}, {"dressup_face.png"}, {"dressup_eyeliner11.png"},
     {"dressup_eyeshadow1.png"}, {"dressup_eyelasshes11.png"}, {"dressup_eyebrow11.png"}, {"dressup_Bindi11.png"},
     {"dressup_Blusher1.png"}, {"dressup_lips11.png"}, {"dressup_necklace11.png"}, {"dressup_hair_front10.png"},
