@@ -11,7 +11,9 @@
 #include "screens/loding_screen_zeltrix.h"
 #include "screens/main_screen.h"
 #include "stages/finale/finale.h"
+#include "stages/finale/finale_pictures.h"
 #include "stages/mehndi/hand_mahendi.h"
+#include "stages/mehndi/mehndi_pictures.h"
 
 namespace {
 
