@@ -40,14 +40,10 @@ std::optional<RouteEntry> entryFor(Route route) {
     return std::nullopt;
 }
 
-// A picture's name from a pattern with the number in place of its '#' (a run's) or "%d" (the
-// saved-look table's).
+// A run's picture name with the number in place of its '#'.
 std::string numbered(const std::string& pattern, int n) {
-    if (const size_t hash = pattern.find('#'); hash != std::string::npos)
-        return pattern.substr(0, hash) + std::to_string(n) + pattern.substr(hash + 1);
-    const size_t at = pattern.find("%d");
-    if (at == std::string::npos) return pattern;
-    return pattern.substr(0, at) + std::to_string(n) + pattern.substr(at + 2);
+    const size_t hash = pattern.find('#');
+    return pattern.substr(0, hash) + std::to_string(n) + pattern.substr(hash + 1);
 }
 
 SceneFactory factoryFor(Route route) {
@@ -97,9 +93,8 @@ std::vector<std::string> routePictures(Route route) {
         }
         if (run.itemsOf) {
             const LookRow& row = lookRow(*run.itemsOf);
-            const std::string pattern = run.name ? run.name : row.makeupThumb;
             for (int n = 1; n <= row.itemCount; ++n)
-                if (n != row.noneItem) names.push_back(numbered(pattern, n));
+                if (n != row.noneItem) names.push_back(run.name ? numbered(run.name, n) : lookPicture(row.makeupThumb, n));
             if (run.andNone && row.makeupNoneThumb) names.push_back(row.makeupNoneThumb);
             continue;
         }

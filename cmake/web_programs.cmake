@@ -28,9 +28,10 @@ if(TARGET engine_web AND web_app_srcs)
   if(BRIDE_ASSET_GROUPS AND EXISTS ${BRIDE_ASSET_GROUPS})
     find_program(BRIDE_NODE node REQUIRED)
     set(web_pictures ${CMAKE_CURRENT_BINARY_DIR}/screen_pictures.txt)
-    # Not VERBATIM, so that the shell writes the list into its file.
+    # Not VERBATIM, so that the shell writes the list into its file; without Node's fetch, which
+    # cannot load the program's WebAssembly from a file path.
     add_custom_command(OUTPUT ${web_pictures}
-      COMMAND ${BRIDE_NODE} $<TARGET_FILE:bride-sim> --list-pictures > ${web_pictures}
+      COMMAND ${BRIDE_NODE} --no-experimental-fetch $<TARGET_FILE:bride-sim> --list-pictures > ${web_pictures}
       DEPENDS bride-sim
       COMMENT "Listing the pictures each screen opens with")
     set(web_packs --stage-packs ${BRIDE_ASSET_GROUPS} ${web_pictures} ${BRIDE_ASSET_DIR})
