@@ -46,6 +46,23 @@ std::string numbered(const std::string& pattern, int n) {
     return pattern.substr(0, hash) + std::to_string(n) + pattern.substr(hash + 1);
 }
 
+// The pictures of a run of a part of the saved look.
+void appendLookPictures(const PictureRun& run, std::vector<std::string>& names) {
+    using Of = PictureRun::OfLook;
+    const LookRow& row = lookRow(*run.look);
+    switch (run.ofLook) {
+        case Of::ItemThumbs:
+        case Of::ItemThumbsAndNone:
+            for (int n = 1; n <= row.itemCount; ++n)
+                if (n != row.noneItem)
+                    names.push_back(run.name ? numbered(run.name, n) : lookPicture(row.makeupThumb, n));
+            if (run.ofLook == Of::ItemThumbsAndNone && row.makeupNoneThumb) names.push_back(row.makeupNoneThumb);
+            return;
+        case Of::StartMakeupLayer: names.push_back(lookPicture(row.makeupLayer, row.resetValue)); return;
+        case Of::StartDressupLayer: names.push_back(lookPicture(row.dressupLayer, row.resetValue)); return;
+    }
+}
+
 SceneFactory factoryFor(Route route) {
     if (auto it = overrides().find(route); it != overrides().end()) return it->second;
     const std::optional<RouteEntry> entry = entryFor(route);
@@ -91,11 +108,8 @@ std::vector<std::string> routePictures(Route route) {
                 names.push_back(run.ofStages == PictureRun::Stages::Cards ? row.card.picture : row.card.caption);
             continue;
         }
-        if (run.itemsOf) {
-            const LookRow& row = lookRow(*run.itemsOf);
-            for (int n = 1; n <= row.itemCount; ++n)
-                if (n != row.noneItem) names.push_back(run.name ? numbered(run.name, n) : lookPicture(row.makeupThumb, n));
-            if (run.andNone && row.makeupNoneThumb) names.push_back(row.makeupNoneThumb);
+        if (run.look) {
+            appendLookPictures(run, names);
             continue;
         }
         const std::string name = run.name;

@@ -36,21 +36,33 @@ enum class LookPart : int;
 
 // Picture files by name: `name` alone, or, when it holds a '#', one file for each number from
 // `first` to `last` put in its place ("Loading_#.png", 1, 4); or, without a name, every stage row's
-// level card or every card's caption (the stage table's), in play order; or every item thumbnail of
-// a part of the saved look (`itemsOf`): looks 1 to its row's item count but its none item, in its
-// row's thumbnail pattern or in `name`'s when one is given, then, with `andNone`, its row's
-// thumbnail of the none item.
+// level card or every card's caption (the stage table's), in play order; or pictures of a part of
+// the saved look (`look`, its row in app/saved_look.h), as `ofLook` says.
 struct PictureRun {
     enum class Stages { None, Cards, Captions };
+    enum class OfLook {
+        ItemThumbs,          // looks 1 to the item count but the none item, in the row's thumbnail
+                             // pattern or in `name`'s when one is given
+        ItemThumbsAndNone,   // those, then the row's thumbnail of the none item
+        StartMakeupLayer,    // the makeup bride's layer of the value a new game starts from
+        StartDressupLayer,   // the dress-up bride's layer of that value
+    };
     const char* name = nullptr;
     int first = 0, last = 0;
     Stages ofStages = Stages::None;
-    std::optional<LookPart> itemsOf = std::nullopt;
-    bool andNone = false;
+    std::optional<LookPart> look = std::nullopt;
+    OfLook ofLook = OfLook::ItemThumbs;
 };
-// Every item thumbnail of a part of the saved look; and then its none item's.
-constexpr PictureRun itemThumbs(LookPart part) { return {.itemsOf = part}; }
-constexpr PictureRun itemThumbsAndNone(LookPart part) { return {.itemsOf = part, .andNone = true}; }
+constexpr PictureRun itemThumbs(LookPart part) { return {.look = part}; }
+constexpr PictureRun itemThumbsAndNone(LookPart part) {
+    return {.look = part, .ofLook = PictureRun::OfLook::ItemThumbsAndNone};
+}
+constexpr PictureRun startMakeupLayer(LookPart part) {
+    return {.look = part, .ofLook = PictureRun::OfLook::StartMakeupLayer};
+}
+constexpr PictureRun startDressupLayer(LookPart part) {
+    return {.look = part, .ofLook = PictureRun::OfLook::StartDressupLayer};
+}
 
 struct RouteEntry {
     Route route;

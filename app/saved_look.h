@@ -1,7 +1,7 @@
 #pragma once
 // The bride's chosen look, kept as integer keys in the settings store so that one stage can draw
 // what an earlier one chose. One row a part of the look, read by the reset, the makeup and dress-up
-// stages, their lists of pictures to decode (PictureRun::itemsOf), the picture generators and the
+// stages, their lists of pictures to decode (PictureRun::look), the picture generators and the
 // tests: adding a colour to a part is its row's item count plus the colour's pictures.
 #include <cstddef>
 #include <cstdio>

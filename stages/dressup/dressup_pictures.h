@@ -16,15 +16,18 @@ inline constexpr PictureRun kDressupPictures[] = {
     {"dress_Panel_thumb_Selected.png"}, {"Mackup_SideNext.png"}, {"Mackup_Side_Prev.png"},
     // The item column's thumbnails: the dress sets' own, the makeup's of the rest; the tikka's and
     // the nose ring's none item shows the bindi's.
-    {.name = "dressup_dress1_Thumb#.png", .itemsOf = LookPart::Dress},
-    {.name = "dressup_dress2_Thumb#.png", .itemsOf = LookPart::Dress}, itemThumbsAndNone(LookPart::Hair),
+    {.name = "dressup_dress1_Thumb#.png", .look = LookPart::Dress},
+    {.name = "dressup_dress2_Thumb#.png", .look = LookPart::Dress}, itemThumbsAndNone(LookPart::Hair),
     itemThumbsAndNone(LookPart::Bindi), itemThumbs(LookPart::Tikka), itemThumbsAndNone(LookPart::Earring),
-    itemThumbs(LookPart::NoseRing), itemThumbsAndNone(LookPart::Necklace), {"Mackup_Use_Hair_Back6.png"},
-    {"dressup_Type1_Dress1.png"},
-    {"dressupEye_back.png"}, {"dressupEye_close.png"}, {"particle_sparkle.png"}, {"dressup_eyeBall11.png"}, {"dressup_face.png"}, {"dressup_eyeliner11.png"},
-    {"dressup_eyeshadow1.png"}, {"dressup_eyelasshes11.png"}, {"dressup_eyebrow11.png"}, {"dressup_Bindi11.png"},
-    {"dressup_Blusher1.png"}, {"dressup_lips11.png"}, {"dressup_necklace11.png"}, {"dressup_hair_front10.png"},
-    {"dressup_earring11.png"}, {"dressup_nosering11.png"}, {"dressup_tika11.png"}, {"Move_Next_view.png"},
+    itemThumbs(LookPart::NoseRing), itemThumbsAndNone(LookPart::Necklace),
+    // The bride as a new game starts her.
+    {"Mackup_Use_Hair_Back6.png"}, {"dressup_Type1_Dress1.png"}, {"dressupEye_back.png"}, {"dressupEye_close.png"},
+    {"particle_sparkle.png"}, startDressupLayer(LookPart::EyeLens), {"dressup_face.png"},
+    startDressupLayer(LookPart::EyeLiner), {"dressup_eyeshadow1.png"}, startDressupLayer(LookPart::EyeLash),
+    startDressupLayer(LookPart::EyeBrow), startDressupLayer(LookPart::Bindi), {"dressup_Blusher1.png"},
+    startDressupLayer(LookPart::Lipstick), startDressupLayer(LookPart::Necklace), startDressupLayer(LookPart::Hair),
+    startDressupLayer(LookPart::Earring), startDressupLayer(LookPart::NoseRing), startDressupLayer(LookPart::Tikka),
+    {"Move_Next_view.png"},
     {"Inidication_hand.png"},
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pictures the makeup stage asks for as it is built and in its first second on screen, as it
-// opens with nothing saved: its stage row's list of pictures to decode
-// before it opens (game/stage_rows.h).
+// opens with nothing saved: its stage row's list of pictures to decode before it opens
+// (game/stage_rows.h).
 #include "app/routing.h"
 #include "app/saved_look.h"
 
@@ -17,12 +17,15 @@ inline constexpr PictureRun kMackupPictures[] = {
     itemThumbsAndNone(LookPart::EyeShadow), itemThumbsAndNone(LookPart::EyeBrow), itemThumbs(LookPart::EyeLiner),
     itemThumbsAndNone(LookPart::Necklace), itemThumbsAndNone(LookPart::Blush), itemThumbsAndNone(LookPart::Lipstick),
     itemThumbs(LookPart::NoseRing), itemThumbsAndNone(LookPart::Tikka), itemThumbsAndNone(LookPart::Earring),
-    itemThumbsAndNone(LookPart::Bindi), {"Mackup_Use_Hair_Back6.png"},
-    {"SpaChar_Eyeback.png"}, {"Mackup_Use_eyeball11.png"}, {"Character_body.png"}, {"Mackup_Use_EyeClose.png"}, {"Mackup_Use_eyeshadow#.png", 1,
-    2}, {"Mackup_Use_eyeliner11.png"}, {"Mackup_Use_eyelash11.png"}, {"Mackup_Use_eyebrow11.png"},
-    {"Mackup_Use_Bindi11.png"}, {"Mackup_Use_blush10.png"}, {"Mackup_Use_Lips11.png"},
-    {"Mackup_Use_necklase11.png"}, {"Mackup_Use_nosering11.png"}, {"Mackup_Use_Hair_Front10.png"},
-    {"Mackup_Use_earring11.png"}, {"Mackup_Use_tikka11.png"}, {"Mackup_Side_Prev.png"}, {"Mackup_SideNext.png"},
+    itemThumbsAndNone(LookPart::Bindi),
+    // The bride as a new game starts her.
+    {"Mackup_Use_Hair_Back6.png"}, {"SpaChar_Eyeback.png"}, startMakeupLayer(LookPart::EyeLens),
+    {"Character_body.png"}, {"Mackup_Use_EyeClose.png"}, {"Mackup_Use_eyeshadow#.png", 1, 2},
+    startMakeupLayer(LookPart::EyeLiner), startMakeupLayer(LookPart::EyeLash), startMakeupLayer(LookPart::EyeBrow),
+    startMakeupLayer(LookPart::Bindi), {"Mackup_Use_blush10.png"}, startMakeupLayer(LookPart::Lipstick),
+    startMakeupLayer(LookPart::Necklace), startMakeupLayer(LookPart::NoseRing), startMakeupLayer(LookPart::Hair),
+    startMakeupLayer(LookPart::Earring), startMakeupLayer(LookPart::Tikka), {"Mackup_Side_Prev.png"},
+    {"Mackup_SideNext.png"},
     {"Mackup_PanleDown.png"}, {"Spa_Panel.png"}, {"Panel_Hair.png"}, {"Panel_Eyeball.png"}, {"Panel_BOx.png"},
     {"Panel_EyelShadowBox.png"}, {"Panel_EyelShadowuse.png"}, {"Panel_Eyebrow.png"}, {"Panel_Eyeliner.png"},
     {"Panel_blushBox.png"}, {"Panel_blush_use.png"}, {"Mackup_panel_lipsttick1.png"}, {"Panel_Nosering.png"},
