@@ -53,6 +53,7 @@ struct PictureRun {
     std::optional<LookPart> look = std::nullopt;
     OfLook ofLook = OfLook::ItemThumbs;
 };
+// The runs of a part of the saved look, one for each of the kinds above.
 constexpr PictureRun itemThumbs(LookPart part) { return {.look = part}; }
 constexpr PictureRun itemThumbsAndNone(LookPart part) {
     return {.look = part, .ofLook = PictureRun::OfLook::ItemThumbsAndNone};
