@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/saved_look.h"
 #include "app/stage_table.h"
 #include "engine/core/scene.h"
 #include "engine/director/director.h"
@@ -27,7 +28,7 @@ std::map<Route, SceneFactory>& overrides() {
 
 std::optional<RouteEntry> stageScreen(Route route) {
     for (const StageRow& row : stageRows())
-        if (row.route == route && row.create) return RouteEntry{row.route, row.create, row.pictures};
+        if (row.route == route && row.create) return RouteEntry{row.route, row.name, row.create, row.pictures};
     return std::nullopt;
 }
 
@@ -37,6 +38,29 @@ std::optional<RouteEntry> entryFor(Route route) {
     for (const auto& entry : installed().table)
         if (entry.route == route) return entry;
     return std::nullopt;
+}
+
+// A run's picture name with the number in place of its '#'.
+std::string numbered(const std::string& pattern, int n) {
+    const size_t hash = pattern.find('#');
+    return pattern.substr(0, hash) + std::to_string(n) + pattern.substr(hash + 1);
+}
+
+// The pictures of a run of a part of the saved look.
+void appendLookPictures(const PictureRun& run, std::vector<std::string>& names) {
+    using Of = PictureRun::OfLook;
+    const LookRow& row = lookRow(*run.look);
+    switch (run.ofLook) {
+        case Of::ItemThumbs:
+        case Of::ItemThumbsAndNone:
+            for (int n = 1; n <= row.itemCount; ++n)
+                if (n != row.noneItem)
+                    names.push_back(run.name ? numbered(run.name, n) : lookPicture(row.makeupThumb, n));
+            if (run.ofLook == Of::ItemThumbsAndNone && row.makeupNoneThumb) names.push_back(row.makeupNoneThumb);
+            return;
+        case Of::StartMakeupLayer: names.push_back(lookPicture(row.makeupLayer, row.resetValue)); return;
+        case Of::StartDressupLayer: names.push_back(lookPicture(row.dressupLayer, row.resetValue)); return;
+    }
 }
 
 SceneFactory factoryFor(Route route) {
@@ -56,7 +80,7 @@ std::vector<RouteEntry> installedRoutes() {
     for (const RouteEntry& entry : installed().table)
         if (!stageScreen(entry.route)) all.push_back(entry);
     for (const StageRow& row : stageRows())
-        if (row.create) all.push_back({row.route, row.create, row.pictures});
+        if (row.create) all.push_back({row.route, row.name, row.create, row.pictures});
     return all;
 }
 
@@ -84,14 +108,16 @@ std::vector<std::string> routePictures(Route route) {
                 names.push_back(run.ofStages == PictureRun::Stages::Cards ? row.card.picture : row.card.caption);
             continue;
         }
+        if (run.look) {
+            appendLookPictures(run, names);
+            continue;
+        }
         const std::string name = run.name;
-        const size_t hash = name.find('#');
-        if (hash == std::string::npos) {
+        if (name.find('#') == std::string::npos) {
             names.push_back(name);
             continue;
         }
-        for (int n = run.first; n <= run.last; ++n)
-            names.push_back(name.substr(0, hash) + std::to_string(n) + name.substr(hash + 1));
+        for (int n = run.first; n <= run.last; ++n) names.push_back(numbered(name, n));
     }
     return names;
 }

@@ -3,6 +3,7 @@
 // part of the build yet is simply not reachable: asking for it changes nothing. The table itself
 // names every screen, so it lives above them all (game/) and is installed by each program at start;
 // the shell, the screens and the stages only ask for routes.
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,18 +31,43 @@ using SceneFactory = eng::Scene* (*)();
 // Makes the exit pop-up layer that stages show over themselves.
 using LayerFactory = eng::Node* (*)();
 
+// A part of the saved look (app/saved_look.h).
+enum class LookPart : int;
+
 // Picture files by name: `name` alone, or, when it holds a '#', one file for each number from
 // `first` to `last` put in its place ("Loading_#.png", 1, 4); or, without a name, every stage row's
-// level card or every card's caption (the stage table's), in play order.
+// level card or every card's caption (the stage table's), in play order; or pictures of a part of
+// the saved look (`look`, its row in app/saved_look.h), as `ofLook` says.
 struct PictureRun {
     enum class Stages { None, Cards, Captions };
+    enum class OfLook {
+        ItemThumbs,          // looks 1 to the item count but the none item, in the row's thumbnail
+                             // pattern or in `name`'s when one is given
+        ItemThumbsAndNone,   // those, then the row's thumbnail of the none item
+        StartMakeupLayer,    // the makeup bride's layer of the value a new game starts from
+        StartDressupLayer,   // the dress-up bride's layer of that value
+    };
     const char* name = nullptr;
     int first = 0, last = 0;
     Stages ofStages = Stages::None;
+    std::optional<LookPart> look = std::nullopt;
+    OfLook ofLook = OfLook::ItemThumbs;
 };
+// The runs of a part of the saved look, one for each of the kinds above.
+constexpr PictureRun itemThumbs(LookPart part) { return {.look = part}; }
+constexpr PictureRun itemThumbsAndNone(LookPart part) {
+    return {.look = part, .ofLook = PictureRun::OfLook::ItemThumbsAndNone};
+}
+constexpr PictureRun startMakeupLayer(LookPart part) {
+    return {.look = part, .ofLook = PictureRun::OfLook::StartMakeupLayer};
+}
+constexpr PictureRun startDressupLayer(LookPart part) {
+    return {.look = part, .ofLook = PictureRun::OfLook::StartDressupLayer};
+}
 
 struct RouteEntry {
     Route route;
+    const char* name;  // short name, for the lists of pictures the programs print
     SceneFactory create;
     // Every picture the screen asks for as it is built and in its first second, so that they can
     // be decoded before it opens (see route_pictures.h).

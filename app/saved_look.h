@@ -1,10 +1,12 @@
 #pragma once
 // The bride's chosen look, kept as integer keys in the settings store so that one stage can draw
 // what an earlier one chose. One row a part of the look, read by the reset, the makeup and dress-up
-// stages, the picture generators and the tests: adding a colour to a part is its row's item count
-// plus the colour's pictures.
+// stages, their lists of pictures to decode (PictureRun::look), the picture generators and the
+// tests: adding a colour to a part is its row's item count plus the colour's pictures.
 #include <cstddef>
+#include <cstdio>
 #include <iterator>
+#include <string>
 
 // The parts of the look, in the order the reset writes them.
 enum class LookPart : int {
@@ -116,6 +118,13 @@ static_assert(
     "the rows stand in the order of their parts");
 
 constexpr const LookRow& lookRow(LookPart part) { return kSavedLook[size_t(part)]; }
+
+// A picture's file name: one of the rows' "%d" patterns filled with an item number.
+inline std::string lookPicture(const char* pattern, int item) {
+    char name[96];
+    std::snprintf(name, sizeof name, pattern, item);
+    return name;
+}
 
 // Puts every look key back to its reset value, in the table's order, flushing where a row says, and
 // clears the mehndi designs and the dress set.

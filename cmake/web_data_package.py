@@ -10,7 +10,7 @@ With --stage-packs, the assets only one stage uses go into that stage's pack bes
 (pack-spa.data, ...; see web_stage_packs.py) and are left out of the package, which keeps the front
 end's and shared ones.
 
-Usage: web_data_package.py FILE_PACKAGER_PY DATA_TARGET [--stage-packs STAMPS_DIR PICTURES_HEADER ASSET_DIR]
+Usage: web_data_package.py FILE_PACKAGER_PY DATA_TARGET [--stage-packs STAMPS_DIR PICTURES_LIST ASSET_DIR]
                            [file packager arguments...]
 """
 import hashlib
@@ -24,10 +24,10 @@ packager_args = sys.argv[3:]
 if packager_args[:1] == ['--stage-packs']:
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     import web_stage_packs
-    stamps, header, assets = packager_args[1:4]
+    stamps, pictures, assets = packager_args[1:4]
     packager_args = packager_args[4:]
     excluded = []
-    for pack, names in web_stage_packs.stage_files(stamps, header, assets).items():
+    for pack, names in web_stage_packs.stage_files(stamps, pictures, assets).items():
         web_stage_packs.write_pack(os.path.join(os.path.dirname(os.path.abspath(data_target)), f'pack-{pack}.data'),
                                    assets, names)
         excluded += ['*/' + n for n in names]

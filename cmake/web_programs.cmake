@@ -19,12 +19,22 @@ if(TARGET engine_web AND web_app_srcs)
   file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS ${BRIDE_ASSET_DIR}/*)
   set(web_loader ${CMAKE_CURRENT_BINARY_DIR}/bride_data_loader.js)
   # With the asset build's group lists (its stamps), the data is split into packs (the front end's
-  # and each stage's, cmake/web_stage_packs.py), which the page loads after its first frame.
+  # and each stage's, cmake/web_stage_packs.py), which the page loads after its first frame. Which
+  # screen opens with which pictures the simulator prints from the game's own tables.
   set(BRIDE_ASSET_GROUPS "" CACHE PATH "The asset build's stamps folder, listing each generator group's files")
   set(web_packs)
   set(web_pack_files)
+  set(web_pictures)
   if(BRIDE_ASSET_GROUPS AND EXISTS ${BRIDE_ASSET_GROUPS})
-    set(web_packs --stage-packs ${BRIDE_ASSET_GROUPS} ${CMAKE_SOURCE_DIR}/game/screen_pictures.h ${BRIDE_ASSET_DIR})
+    find_program(BRIDE_NODE node REQUIRED)
+    set(web_pictures ${CMAKE_CURRENT_BINARY_DIR}/screen_pictures.txt)
+    # Not VERBATIM, so that the shell writes the list into its file; without Node's fetch, which
+    # cannot load the program's WebAssembly from a file path.
+    add_custom_command(OUTPUT ${web_pictures}
+      COMMAND ${BRIDE_NODE} --no-experimental-fetch $<TARGET_FILE:bride-sim> --list-pictures > ${web_pictures}
+      DEPENDS bride-sim
+      COMMENT "Listing the pictures each screen opens with")
+    set(web_packs --stage-packs ${BRIDE_ASSET_GROUPS} ${web_pictures} ${BRIDE_ASSET_DIR})
     foreach(pack front spa makeup dressup mehndi)
       list(APPEND web_pack_files ${CMAKE_BINARY_DIR}/pack-${pack}.data)
     endforeach()
@@ -35,7 +45,7 @@ if(TARGET engine_web AND web_app_srcs)
             --preload ${BRIDE_ASSET_DIR}@/assets --js-output=${web_loader}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DEPENDS ${web_assets} ${CMAKE_SOURCE_DIR}/cmake/web_data_package.py ${CMAKE_SOURCE_DIR}/cmake/web_stage_packs.py
-            ${CMAKE_SOURCE_DIR}/game/screen_pictures.h
+            ${web_pictures}
     COMMENT "Packaging the assets for the web page"
     VERBATIM)
   add_custom_target(bride-web-data DEPENDS ${CMAKE_BINARY_DIR}/bride.data ${web_loader})

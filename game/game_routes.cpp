@@ -11,7 +11,9 @@
 #include "screens/loding_screen_zeltrix.h"
 #include "screens/main_screen.h"
 #include "stages/finale/finale.h"
+#include "stages/finale/finale_pictures.h"
 #include "stages/mehndi/hand_mahendi.h"
+#include "stages/mehndi/mehndi_pictures.h"
 
 namespace {
 
@@ -20,13 +22,13 @@ using namespace screenPictures;
 // Every screen that is not a stage, one line each, with the pictures it opens with; the stages'
 // screens come from their rows.
 constexpr RouteEntry kRoutes[] = {
-    {Route::FirstLoading, &Loding_Screen_zeltrix::createScene, kFirstLoadingPictures},
-    {Route::Title, &MainScreen::createScene, kTitlePictures},
-    {Route::Level, &LevelScreen::createScene, kLevelPictures},
-    {Route::StageLoading, &loading_screen_complete::createScene, kStageLoadingPictures},
-    {Route::Lag_Mahendi, &Lag_Mahendi::createScene, kLagMahendiPictures},
-    {Route::Finale, &Finale::createScene, kFinalePictures},
-    {Route::Album, &AlbumScreen::createScene, kAlbumPictures},
+    {Route::FirstLoading, "first-loading", &Loding_Screen_zeltrix::createScene, kFirstLoadingPictures},
+    {Route::Title, "title", &MainScreen::createScene, kTitlePictures},
+    {Route::Level, "level", &LevelScreen::createScene, kLevelPictures},
+    {Route::StageLoading, "stage-loading", &loading_screen_complete::createScene, kStageLoadingPictures},
+    {Route::Lag_Mahendi, "leg-mehndi", &Lag_Mahendi::createScene, kLagMahendiPictures},
+    {Route::Finale, "finale", &Finale::createScene, kFinalePictures},
+    {Route::Album, "album", &AlbumScreen::createScene, kAlbumPictures},
 };
 
 eng::Node* makeExitPopUp() { return Exit_PopUp_Ad_View::create(); }

@@ -1,12 +1,17 @@
 #pragma once
 // The game's stages in play order: a new stage is one row here, with the declaration of its screen
-// (which its own folder in stages/ defines), and its pictures in screen_pictures.h. The routing
-// table takes the stages' screens from these rows.
+// and the include of its list of pictures to decode before it opens, both of which its own folder in
+// stages/ defines (stages/spa/spa.cpp, stages/spa/spa_pictures.h), and its name in the Route enum
+// (app/routing.h). The routing table takes the stages' screens and pictures from these rows, and
+// the web build its packs' lists from them (bride-sim --list-pictures prints every screen's).
 #include <array>
 #include <cstddef>
 
 #include "app/stage_table.h"
-#include "game/screen_pictures.h"
+#include "stages/dressup/dressup_pictures.h"
+#include "stages/makeup/makeup_pictures.h"
+#include "stages/mehndi/mehndi_pictures.h"
+#include "stages/spa/spa_pictures.h"
 
 template <> eng::Scene* createStageScene<Route::Spa>();
 template <> eng::Scene* createStageScene<Route::Mackup>();

@@ -10,6 +10,7 @@
 #include "app/app_delegate.h"
 #include "app/cli_values.h"
 #include "app/data_folder.h"
+#include "app/routing.h"
 #include "app/sim/script.h"
 #include "app/sim/script_player.h"
 #include "app/sim/sim_host.h"
@@ -86,6 +87,14 @@ SimOptionsResult optionsFor(int argc, char** argv, const std::vector<std::string
     return parseSimOptions(static_cast<int>(args.size()), args.data());
 }
 
+// Every screen's pictures to decode before it opens, one "screen<TAB>picture" line each, in the
+// route table's order: the web build splits its data into packs by them.
+void listScreenPictures() {
+    installGameRoutes();
+    for (const RouteEntry& entry : installedRoutes())
+        for (const std::string& picture : routePictures(entry.route)) std::printf("%s\t%s\n", entry.name, picture.c_str());
+}
+
 int usageError(const std::string& message) {
     std::fprintf(stderr, "bride-sim: %s\n", message.c_str());
     return kUsageError;
@@ -102,6 +111,10 @@ int main(int argc, char** argv) {
     }
     if (parsed.options->version) {
         std::printf("bride-sim %s\n", gameVersion());
+        return 0;
+    }
+    if (parsed.options->listPictures) {
+        listScreenPictures();
         return 0;
     }
 

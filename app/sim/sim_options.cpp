@@ -16,6 +16,10 @@ SimOptionsResult parseSimOptions(int argc, const char* const* argv) {
             o.version = true;
             continue;
         }
+        if (flag == "--list-pictures") {
+            o.listPictures = true;
+            continue;
+        }
         if (flag == "--icon-ad") {
             o.iconAd = true;
             continue;

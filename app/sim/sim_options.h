@@ -18,6 +18,7 @@ struct SimOptions {
     std::optional<std::string> data;  // none: a new empty temporary folder
     bool help = false;
     bool version = false;
+    bool listPictures = false;
 };
 
 // The options, or a one-line message saying what is wrong.
@@ -29,7 +30,7 @@ SimOptionsResult parseSimOptions(int argc, const char* const* argv);
 
 inline constexpr const char* kSimUsage =
     "usage: bride-sim [--script FILE|-] [--log FILE] [--shots DIR] [--seed N] [--size WxH] "
-    "[--banner PX] [--icon-ad] [--hide-outbound-buttons] [--data DIR] [--version] [--help]";
+    "[--banner PX] [--icon-ad] [--hide-outbound-buttons] [--data DIR] [--list-pictures] [--version] [--help]";
 
 inline constexpr const char* kSimHelp =
     "Indian Bride Makeover headless, on a fixed clock of 1/60 s a frame, played from a script; writes\n"
@@ -45,6 +46,8 @@ inline constexpr const char* kSimHelp =
     "  --hide-outbound-buttons  hides the more-apps, channel and pop-up More buttons, as the desktop\n"
     "                   game and the web page do (they have nowhere to send them)\n"
     "  --data DIR       folder of the settings store and analytics file (default: a new temporary one)\n"
+    "  --list-pictures  print the pictures each screen opens with, as the route table and the stage\n"
+    "                   rows list them (screen name, tab, picture: one a line), and exit\n"
     "  --version        print the version and exit\n"
     "  --help           print this and exit\n"
     "\n"

@@ -3,7 +3,6 @@
 // that stack them, and the tables of its eight categories, their item pages and the bride's layers.
 // The stage, the picture generators and the tests all read these numbers from here.
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "app/control_opacity.h"
@@ -142,11 +141,7 @@ inline constexpr int kHairCount = lookRow(LookPart::Hair).itemCount;
 inline constexpr bool hasBackHair(int style) { return style == 6 || style == 9; }
 
 // A picture name from a pattern with one "%d".
-inline std::string pictureName(const char* pattern, int number) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, number);
-    return name;
-}
+inline std::string pictureName(const char* pattern, int number) { return lookPicture(pattern, number); }
 
 // --- the bride's layers --------------------------------------------------------------------------
 // Positions in the character layer's space, which is the stage's; pictures are cut around them.

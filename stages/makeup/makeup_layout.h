@@ -3,7 +3,6 @@
 // left, y up), and the draw orders that stack them. The stage, the generators that draw its pictures
 // (each bride layer is cut out around the position given here) and the tests all read these numbers,
 // so a picture always lands where it was drawn to land.
-#include <cstdio>
 #include <string>
 
 #include "app/control_opacity.h"
@@ -404,10 +403,6 @@ inline constexpr eng::Vec2 kHandPoint{705, 655};
 inline constexpr eng::Vec2 kHandPointLow{705, 560};
 
 // A picture's file name: one of the "%d" patterns above filled with an item number.
-inline std::string pictureName(const char* pattern, int n) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
+inline std::string pictureName(const char* pattern, int n) { return lookPicture(pattern, n); }
 
 }  // namespace makeupLayout

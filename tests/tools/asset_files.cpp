@@ -48,16 +48,12 @@ std::vector<std::string> gameAssetNames() {
         names.push_back(row.card.picture);
         names.push_back(row.card.caption);
     }
-    const auto item = [](const char* pattern, int n) {
-        std::string name = pattern;
-        return name.replace(name.find("%d"), 2, std::to_string(n));
-    };
     for (const LookRow& row : kSavedLook) {
         for (int n = 1; n <= row.itemCount; ++n) {
             // The none item, where it is one of the items, has a thumbnail of its own.
-            if (row.makeupThumb && n != row.noneItem) names.push_back(item(row.makeupThumb, n));
+            if (row.makeupThumb && n != row.noneItem) names.push_back(lookPicture(row.makeupThumb, n));
             for (const char* layer : {row.makeupLayer, row.dressupLayer})
-                if (layer) names.push_back(item(layer, n));
+                if (layer) names.push_back(lookPicture(layer, n));
         }
         if (row.makeupNoneThumb) names.push_back(row.makeupNoneThumb);
     }

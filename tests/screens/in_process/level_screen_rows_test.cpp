@@ -1,6 +1,7 @@
 // The level screen is built from the stage table: a table with a fifth stage shows a fifth card,
 // the arrows reach it, the screen's pictures to decode hold its card, and a tap on it opens the
-// fifth stage's screen, which its row names, and the stage finds its row.
+// fifth stage's screen, which its row names, and the stage finds its row; the list of every screen's
+// pictures holds the fifth's under its row's name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,8 +120,13 @@ TEST_F(LevelScreenRows, TheFifthCardIsDecodedAheadAndOpensTheFifthStage) {
     // The first caption serves the first and the fifth card.
     EXPECT_EQ(std::count(pictures.begin(), pictures.end(), std::string("Level_text1.png")), 2);
 
-    // Its route's screen and pictures are its row's.
+    // Its route's screen and pictures are its row's, and the list of every screen's pictures (which
+    // bride-sim --list-pictures prints for the web packs) has them once, under the row's name.
     EXPECT_EQ(routePictures(Route::Lag_Mahendi), std::vector<std::string>{"Spa_BG.png"});
+    std::vector<std::string> listed;
+    for (const RouteEntry& entry : installedRoutes())
+        if (entry.route == Route::Lag_Mahendi) listed.push_back(entry.name);
+    EXPECT_EQ(listed, std::vector<std::string>{"fifth"});
     auto* level = dynamic_cast<LevelScreen*>(screen);
     ASSERT_TRUE(level);
     level->Go_to_play(0);
