@@ -14,6 +14,7 @@
 #include "engine/services/event_log.h"
 #include "stages/kit/stage_frame.h"
 #include "stages/spa/spa_layout.h"
+#include "stages/spa/spa_tool_table.h"
 
 using namespace spaLayout;
 
@@ -132,41 +133,25 @@ void Spa::buildMasksAndCanvas() {
     ctx_.drag.buildProbe(this, onStage(kProbeStart), -1);
 }
 
-// Tools wait at full transparency of scale: they grow when picked.
-eng::Sprite* Spa::addToolSprite(const char* picture, eng::Vec2 anchor, eng::Vec2 position) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(onStage(position));
-    sprite->setScale(0);
-    addChild(sprite, 0);
-    return sprite;
-}
-
+// The tools in their table's order, which is their draw order; the shower's spray comes in after
+// the shower, the drops after the slices and the steam after all.
 void Spa::buildTools() {
-    const eng::Vec2 centre{0.5f, 0.5f};
-    const eng::Vec2 handle{0.5f, 0.3f};
-    const eng::Vec2 grip{0.8f, 0.3f};
-    auto& tools = ctx_.tools;
-    tools[kSoap] = addToolSprite("SoapUse.png", centre, kToolRest);
-    tools[kShower] = addToolSprite("ShowerUse.png", centre, kToolRest);
-    eng::ParticleSystem* spray = eng::ParticleSystem::create("shower2.plist");
-    spray->setPosition(onStage(kSprayStart));
-    addChild(spray, kSprayZ);
-    wash_.setSpray(spray);
-    tools[kTowel] = addToolSprite("Spa_Towel_Use.png", centre, kToolRest);
-    tools[kCucumber1] = addToolSprite("Spa_use_cucumber.png", centre, kCucumberRest[0]);
-    tools[kCucumber2] = addToolSprite("Spa_use_cucumber.png", centre, kCucumberRest[1]);
-
-    buildDrops();
-
-    tools[kBrush1] = addToolSprite("Spa_UseBrush1.png", handle, kToolRest);
-    tools[kBrush2] = addToolSprite("Spa_UseBrush2.png", handle, kToolRest);
-    tools[kBrush3] = addToolSprite("Spa_UseBrush3.png", handle, kToolRest);
-    tools[kTweezers] = addToolSprite("Spa_Twizzer_use2.png", grip, kToolRest);
-    tools[kPimpleTool] = addToolSprite("Pimple_Use.png", grip, kToolRest);
-    tools[kSteamer] = addToolSprite("Spa_SteamerUse.png", handle, kToolRest);
-    tools[kLeftEyePad] = addToolSprite("Spa_Left_eyeUse.png", handle, kLeftEyePadStart);
-    tools[kRightEyePad] = addToolSprite("Spa_Right_eyeUse.png", handle, kRightEyePadStart);
+    for (const SpaToolRow& row : spaTools::rows()) {
+        if (row.tool == kTowel) {
+            eng::ParticleSystem* spray = eng::ParticleSystem::create("shower2.plist");
+            spray->setPosition(onStage(kSprayStart));
+            addChild(spray, kSprayZ);
+            wash_.setSpray(spray);
+        }
+        if (row.tool == kBrush1) buildDrops();
+        // Tools wait at scale 0: they grow when picked.
+        eng::Sprite* sprite = eng::Sprite::create(row.picture);
+        sprite->setAnchorPoint(row.anchor);
+        sprite->setPosition(onStage(row.rest));
+        sprite->setScale(0);
+        addChild(sprite, 0);
+        ctx_.tools[size_t(row.tool)] = sprite;
+    }
     eng::ParticleSystem* steam = eng::ParticleSystem::create("steam.plist");
     steam->setScale(0.4f);
     steam->setPosition(onStage(kSteamStart));

@@ -10,7 +10,6 @@
 // what every tool's pick-up and release have in common, as the rows of one table say
 // (spa_tool_table.cpp), and hands the rest to the tool's step; it keeps the pages and their hints.
 #include <array>
-#include <span>
 
 #include "engine/math/vec2.h"
 #include "stages/kit/done_button.h"
@@ -71,9 +70,6 @@ public:
     int pickedToolCount() const;
 
 private:
-    // A tool as the table describes it (spa_tool_table.cpp).
-    struct ToolRow;
-
     // --- build (spa.cpp) ---
     void buildFrame();
     // The layers whose copies start the snapshot, and the dirt.
@@ -89,7 +85,6 @@ private:
     void buildDrops();
     void buildToolPanel();
     eng::Sprite* addCopyOf(eng::Sprite* original);
-    eng::Sprite* addToolSprite(const char* picture, eng::Vec2 anchor, eng::Vec2 position);
 
     // --- pages (spa_pages.cpp) ---
     void tapPageButton(bool forward);
@@ -97,9 +92,6 @@ private:
     eng::Sprite* thumb(Thumb t) const { return panel_.button(t); }
 
     // --- tools (spa_tools.cpp, the table in spa_tool_table.cpp) ---
-    static std::span<const ToolRow> toolRows();
-    // The row of a tool (1 to 13).
-    static const ToolRow& rowOf(int tool);
     int thumbnailToolAt(eng::Vec2 panelPoint) const;
     void pickTool(int tool);
     void releaseTool();

@@ -24,7 +24,7 @@ stageKit::ToolDrag::Return homeThen(std::function<void()> then) {
 
 }  // namespace
 
-SpaStep& Spa::stepOf(int tool) const { return *steps_[size_t(rowOf(tool).step)]; }
+SpaStep& Spa::stepOf(int tool) const { return *steps_[size_t(spaTools::rowOf(tool).step)]; }
 
 int Spa::pickedToolCount() const {
     int n = 0;
@@ -55,7 +55,7 @@ bool Spa::onTouchBegan(eng::Touch* touch) {
 // Thumbnails of other pages stand outside the panel and are never hit; a slice lying on an eye
 // cannot be picked until the steamer lifts it off.
 int Spa::thumbnailToolAt(eng::Vec2 p) const {
-    for (const ToolRow& row : toolRows()) {
+    for (const SpaToolRow& row : spaTools::rows()) {
         const bool hit = isHit(thumb(row.thumbnail), p) ||
                          (row.alsoPickedFrom != kNoThumb && isHit(thumb(row.alsoPickedFrom), p));
         if (!hit) continue;
@@ -67,7 +67,7 @@ int Spa::thumbnailToolAt(eng::Vec2 p) const {
 }
 
 void Spa::pickTool(int tool) {
-    const ToolRow& row = rowOf(tool);
+    const SpaToolRow& row = spaTools::rowOf(tool);
     eng::Sprite* sprite = ctx_.tool(tool);
     eng::Sprite* thumbnail = thumb(row.thumbnail);
     StopTools();
@@ -78,15 +78,15 @@ void Spa::pickTool(int tool) {
     ctx_.drag.pickUp(sprite, thumbnail, touchPoint_, row.growTo > 0 ? grow(row.growTo) : nullptr);
     if (row.growTo == 0) sprite->setScale(1);
     switch (row.onPick) {
-        case ToolRow::OnPick::Hide: thumbnail->setScale(0); break;
-        case ToolRow::OnPick::ShrinkThenWait:
+        case SpaToolRow::OnPick::Hide: thumbnail->setScale(0); break;
+        case SpaToolRow::OnPick::ShrinkThenWait:
             thumbnail->runAction(eng::Sequence::create({eng::ScaleTo::create(0.1, 0), eng::DelayTime::create(0.2)}));
             break;
-        case ToolRow::OnPick::ShrinkTwice:
+        case SpaToolRow::OnPick::ShrinkTwice:
             thumbnail->runAction(eng::Sequence::create({eng::ScaleTo::create(0, 0), eng::ScaleTo::create(0.2, 0)}));
             thumb(row.alsoPickedFrom)->runAction(grow(1));
             break;
-        case ToolRow::OnPick::SoapPicture: thumbnail->setTexture("Soap_Thumb2.png"); break;
+        case SpaToolRow::OnPick::SoapPicture: thumbnail->setTexture("Soap_Thumb2.png"); break;
     }
 
     auto& audio = eng::Audio::instance();
@@ -116,13 +116,13 @@ void Spa::onTouchCancelled(eng::Touch* /*touch*/) { releaseTool(); }
 void Spa::releaseTool() {
     const int tool = ctx_.held;
     if (tool == kNoTool) return;
-    const ToolRow& row = rowOf(tool);
-    if (row.release & ToolRow::kStopsHand) StopHand();
-    if (row.release & ToolRow::kStopsLoopSound) ctx_.loop.stop();
-    if (row.release & ToolRow::kClearsRubMarks) ctx_.rubPoints.clear();
-    if (row.release & ToolRow::kClearsLoopFlag) ctx_.loop.flag = 0;
+    const SpaToolRow& row = spaTools::rowOf(tool);
+    if (row.release & SpaToolRow::kStopsHand) StopHand();
+    if (row.release & SpaToolRow::kStopsLoopSound) ctx_.loop.stop();
+    if (row.release & SpaToolRow::kClearsRubMarks) ctx_.rubPoints.clear();
+    if (row.release & SpaToolRow::kClearsLoopFlag) ctx_.loop.flag = 0;
     const eng::Vec2 probeAt =
-        row.release & ToolRow::kParksProbe ? eng::Vec2(kProbeAway) : ctx_.drag.probe()->getPosition();
+        row.release & SpaToolRow::kParksProbe ? eng::Vec2(kProbeAway) : ctx_.drag.probe()->getPosition();
     ctx_.held = kNoTool;
 
     const auto how = homeThen([this] { ToolAction(); });
