@@ -45,15 +45,6 @@ bool Spa::init() {
     return true;
 }
 
-// A hidden second sprite of the same picture on the same spot: what the snapshot draws.
-eng::Sprite* Spa::addCopyOf(eng::Sprite* original) {
-    eng::Sprite* copy = eng::Sprite::create(original->getFileName());
-    copy->setPosition(original->getPosition());
-    copy->setVisible(false);
-    addChild(copy, 0);
-    return copy;
-}
-
 void Spa::buildFrame() {
     // Both lie outside the window; a loaded icon ad goes further out still.
     chrome::settleStageIconAd(chrome::addIconAdPlaceholder(this, f_, 1));
@@ -105,11 +96,11 @@ void Spa::buildFaceDetails(SnapshotSkin skin) {
     eng::Sprite* leftMark = addSprite(kLeftMark.picture, kLeftMark.at, 0);
     eng::Sprite* rightMark = addSprite(kRightMark.picture, kRightMark.at, 0);
 
-    eng::Sprite* bodyCopy = addCopyOf(skin.body);
-    eng::Sprite* eyebrowsCopy = addCopyOf(skin.eyebrows);
-    eyePads_.setMarks({leftMark, rightMark}, {addCopyOf(leftMark), addCopyOf(rightMark)});
+    eng::Sprite* bodyCopy = ctx_.copyOf(skin.body);
+    eng::Sprite* eyebrowsCopy = ctx_.copyOf(skin.eyebrows);
+    eyePads_.setMarks({leftMark, rightMark}, {ctx_.copyOf(leftMark), ctx_.copyOf(rightMark)});
     std::array<SpaWash::Dirt, 4> dirt{};
-    for (int g = 0; g < 4; ++g) dirt[g] = {skin.dirt[g], addCopyOf(skin.dirt[g])};
+    for (int g = 0; g < 4; ++g) dirt[g] = {skin.dirt[g], ctx_.copyOf(skin.dirt[g])};
     wash_.setDirt(dirt);
 
     // The snapshot's order: the skin and brows, the marks, the dirt, then each pimple with a hair.

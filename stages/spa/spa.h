@@ -84,7 +84,6 @@ private:
     void buildTools();
     void buildDrops();
     void buildToolPanel();
-    eng::Sprite* addCopyOf(eng::Sprite* original);
 
     // --- pages (spa_pages.cpp) ---
     void tapPageButton(bool forward);

@@ -55,6 +55,8 @@ struct SpaContext {
     eng::Rect onStage(const eng::Rect& design) const;
     eng::Sprite* thumb(spaIds::Thumb t) const { return panel.button(t); }
     eng::Sprite* tool(int number) const { return tools[size_t(number)]; }
+    // A hidden second sprite of the same picture on the same spot: what the snapshot draws.
+    eng::Sprite* copyOf(const eng::Sprite* original) const;
 
     void stopHand() { hintHand.stop(); }
     // The hints point at `next` with the page at `phase`.

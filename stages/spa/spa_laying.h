@@ -3,7 +3,6 @@
 // the probe overlaps a target it may lie on; there the finger lets go of it, so the rest of the
 // touch does nothing, and the step lays it.
 #include "engine/core/sprite.h"
-#include "stages/spa/spa_context.h"
 #include "stages/spa/spa_step.h"
 
 class SpaLaying : public SpaStep {
@@ -20,10 +19,8 @@ public:
 protected:
     static constexpr int kNoTarget = -1;
 
-    explicit SpaLaying(SpaContext& ctx) : ctx_(ctx) {}
+    explicit SpaLaying(SpaContext& ctx) : SpaStep(ctx) {}
     // The target under `probe` that the tool's piece may lie on, or kNoTarget.
     virtual int targetUnder(int tool, const eng::Rect& probe) const = 0;
     virtual void lay(int tool, int target) = 0;
-
-    SpaContext& ctx_;
 };

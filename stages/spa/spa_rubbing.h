@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 
-#include "stages/spa/spa_context.h"
 #include "stages/spa/spa_step.h"
 
 class SpaRubbing : public SpaStep {
@@ -15,7 +14,7 @@ public:
     // each pimple with a hair.
     static constexpr size_t kSnapshotCopies = 28;
 
-    explicit SpaRubbing(SpaContext& ctx) : ctx_(ctx) {}
+    explicit SpaRubbing(SpaContext& ctx) : SpaStep(ctx) {}
     // The probe that counts the rub points, and the hidden copies every snapshot draws.
     void setProbe(eng::Sprite* probe) { probe_ = probe; }
     void setSnapshot(const std::array<eng::Sprite*, kSnapshotCopies>& copies) { snapshotCopies_ = copies; }
@@ -23,7 +22,6 @@ public:
     void pick(int tool, eng::Vec2 finger) override;
     void move(int tool, stageKit::Segment move) override;
     void release(int tool) override;
-    void showHand(int /*tool*/) override { ctx_.showRubHand(); }
     void reset() override { counter_ = 0; }
 
     // Snapshots the face into the reveal canvas and shows the tool's foam or mask.
@@ -39,7 +37,6 @@ private:
     static size_t strokeOf(int tool) { return tool == spaIds::kSoap ? kFoamStroke : size_t(tool - spaIds::kBrush1); }
     void finish(eng::Sprite* layer);
 
-    SpaContext& ctx_;
     eng::Sprite* probe_ = nullptr;
     std::array<eng::Sprite*, kSnapshotCopies> snapshotCopies_{};
     int counter_ = 0;
