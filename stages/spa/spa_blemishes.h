@@ -27,6 +27,7 @@ public:
     void move(int tool, stageKit::Segment move) override;
     void release(int tool) override;
     void showHand(int tool) override;
+    bool pulsesOnHint(int tool) const override { return tool == spaIds::kTweezers ? !hairsDone() : !pimplesDone(); }
 
     bool hairsDone() const { return hairs_.count == kStepDone; }
     bool pimplesDone() const { return pimples_.count == kStepDone; }

@@ -15,6 +15,8 @@ public:
     virtual void release(int /*tool*/) {}
     // The hint hand on the face, for the tool just picked: by default it rubs over the face.
     virtual void showHand(int /*tool*/) { ctx_.showRubHand(); }
+    // Whether the panel's hints may pulse the tool's thumbnail: the tool has work left.
+    virtual bool pulsesOnHint(int /*tool*/) const { return true; }
     // A new page: the step as it stands before its tools are used.
     virtual void reset() {}
 
