@@ -72,7 +72,8 @@ Spa::SnapshotSkin Spa::buildBride() {
     addSprite(kHair.picture, kHair.at, kHair.zOrder);
     // She blinks from the start; a tool that closes her eyes holds her life until it is put down.
     ctx_.life.attach(this, {.lids = closedEyes, .openEyes = {eyeliner, eyelashes}, .mouths = {lips}});
-    eyes_ = SpaEyes(ctx_.life, eyeliner, eyelashes, closedEyes);
+    closedEyes_ = closedEyes;
+    openEyes_ = {eyelashes, eyeliner};
 
     std::array<eng::Sprite*, 4> dirt{};
     for (int g = 0; g < 4; ++g) dirt[g] = addSprite(kDirt[g].picture, kDirt[g].at, 0);

@@ -177,5 +177,5 @@ void Spa::HandAction() { stepOf(ctx_.held).showHand(ctx_.held); }
 void Spa::StopHand() { ctx_.hintHand.stop(); }
 
 void Spa::EyeBlink() {
-    if (!cucumbers_.anyEyeCovered()) eyes_.blink();
+    if (!cucumbers_.anyEyeCovered()) ctx_.life.release();
 }

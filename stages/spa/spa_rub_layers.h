@@ -5,9 +5,7 @@
 #include <array>
 #include <cstddef>
 
-namespace eng {
-class Sprite;
-}
+#include "engine/core/sprite.h"
 
 class SpaRubLayers {
 public:
@@ -21,7 +19,10 @@ public:
     // The layer a stroke paints: its mask, or the soap's foam.
     eng::Sprite* layer(size_t stroke) const { return stroke == kFoamStroke ? foam_ : masks_[stroke]; }
     // Every layer hidden and no stroke under way, as on a new page.
-    void clear();
+    void clear() {
+        for (eng::Sprite* layer : {foam_, masks_[0], masks_[1], masks_[2]}) layer->setVisible(false);
+        stroking_ = {};
+    }
 
     bool stroking(size_t stroke) const { return stroking_[stroke]; }
     void startStroke(size_t stroke) { stroking_[stroke] = true; }

@@ -26,12 +26,6 @@ stageKit::ToolDrag::Return homeThen(std::function<void()> then) {
 
 SpaStep& Spa::stepOf(int tool) const { return *steps_[size_t(spaTools::rowOf(tool).step)]; }
 
-int Spa::pickedToolCount() const {
-    int n = 0;
-    for (bool picked : ctx_.picked) n += picked;
-    return n;
-}
-
 bool Spa::onTouchBegan(eng::Touch* touch) {
     const eng::Vec2 stagePoint = takeTouchPoint(touch);
     const eng::Vec2 panelPoint = panel_.pointOf(touch);
@@ -73,7 +67,7 @@ void Spa::pickTool(int tool) {
     StopTools();
     if (row.pickedFlag) ctx_.picked[size_t(row.pickedFlag - 1)] = true;
     if (row.probeScale > 0) ctx_.drag.probe()->setScale(row.probeScale);
-    if (row.closesEyes) eyes_.close();
+    if (row.closesEyes) closeEyes();
 
     ctx_.drag.pickUp(sprite, thumbnail, touchPoint_, row.growTo > 0 ? grow(row.growTo) : nullptr);
     if (row.growTo == 0) sprite->setScale(1);
@@ -96,6 +90,12 @@ void Spa::pickTool(int tool) {
     HandAction();
     sprite->setLocalZOrder(row.heldZ);
     stepOf(tool).pick(tool, touchPoint_);
+}
+
+void Spa::closeEyes() {
+    ctx_.life.hold();
+    closedEyes_->setVisible(true);
+    for (eng::Sprite* open : openEyes_) open->setVisible(false);
 }
 
 void Spa::onTouchMoved(eng::Touch* touch) {
