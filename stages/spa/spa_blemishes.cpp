@@ -102,7 +102,7 @@ bool SpaBlemishes::takeUnder(const eng::Rect& tip, Kind& kind, const std::functi
 void SpaBlemishes::pluckHairs(stageKit::Segment move) {
     ctx_.drag.follow(move.current, spaLayout::kTweezersTip);
     const auto pinch = [this] {
-        ctx_.stopHand();
+        ctx_.hintHand.stop();
         eng::Audio::instance().playEffect("plucker.mp3");
         ctx_.tool(kTweezers)->runAction(eng::Animate::create(
             eng::Animation::create({"Spa_Twizzer_use1.png", "Spa_Twizzer_use2.png"}, kPinchFrame)));

@@ -56,7 +56,7 @@ void SpaContext::updateRubSound(eng::Node* tool, const char* sound) {
         loop.stop();
         loop.flag = 0;
     } else if (loop.flag == 0) {
-        stopHand();
+        hintHand.stop();
         loop.start(sound);
     }
 }

@@ -58,7 +58,6 @@ struct SpaContext {
     // A hidden second sprite of the same picture on the same spot: what the snapshot draws.
     eng::Sprite* copyOf(const eng::Sprite* original) const;
 
-    void stopHand() { hintHand.stop(); }
     // The hints point at `next` with the page at `phase`.
     void moveHints(spaIds::HintStep next, int phase) {
         hintStep = next;

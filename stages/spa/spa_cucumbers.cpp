@@ -52,7 +52,7 @@ void SpaCucumbers::lay(int tool, int side) {
     const int slice = sliceOf(tool);
     const int otherSide = sides_[size_t(1 - slice)];
     eng::Audio::instance().playEffect("cucumber.mp3");
-    ctx_.stopHand();
+    ctx_.hintHand.stop();
     states_[size_t(slice)] = State::OnEye;
     sides_[size_t(slice)] = side;
 

@@ -61,7 +61,7 @@ void SpaEyePads::lay(int tool, int side) {
         ctx_.sparkle({mark->getPositionX() / ctx_.f.sx, mark->getPositionY() / ctx_.f.sy});
         if (right) testMarksCleared();
     }
-    ctx_.stopHand();
+    ctx_.hintHand.stop();
     padThumb->setOpacity(kPadInUse);
 
     pad->setLocalZOrder(0);

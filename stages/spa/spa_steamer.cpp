@@ -30,7 +30,7 @@ void SpaSteamer::move(int /*tool*/, stageKit::Segment move) {
 
     // The first mask layer covers the face.
     if (probe.intersectsRect(ctx_.layers.mask(0)->getBoundingBox()) && ctx_.drops.wetness() <= kSteamUpTo) {
-        ctx_.stopHand();
+        ctx_.hintHand.stop();
         // The flag holds the steam sound's own id while it plays.
         ctx_.loop.startSteam("p3_steam face.mp3");
         ctx_.drops.raise();
