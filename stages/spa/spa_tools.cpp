@@ -34,12 +34,9 @@ bool Spa::onTouchBegan(eng::Touch* touch) {
         eng::Audio::instance().playEffect("tap.mp3");
         Vantora::showMoreApps();
     }
-    if (panel_.forwardTapped(panelPoint)) {
-        tapPageButton(/*forward=*/true);
-        return true;
-    }
-    if (panel_.backTapped(panelPoint)) {
-        tapPageButton(/*forward=*/false);
+    const bool forward = panel_.forwardTapped(panelPoint);
+    if (forward || panel_.backTapped(panelPoint)) {
+        tapPageButton(forward);
         return true;
     }
     if (const int tool = thumbnailToolAt(panelPoint)) pickTool(tool);
