@@ -28,7 +28,6 @@ bool Spa::init() {
     if (!initStage()) return false;
 
     stageKit::openStage(this, stageRowOf(Route::Spa));
-    ctx_.moveHints(HintStep::Soap, 1);
     ctx_.showHints = [this] { ToolAction(); };
     ctx_.testCompletion = [this] { level_complite(); };
     eng::debugLog("run ");
@@ -65,15 +64,14 @@ Spa::SnapshotSkin Spa::buildBride() {
     eng::Sprite* body = addSprite(kBody.picture, kBody.at, kBody.zOrder);
     eng::Sprite* eyeliner = addSprite(kEyeliner.picture, kEyeliner.at, kEyeliner.zOrder);
     eng::Sprite* eyelashes = addSprite(kEyelashes.picture, kEyelashes.at, kEyelashes.zOrder);
-    eng::Sprite* closedEyes = addSprite(kClosedEyes.picture, kClosedEyes.at, kClosedEyes.zOrder);
-    closedEyes->setVisible(false);
+    closedEyes_ = addSprite(kClosedEyes.picture, kClosedEyes.at, kClosedEyes.zOrder);
+    closedEyes_->setVisible(false);
     eng::Sprite* eyebrows = addSprite(kEyebrows.picture, kEyebrows.at, kEyebrows.zOrder);
     eng::Sprite* lips = addSprite(kLips.picture, kLips.at, kLips.zOrder);
     addSprite(kHair.picture, kHair.at, kHair.zOrder);
     // She blinks from the start; a tool that closes her eyes holds her life until it is put down.
-    ctx_.life.attach(this, {.lids = closedEyes, .openEyes = {eyeliner, eyelashes}, .mouths = {lips}});
-    closedEyes_ = closedEyes;
-    openEyes_ = {eyelashes, eyeliner};
+    ctx_.life.attach(this, {.lids = closedEyes_, .openEyes = {eyeliner, eyelashes}, .mouths = {lips}});
+    openEyes_ = {eyeliner, eyelashes};
 
     std::array<eng::Sprite*, 4> dirt{};
     for (int g = 0; g < 4; ++g) dirt[g] = addSprite(kDirt[g].picture, kDirt[g].at, 0);

@@ -90,7 +90,7 @@ struct SpaContext {
     std::array<eng::Sprite*, spaIds::kToolCount + 1> tools{};
     int held = spaIds::kNoTool;
     spaIds::HintStep hintStep = spaIds::HintStep::Soap;
-    int stepPhase = 0;
+    int stepPhase = 1;
     std::array<bool, kToolFlagCount> picked{};
     // The stage's own: the panel's hints for the step they point at, and the test that every tool
     // has been picked.
