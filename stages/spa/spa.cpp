@@ -113,11 +113,9 @@ void Spa::buildFaceDetails(SnapshotSkin skin) {
 }
 
 void Spa::buildMasksAndCanvas() {
-    std::array<eng::Sprite*, 3> masks{};
-    for (int k = 0; k < 3; ++k) masks[k] = addSprite(kMasks[k].picture, kMasks[k].at, kMaskZ);
-    eng::Sprite* foam = addSprite(kFoam.picture, kFoam.at, kMaskZ);
-    ctx_.layers = SpaRubLayers(masks, foam);
-    ctx_.layers.clear();
+    for (size_t k = 0; k < 3; ++k) ctx_.rubLayers[k] = addSprite(kMasks[k].picture, kMasks[k].at, kMaskZ);
+    ctx_.rubLayers[SpaContext::kFoamLayer] = addSprite(kFoam.picture, kFoam.at, kMaskZ);
+    for (eng::Sprite* layer : ctx_.rubLayers) layer->setVisible(false);
 
     ctx_.canvas.build(this, win_, 0);
     ctx_.drag.buildProbe(this, onStage(kProbeStart), -1);

@@ -52,7 +52,7 @@ void SpaContext::countRubPoint(const eng::Node* probe, int mark, int& counter) {
 }
 
 void SpaContext::updateRubSound(eng::Node* tool, const char* sound) {
-    if (!tool->getBoundingBox().intersectsRect(layers.foam()->getBoundingBox())) {
+    if (!tool->getBoundingBox().intersectsRect(foam()->getBoundingBox())) {
         loop.stop();
         loop.flag = 0;
     } else if (loop.flag == 0) {

@@ -70,7 +70,7 @@ void Spa::Reset() {
     ctx_.stepPhase = 1;
     ctx_.loop.flag = 0;
 
-    ctx_.layers.clear();
+    for (eng::Sprite* layer : ctx_.rubLayers) layer->setVisible(false);
     ctx_.canvas.clear();
     ctx_.canvas.setZOrder(kCanvasHiddenZ);
 

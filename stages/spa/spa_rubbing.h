@@ -22,7 +22,11 @@ public:
     void pick(int tool, eng::Vec2 finger) override;
     void move(int tool, stageKit::Segment move) override;
     void release(int tool) override;
-    void reset() override { counter_ = 0; }
+    // Every layer's next stroke snapshots afresh.
+    void reset() override {
+        counter_ = 0;
+        stroking_ = {};
+    }
 
     // Snapshots the face into the reveal canvas and shows the tool's foam or mask.
     void Photo_Init(int tool);
@@ -32,7 +36,8 @@ public:
 private:
     // The counter's mark of a step finished in the last stroke.
     static constexpr int kDone = 72;
-    static constexpr size_t kFoamStroke = SpaRubLayers::kFoamStroke;
+    // Strokes 0 to 2 are the masks', 3 the soap's, as the rub layers stand.
+    static constexpr size_t kFoamStroke = SpaContext::kFoamLayer;
     // The stroke a soap or brush rubs: the foam's, or its own mask's.
     static size_t strokeOf(int tool) { return tool == spaIds::kSoap ? kFoamStroke : size_t(tool - spaIds::kBrush1); }
     void finish(eng::Sprite* layer);
@@ -40,4 +45,6 @@ private:
     eng::Sprite* probe_ = nullptr;
     std::array<eng::Sprite*, kSnapshotCopies> snapshotCopies_{};
     int counter_ = 0;
+    // Which layers have a stroke under way, whose first move has taken the face's snapshot.
+    std::array<bool, 4> stroking_{};
 };

@@ -64,7 +64,7 @@ void SpaWash::shower(stageKit::Segment move) {
         });
     });
 
-    if (probe->getBoundingBox().intersectsRect(ctx_.layers.foam()->getBoundingBox()) && ctx_.hintHand.isBusy())
+    if (probe->getBoundingBox().intersectsRect(ctx_.foam()->getBoundingBox()) && ctx_.hintHand.isBusy())
         ctx_.hintHand.stop();
     ctx_.countRubPoint(probe, SpaContext::kRinsed, counter_);
 
