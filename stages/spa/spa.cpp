@@ -14,6 +14,7 @@
 #include "engine/services/event_log.h"
 #include "stages/kit/stage_frame.h"
 #include "stages/spa/spa_layout.h"
+#include "stages/spa/spa_tool_table.h"
 
 using namespace spaLayout;
 
@@ -27,7 +28,6 @@ bool Spa::init() {
     if (!initStage()) return false;
 
     stageKit::openStage(this, stageRowOf(Route::Spa));
-    ctx_.moveHints(HintStep::Soap, 1);
     ctx_.showHints = [this] { ToolAction(); };
     ctx_.testCompletion = [this] { level_complite(); };
     eng::debugLog("run ");
@@ -42,15 +42,6 @@ bool Spa::init() {
     registerListeners(/*swallowTouches=*/true);
     Next_Tap();
     return true;
-}
-
-// A hidden second sprite of the same picture on the same spot: what the snapshot draws.
-eng::Sprite* Spa::addCopyOf(eng::Sprite* original) {
-    eng::Sprite* copy = eng::Sprite::create(original->getFileName());
-    copy->setPosition(original->getPosition());
-    copy->setVisible(false);
-    addChild(copy, 0);
-    return copy;
 }
 
 void Spa::buildFrame() {
@@ -73,14 +64,14 @@ Spa::SnapshotSkin Spa::buildBride() {
     eng::Sprite* body = addSprite(kBody.picture, kBody.at, kBody.zOrder);
     eng::Sprite* eyeliner = addSprite(kEyeliner.picture, kEyeliner.at, kEyeliner.zOrder);
     eng::Sprite* eyelashes = addSprite(kEyelashes.picture, kEyelashes.at, kEyelashes.zOrder);
-    eng::Sprite* closedEyes = addSprite(kClosedEyes.picture, kClosedEyes.at, kClosedEyes.zOrder);
-    closedEyes->setVisible(false);
+    closedEyes_ = addSprite(kClosedEyes.picture, kClosedEyes.at, kClosedEyes.zOrder);
+    closedEyes_->setVisible(false);
     eng::Sprite* eyebrows = addSprite(kEyebrows.picture, kEyebrows.at, kEyebrows.zOrder);
     eng::Sprite* lips = addSprite(kLips.picture, kLips.at, kLips.zOrder);
     addSprite(kHair.picture, kHair.at, kHair.zOrder);
     // She blinks from the start; a tool that closes her eyes holds her life until it is put down.
-    ctx_.life.attach(this, {.lids = closedEyes, .openEyes = {eyeliner, eyelashes}, .mouths = {lips}});
-    eyes_ = SpaEyes(ctx_.life, eyeliner, eyelashes, closedEyes);
+    ctx_.life.attach(this, {.lids = closedEyes_, .openEyes = {eyeliner, eyelashes}, .mouths = {lips}});
+    openEyes_ = {eyeliner, eyelashes};
 
     std::array<eng::Sprite*, 4> dirt{};
     for (int g = 0; g < 4; ++g) dirt[g] = addSprite(kDirt[g].picture, kDirt[g].at, 0);
@@ -104,11 +95,11 @@ void Spa::buildFaceDetails(SnapshotSkin skin) {
     eng::Sprite* leftMark = addSprite(kLeftMark.picture, kLeftMark.at, 0);
     eng::Sprite* rightMark = addSprite(kRightMark.picture, kRightMark.at, 0);
 
-    eng::Sprite* bodyCopy = addCopyOf(skin.body);
-    eng::Sprite* eyebrowsCopy = addCopyOf(skin.eyebrows);
-    eyePads_.setMarks({leftMark, rightMark}, {addCopyOf(leftMark), addCopyOf(rightMark)});
+    eng::Sprite* bodyCopy = ctx_.copyOf(skin.body);
+    eng::Sprite* eyebrowsCopy = ctx_.copyOf(skin.eyebrows);
+    eyePads_.setMarks({leftMark, rightMark}, {ctx_.copyOf(leftMark), ctx_.copyOf(rightMark)});
     std::array<SpaWash::Dirt, 4> dirt{};
-    for (int g = 0; g < 4; ++g) dirt[g] = {skin.dirt[g], addCopyOf(skin.dirt[g])};
+    for (int g = 0; g < 4; ++g) dirt[g] = {skin.dirt[g], ctx_.copyOf(skin.dirt[g])};
     wash_.setDirt(dirt);
 
     // The snapshot's order: the skin and brows, the marks, the dirt, then each pimple with a hair.
@@ -122,51 +113,33 @@ void Spa::buildFaceDetails(SnapshotSkin skin) {
 }
 
 void Spa::buildMasksAndCanvas() {
-    std::array<eng::Sprite*, 3> masks{};
-    for (int k = 0; k < 3; ++k) masks[k] = addSprite(kMasks[k].picture, kMasks[k].at, kMaskZ);
-    eng::Sprite* foam = addSprite(kFoam.picture, kFoam.at, kMaskZ);
-    ctx_.layers = SpaRubLayers(masks, foam);
-    ctx_.layers.clear();
+    for (size_t k = 0; k < 3; ++k) ctx_.rubLayers[k] = addSprite(kMasks[k].picture, kMasks[k].at, kMaskZ);
+    ctx_.rubLayers[SpaContext::kFoamLayer] = addSprite(kFoam.picture, kFoam.at, kMaskZ);
+    for (eng::Sprite* layer : ctx_.rubLayers) layer->setVisible(false);
 
     ctx_.canvas.build(this, win_, 0);
     ctx_.drag.buildProbe(this, onStage(kProbeStart), -1);
 }
 
-// Tools wait at full transparency of scale: they grow when picked.
-eng::Sprite* Spa::addToolSprite(const char* picture, eng::Vec2 anchor, eng::Vec2 position) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(onStage(position));
-    sprite->setScale(0);
-    addChild(sprite, 0);
-    return sprite;
-}
-
+// The tools in their table's order, which is their draw order; the shower's spray comes in after
+// the shower, the drops after the slices and the steam after all.
 void Spa::buildTools() {
-    const eng::Vec2 centre{0.5f, 0.5f};
-    const eng::Vec2 handle{0.5f, 0.3f};
-    const eng::Vec2 grip{0.8f, 0.3f};
-    auto& tools = ctx_.tools;
-    tools[kSoap] = addToolSprite("SoapUse.png", centre, kToolRest);
-    tools[kShower] = addToolSprite("ShowerUse.png", centre, kToolRest);
-    eng::ParticleSystem* spray = eng::ParticleSystem::create("shower2.plist");
-    spray->setPosition(onStage(kSprayStart));
-    addChild(spray, kSprayZ);
-    wash_.setSpray(spray);
-    tools[kTowel] = addToolSprite("Spa_Towel_Use.png", centre, kToolRest);
-    tools[kCucumber1] = addToolSprite("Spa_use_cucumber.png", centre, kCucumberRest[0]);
-    tools[kCucumber2] = addToolSprite("Spa_use_cucumber.png", centre, kCucumberRest[1]);
-
-    buildDrops();
-
-    tools[kBrush1] = addToolSprite("Spa_UseBrush1.png", handle, kToolRest);
-    tools[kBrush2] = addToolSprite("Spa_UseBrush2.png", handle, kToolRest);
-    tools[kBrush3] = addToolSprite("Spa_UseBrush3.png", handle, kToolRest);
-    tools[kTweezers] = addToolSprite("Spa_Twizzer_use2.png", grip, kToolRest);
-    tools[kPimpleTool] = addToolSprite("Pimple_Use.png", grip, kToolRest);
-    tools[kSteamer] = addToolSprite("Spa_SteamerUse.png", handle, kToolRest);
-    tools[kLeftEyePad] = addToolSprite("Spa_Left_eyeUse.png", handle, kLeftEyePadStart);
-    tools[kRightEyePad] = addToolSprite("Spa_Right_eyeUse.png", handle, kRightEyePadStart);
+    for (const SpaToolRow& row : spaTools::rows()) {
+        if (row.tool == kTowel) {
+            eng::ParticleSystem* spray = eng::ParticleSystem::create("shower2.plist");
+            spray->setPosition(onStage(kSprayStart));
+            addChild(spray, kSprayZ);
+            wash_.setSpray(spray);
+        }
+        if (row.tool == kBrush1) buildDrops();
+        // Tools wait at scale 0: they grow when picked.
+        eng::Sprite* sprite = eng::Sprite::create(row.picture);
+        sprite->setAnchorPoint(row.anchor);
+        sprite->setPosition(onStage(row.rest));
+        sprite->setScale(0);
+        addChild(sprite, 0);
+        ctx_.tools[size_t(row.tool)] = sprite;
+    }
     eng::ParticleSystem* steam = eng::ParticleSystem::create("steam.plist");
     steam->setScale(0.4f);
     steam->setPosition(onStage(kSteamStart));

@@ -9,8 +9,8 @@
 // state, reaching the pieces the steps share through one context (spa_context.h). The stage does
 // what every tool's pick-up and release have in common, as the rows of one table say
 // (spa_tool_table.cpp), and hands the rest to the tool's step; it keeps the pages and their hints.
+#include <algorithm>
 #include <array>
-#include <span>
 
 #include "engine/math/vec2.h"
 #include "stages/kit/done_button.h"
@@ -21,7 +21,6 @@
 #include "stages/spa/spa_context.h"
 #include "stages/spa/spa_cucumbers.h"
 #include "stages/spa/spa_eye_pads.h"
-#include "stages/spa/spa_eyes.h"
 #include "stages/spa/spa_rubbing.h"
 #include "stages/spa/spa_steamer.h"
 #include "stages/spa/spa_wash.h"
@@ -37,9 +36,7 @@ public:
     using HintStep = spaIds::HintStep;
     using enum spaIds::Tool;
     using enum spaIds::Thumb;
-    static constexpr int kToolCount = spaIds::kToolCount;
     static constexpr int kDropCount = SpaDrops::kCount;
-    static constexpr int kToolFlagCount = SpaContext::kToolFlagCount;
 
     static eng::Scene* createScene();
     bool init() override;
@@ -59,6 +56,7 @@ public:
     void Hand_frm_Panle();
     void HandAction();
     void StopHand();
+    // Her eyes open, blinking every few seconds (her idle life), unless a slice lies on one.
     void EyeBlink();
     // Counts the picked tools; shows the done button when all are picked.
     void level_complite();
@@ -68,12 +66,9 @@ public:
     int hintStep() const { return int(ctx_.hintStep); }
     int stepPhase() const { return ctx_.stepPhase; }
     int selectedTool() const { return ctx_.held; }
-    int pickedToolCount() const;
+    int pickedToolCount() const { return int(std::count(ctx_.picked.begin(), ctx_.picked.end(), true)); }
 
 private:
-    // A tool as the table describes it (spa_tool_table.cpp).
-    struct ToolRow;
-
     // --- build (spa.cpp) ---
     void buildFrame();
     // The layers whose copies start the snapshot, and the dirt.
@@ -88,8 +83,6 @@ private:
     void buildTools();
     void buildDrops();
     void buildToolPanel();
-    eng::Sprite* addCopyOf(eng::Sprite* original);
-    eng::Sprite* addToolSprite(const char* picture, eng::Vec2 anchor, eng::Vec2 position);
 
     // --- pages (spa_pages.cpp) ---
     void tapPageButton(bool forward);
@@ -97,11 +90,10 @@ private:
     eng::Sprite* thumb(Thumb t) const { return panel_.button(t); }
 
     // --- tools (spa_tools.cpp, the table in spa_tool_table.cpp) ---
-    static std::span<const ToolRow> toolRows();
-    // The row of a tool (1 to 13).
-    static const ToolRow& rowOf(int tool);
     int thumbnailToolAt(eng::Vec2 panelPoint) const;
     void pickTool(int tool);
+    // Closed under a tool that works near them, until the next EyeBlink.
+    void closeEyes();
     void releaseTool();
     // The step a tool belongs to.
     SpaStep& stepOf(int tool) const;
@@ -126,7 +118,9 @@ private:
     // Frame.
     eng::Sprite* moreButton_ = nullptr;
     stageKit::DoneButton doneButton_;
-    SpaEyes eyes_;  // closed under most tools, blinking otherwise
+    // The bride's closed eyes, and the liner and lashes they replace.
+    eng::Sprite* closedEyes_ = nullptr;
+    std::array<eng::Sprite*, 2> openEyes_{};
 
     bool completionShown_ = false;
 };

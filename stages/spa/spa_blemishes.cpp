@@ -21,21 +21,17 @@ constexpr int kRingZ = 5;
 }  // namespace
 
 void SpaBlemishes::build() {
-    using spaLayout::kHairs;
-    using spaLayout::kPimples;
     eng::Node* stage = ctx_.stage;
-    const auto onStage = [this](eng::Vec2 design) { return ctx_.onStage(design); };
     auto& random = eng::Random::instance();
+    // In draw order: each pimple with its copy, the rings and the hairs by turns, then the hairs'
+    // copies.
     for (int i = 0; i < kPimpleCount; ++i) {
         const std::string picture = "Spa_pimpal" + std::to_string(1 + random.next() % 3) + ".png";
         pimples_.onFace[i] = eng::Sprite::create(picture);
-        pimples_.copies[i] = eng::Sprite::create(picture);
+        pimples_.onFace[i]->setPosition(ctx_.onStage(spaLayout::kPimples[i]));
         stage->addChild(pimples_.onFace[i], 0);
-        stage->addChild(pimples_.copies[i], 0);
+        pimples_.copies[i] = ctx_.copyOf(pimples_.onFace[i]);
     }
-    for (int i = 0; i < kPimpleCount; ++i) pimples_.onFace[i]->setPosition(onStage(kPimples[i]));
-
-    int hairNumber = 1;
     for (int i = 0; i < kHairCount; ++i) {
         hintRings_[i] = eng::Sprite::create("Pimpal_Hint.png");
         hintRings_[i]->setScale(0.9f);
@@ -44,22 +40,13 @@ void SpaBlemishes::build() {
         hintRings_[i]->runAction(eng::RepeatForever::create(eng::RotateBy::create(3, 360)));
         hintRings_[i]->setPosition(pimples_.onFace[i]->getPosition());
 
-        const std::string picture = std::string(i < 5 ? "Spa_left_eybro" : "Spa_right_eybro") +
-                                    std::to_string(hairNumber) + ".png";
-        hairs_.onFace[i] = eng::Sprite::create(picture);
-        hairs_.copies[i] = eng::Sprite::create(picture);
+        // The pictures 1 to 4 by turns, the right brow's going on from where the left brow's end.
+        hairs_.onFace[i] = eng::Sprite::create(std::string(i < 5 ? "Spa_left_eybro" : "Spa_right_eybro") +
+                                               std::to_string(1 + i % 4) + ".png");
+        hairs_.onFace[i]->setPosition(ctx_.onStage(spaLayout::kHairs[i]));
         stage->addChild(hairs_.onFace[i], 0);
-        hairNumber = hairNumber + 1 == 5 ? 1 : hairNumber + 1;
     }
-    for (int i = 0; i < kHairCount; ++i) hairs_.onFace[i]->setPosition(onStage(kHairs[i]));
-
-    for (int i = 0; i < kPimpleCount; ++i) {
-        pimples_.copies[i]->setPosition(pimples_.onFace[i]->getPosition());
-        pimples_.copies[i]->setVisible(false);
-        hairs_.copies[i]->setPosition(hairs_.onFace[i]->getPosition());
-        hairs_.copies[i]->setVisible(false);
-        stage->addChild(hairs_.copies[i], 0);
-    }
+    for (int i = 0; i < kHairCount; ++i) hairs_.copies[i] = ctx_.copyOf(hairs_.onFace[i]);
 }
 
 std::array<eng::Sprite*, SpaBlemishes::kPimpleCount + SpaBlemishes::kHairCount> SpaBlemishes::snapshotCopies() const {
@@ -115,7 +102,7 @@ bool SpaBlemishes::takeUnder(const eng::Rect& tip, Kind& kind, const std::functi
 void SpaBlemishes::pluckHairs(stageKit::Segment move) {
     ctx_.drag.follow(move.current, spaLayout::kTweezersTip);
     const auto pinch = [this] {
-        ctx_.stopHand();
+        ctx_.hintHand.stop();
         eng::Audio::instance().playEffect("plucker.mp3");
         ctx_.tool(kTweezers)->runAction(eng::Animate::create(
             eng::Animation::create({"Spa_Twizzer_use1.png", "Spa_Twizzer_use2.png"}, kPinchFrame)));

@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "engine/math/rect.h"
-#include "stages/spa/spa_context.h"
 #include "stages/spa/spa_step.h"
 
 class SpaBlemishes : public SpaStep {
@@ -17,7 +16,7 @@ public:
     static constexpr int kPimpleCount = 10;
     static constexpr int kHairCount = 10;
 
-    explicit SpaBlemishes(SpaContext& ctx) : ctx_(ctx) {}
+    explicit SpaBlemishes(SpaContext& ctx) : SpaStep(ctx) {}
     // Adds the pimples (of random pictures), their copies, the rings and the hairs to the stage.
     void build();
     // The hidden copies, pimple and hair by turns, in the order the snapshot draws them.
@@ -28,6 +27,7 @@ public:
     void move(int tool, stageKit::Segment move) override;
     void release(int tool) override;
     void showHand(int tool) override;
+    bool pulsesOnHint(int tool) const override { return tool == spaIds::kTweezers ? !hairsDone() : !pimplesDone(); }
 
     bool hairsDone() const { return hairs_.count == kStepDone; }
     bool pimplesDone() const { return pimples_.count == kStepDone; }
@@ -51,7 +51,6 @@ private:
     void pluckHairs(stageKit::Segment move);
     void squeezePimples(stageKit::Segment move);
 
-    SpaContext& ctx_;
     Kind hairs_;
     Kind pimples_;
     std::array<eng::Sprite*, kPimpleCount> hintRings_{};

@@ -23,7 +23,7 @@ constexpr float kHandOverDelay = 0.4f;
 void Spa::level_complite() {
     const int picked = pickedToolCount();
     eng::debugLog("teeemp %d", picked);
-    if (picked != kToolFlagCount || completionShown_) return;
+    if (picked != SpaContext::kToolFlagCount || completionShown_) return;
     completionShown_ = true;
 
     // The slide in, and the breathing whose first scale step also opens the button up from its flat

@@ -11,6 +11,14 @@ eng::Rect SpaContext::onStage(const eng::Rect& r) const {
     return {r.origin.x * f.sx, r.origin.y * f.sy, r.size.width * f.sx, r.size.height * f.sy};
 }
 
+eng::Sprite* SpaContext::copyOf(const eng::Sprite* original) const {
+    eng::Sprite* copy = eng::Sprite::create(original->getFileName());
+    copy->setPosition(original->getPosition());
+    copy->setVisible(false);
+    stage->addChild(copy, 0);
+    return copy;
+}
+
 void SpaContext::LoopSound::start(const char* sound) {
     if (flag != 0) return;
     id = unsigned(eng::Audio::instance().playEffect(sound, true));
@@ -44,11 +52,11 @@ void SpaContext::countRubPoint(const eng::Node* probe, int mark, int& counter) {
 }
 
 void SpaContext::updateRubSound(eng::Node* tool, const char* sound) {
-    if (!tool->getBoundingBox().intersectsRect(layers.foam()->getBoundingBox())) {
+    if (!tool->getBoundingBox().intersectsRect(foam()->getBoundingBox())) {
         loop.stop();
         loop.flag = 0;
     } else if (loop.flag == 0) {
-        stopHand();
+        hintHand.stop();
         loop.start(sound);
     }
 }

@@ -19,7 +19,6 @@
 #include "stages/kit/tool_panel.h"
 #include "stages/spa/spa_drops.h"
 #include "stages/spa/spa_ids.h"
-#include "stages/spa/spa_rub_layers.h"
 
 namespace eng {
 class Node;
@@ -33,6 +32,8 @@ struct SpaContext {
     static constexpr int kRinsed = 2;
     // Rub points one stroke must touch to finish a soap or mask step, or the shower's rinse.
     static constexpr int kRubPointsToFinish = 40;
+    // The rub layers: the three masks, then the soap's foam.
+    static constexpr size_t kFoamLayer = 3;
 
     // The looping sound a tool plays while it works (its id) and the flag that it plays. The steamer
     // keeps its steam sound's own id in the flag instead (0 when none plays), so one flag says for
@@ -55,8 +56,10 @@ struct SpaContext {
     eng::Rect onStage(const eng::Rect& design) const;
     eng::Sprite* thumb(spaIds::Thumb t) const { return panel.button(t); }
     eng::Sprite* tool(int number) const { return tools[size_t(number)]; }
+    eng::Sprite* foam() const { return rubLayers[kFoamLayer]; }
+    // A hidden second sprite of the same picture on the same spot: what the snapshot draws.
+    eng::Sprite* copyOf(const eng::Sprite* original) const;
 
-    void stopHand() { hintHand.stop(); }
     // The hints point at `next` with the page at `phase`.
     void moveHints(spaIds::HintStep next, int phase) {
         hintStep = next;
@@ -82,14 +85,14 @@ struct SpaContext {
     stageKit::HintHand hintHand;  // on the face, for the tool in the finger
     stageKit::ToolDrag drag;      // holds the brush probe
     stageKit::BrideLife life;
-    SpaRubLayers layers;  // the soap's foam and the masks
-    SpaDrops drops;       // the water drops on the face
+    std::array<eng::Sprite*, 4> rubLayers{};  // what the soap and the brushes rub on through the canvas
+    SpaDrops drops;                           // the water drops on the face
     LoopSound loop;
     // Tools in the finger, by tool number (0 holds nothing), and the one the finger holds.
     std::array<eng::Sprite*, spaIds::kToolCount + 1> tools{};
     int held = spaIds::kNoTool;
     spaIds::HintStep hintStep = spaIds::HintStep::Soap;
-    int stepPhase = 0;
+    int stepPhase = 1;
     std::array<bool, kToolFlagCount> picked{};
     // The stage's own: the panel's hints for the step they point at, and the test that every tool
     // has been picked.

@@ -19,11 +19,13 @@ int sliceOf(int tool) { return tool - kCucumber1; }
 
 }  // namespace
 
+std::optional<eng::Vec2> SpaCucumbers::freeEyeHint(float freeLeftX) const {
+    if (covers(1) && covers(2)) return std::nullopt;
+    return eng::Vec2{covers(1) ? kFreeRightEyeHintX : freeLeftX, kEyeHintY};
+}
+
 void SpaCucumbers::showHand(int /*tool*/) {
-    const bool one = covers(1);
-    const bool two = covers(2);
-    if (one && two) return;
-    ctx_.hintHand.pressAt({one ? kFreeRightEyeHintX : kFreeLeftEyeSliceHintX, kEyeHintY});
+    if (const auto freeEye = freeEyeHint(kFreeLeftEyeSliceHintX)) ctx_.hintHand.pressAt(*freeEye);
 }
 
 void SpaCucumbers::reset() {
@@ -34,12 +36,7 @@ void SpaCucumbers::reset() {
     }
     states_ = {};
     sides_ = {};
-    for (int tool : {kCucumber1, kCucumber2}) {
-        eng::Sprite* laid = ctx_.tool(tool);
-        laid->stopAllActions();
-        laid->unscheduleAllCallbacks();
-        laid->setScale(0);
-    }
+    takeOff({kCucumber1, kCucumber2});
 }
 
 // The eye a slice would cover (its side): one the other slice leaves free.
@@ -55,7 +52,7 @@ void SpaCucumbers::lay(int tool, int side) {
     const int slice = sliceOf(tool);
     const int otherSide = sides_[size_t(1 - slice)];
     eng::Audio::instance().playEffect("cucumber.mp3");
-    ctx_.stopHand();
+    ctx_.hintHand.stop();
     states_[size_t(slice)] = State::OnEye;
     sides_[size_t(slice)] = side;
 

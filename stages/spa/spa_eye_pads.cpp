@@ -24,13 +24,14 @@ void SpaEyePads::showHand(int tool) {
     ctx_.hintHand.pressAt(tool == kRightEyePad ? kRightEyePadHint : kLeftEyePadHint);
 }
 
+// A thumbnail whose pad lies on the eye waits out of sight until the pad is back; a pulse would
+// bring it back early and let the same pad be picked twice.
+bool SpaEyePads::pulsesOnHint(int tool) const {
+    return ctx_.thumb(tool == kRightEyePad ? kRightEyePadThumb : kLeftEyePadThumb)->getOpacity() == 255;
+}
+
 void SpaEyePads::reset() {
-    for (int tool : {kLeftEyePad, kRightEyePad}) {
-        eng::Sprite* laid = ctx_.tool(tool);
-        laid->stopAllActions();
-        laid->unscheduleAllCallbacks();
-        laid->setScale(0);
-    }
+    takeOff({kLeftEyePad, kRightEyePad});
     for (Thumb t : {kLeftEyePadThumb, kRightEyePadThumb}) {
         ctx_.thumb(t)->setScale(1);
         ctx_.thumb(t)->setLocalZOrder(15);
@@ -60,7 +61,7 @@ void SpaEyePads::lay(int tool, int side) {
         ctx_.sparkle({mark->getPositionX() / ctx_.f.sx, mark->getPositionY() / ctx_.f.sy});
         if (right) testMarksCleared();
     }
-    ctx_.stopHand();
+    ctx_.hintHand.stop();
     padThumb->setOpacity(kPadInUse);
 
     pad->setLocalZOrder(0);

@@ -19,6 +19,7 @@ public:
     eng::Sprite* copy(int side) const { return copies_[size_t(side)]; }
 
     void showHand(int tool) override;
+    bool pulsesOnHint(int tool) const override;
     // Pads left on the face go, with whatever slide they were in.
     void reset() override;
 

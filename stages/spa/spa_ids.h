@@ -2,22 +2,22 @@
 // The spa's numbers: its tools, the thumbnails of its tool panel and the steps its hints point at.
 namespace spaIds {
 
-// What the finger holds.
+// What the finger holds, in the order the tools are drawn.
 enum Tool {
     kNoTool = 0,
     kSoap = 1,
     kShower = 2,
     kTowel = 3,
-    kBrush1 = 4,
-    kBrush2 = 5,
-    kBrush3 = 6,
-    kTweezers = 7,
-    kPimpleTool = 8,
-    kCucumber1 = 9,
-    kCucumber2 = 10,
+    kCucumber1 = 4,
+    kCucumber2 = 5,
+    kBrush1 = 6,
+    kBrush2 = 7,
+    kBrush3 = 8,
+    kTweezers = 9,
+    kPimpleTool = 10,
     kSteamer = 11,
-    kRightEyePad = 12,
-    kLeftEyePad = 13,
+    kLeftEyePad = 12,
+    kRightEyePad = 13,
 };
 inline constexpr int kToolCount = 13;
 

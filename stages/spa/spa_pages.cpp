@@ -1,4 +1,7 @@
 // The spa's six tool pages, the page buttons, the per-page reset, and the two hint hands.
+#include <array>
+#include <optional>
+
 #include "app/control_opacity.h"
 #include "app/motions.h"
 #include "engine/actions/actions.h"
@@ -6,6 +9,7 @@
 #include "engine/services/audio.h"
 #include "stages/spa/spa.h"
 #include "stages/spa/spa_layout.h"
+#include "stages/spa/spa_tool_table.h"
 
 using namespace spaLayout;
 
@@ -66,7 +70,7 @@ void Spa::Reset() {
     ctx_.stepPhase = 1;
     ctx_.loop.flag = 0;
 
-    ctx_.layers.clear();
+    for (eng::Sprite* layer : ctx_.rubLayers) layer->setVisible(false);
     ctx_.canvas.clear();
     ctx_.canvas.setZOrder(kCanvasHiddenZ);
 
@@ -97,27 +101,30 @@ void Spa::StopTools() {
 
 namespace {
 
-// What each hint step points at: the thumbnail the panel hint hand starts from and the one that
-// pulses (the eye-pad and cucumber steps choose theirs by what lies on the face).
+// What each hint step points at: the thumbnail the panel hint hand starts from, where on the face it
+// ends, and the tools whose thumbnails pulse while their steps have work for them. The eye-pad and
+// cucumber steps send the hand to an eye no slice covers.
 struct HintRow {
     Spa::HintStep step;
     Spa::Thumb from;
-    Spa::Thumb pulses;
+    std::array<spaIds::Tool, 2> pulses;
+    Place end = kFaceHintEnd;
+    float freeLeftEyeX = 0;  // not 0: the hand ends on a free eye, the left one at this x
 };
 
 constexpr HintRow kHints[] = {
-    {Soap, Spa::kSoapThumb, Spa::kSoapThumb},
-    {Shower, Spa::kShowerThumb, Spa::kShowerThumb},
-    {Towel, Spa::kTowelThumb, Spa::kTowelThumb},
-    {Mask1, Spa::kMaskBowl1, Spa::kBrushThumb1},
-    {Mask2, Spa::kMaskBowl2, Spa::kBrushThumb2},
-    {Mask3, Spa::kMaskBowl3, Spa::kBrushThumb3},
-    {EyePads, Spa::kEyePadPlate, Spa::kNoThumb},
-    {Tweezers, Spa::kTweezersThumb, Spa::kTweezersThumb},
-    {PimpleTool, Spa::kPimpleToolThumb, Spa::kPimpleToolThumb},
-    {Cucumbers, Spa::kCucumberPlate, Spa::kNoThumb},
-    {Steamer, Spa::kSteamerThumb, Spa::kSteamerThumb},
-    {TowelAfterSteam, Spa::kTowelThumb, Spa::kTowelThumb},
+    {Soap, Spa::kSoapThumb, {Spa::kSoap}},
+    {Shower, Spa::kShowerThumb, {Spa::kShower}},
+    {Towel, Spa::kTowelThumb, {Spa::kTowel}},
+    {Mask1, Spa::kMaskBowl1, {Spa::kBrush1}},
+    {Mask2, Spa::kMaskBowl2, {Spa::kBrush2}},
+    {Mask3, Spa::kMaskBowl3, {Spa::kBrush3}},
+    {EyePads, Spa::kEyePadPlate, {Spa::kLeftEyePad, Spa::kRightEyePad}, kFaceHintEnd, kFreeLeftEyePadHintX},
+    {Tweezers, Spa::kTweezersThumb, {Spa::kTweezers}, kTweezersHintEnd},
+    {PimpleTool, Spa::kPimpleToolThumb, {Spa::kPimpleTool}},
+    {Cucumbers, Spa::kCucumberPlate, {Spa::kCucumber1, Spa::kCucumber2}, kFaceHintEnd, kFreeLeftEyeSliceHintX},
+    {Steamer, Spa::kSteamerThumb, {Spa::kSteamer}},
+    {TowelAfterSteam, Spa::kTowelThumb, {Spa::kTowel}},
 };
 
 const HintRow* hintFor(Spa::HintStep step) {
@@ -130,31 +137,15 @@ const HintRow* hintFor(Spa::HintStep step) {
 
 void Spa::ToolAction() {
     Hand_frm_Panle();
-    switch (ctx_.hintStep) {
-        case HintStep::EyePads:
-            // A thumbnail whose pad lies on the eye waits out of sight until the pad is back; a
-            // pulse would bring it back early and let the same pad be picked twice.
-            for (Thumb t : {kLeftEyePadThumb, kRightEyePadThumb})
-                if (thumb(t)->getOpacity() == 255) pulse(thumb(t));
-            return;
-        case HintStep::Tweezers:
-            if (blemishes_.hairsDone()) return;
-            break;
-        case HintStep::PimpleTool:
-            if (blemishes_.pimplesDone()) return;
-            break;
-        case HintStep::Cucumbers:
-            for (int k = 0; k < 2; ++k)
-                if (cucumbers_.ready(k)) pulse(thumb(Thumb(kCucumberThumb1 + k)));
-            return;
-        case HintStep::NextPage:
-            // Only an enabled next button asks to be tapped.
-            if (panel_.forwardArrow()->getOpacity() > opacity::kDisabled)
-                panel_.forwardArrow()->runAction(motion::breatheEndless(0.9f, 1, 0.3));
-            return;
-        default: break;
+    if (ctx_.hintStep == HintStep::NextPage) {
+        // Only an enabled next button asks to be tapped.
+        if (panel_.forwardArrow()->getOpacity() > opacity::kDisabled)
+            panel_.forwardArrow()->runAction(motion::breatheEndless(0.9f, 1, 0.3));
+        return;
     }
-    if (const HintRow* row = hintFor(ctx_.hintStep)) pulse(thumb(row->pulses));
+    if (const HintRow* row = hintFor(ctx_.hintStep))
+        for (Tool tool : row->pulses)
+            if (tool != kNoTool && stepOf(tool).pulsesOnHint(tool)) pulse(thumb(spaTools::rowOf(tool).thumbnail));
 }
 
 void Spa::Hand_frm_Panle() {
@@ -162,30 +153,20 @@ void Spa::Hand_frm_Panle() {
     if (!row) return;
     // The thumbnail's position is taken as a world point, without the panel's offset.
     const eng::Vec2 start = convertToNodeSpace(thumb(row->from)->getPosition());
-    eng::Vec2 end = kFaceHintEnd;
+    eng::Vec2 end = row->end;
     double duration = 1.1;
-    const bool bothEyesCovered = cucumbers_.bothEyesCovered();
-    const bool leftEyeCovered = cucumbers_.covers(1);
-    switch (ctx_.hintStep) {
-        case HintStep::EyePads:
-            if (bothEyesCovered) return;
-            end = {leftEyeCovered ? kFreeRightEyeHintX : kFreeLeftEyePadHintX, kEyeHintY};
-            break;
-        case HintStep::Tweezers: end = kTweezersHintEnd; break;
-        case HintStep::PimpleTool: {
-            const eng::Sprite* shown = blemishes_.firstPimpleShown();
-            if (!shown) return;
-            // The fingertip, at the hand picture's top-left corner, rests on the pimple.
-            const eng::Size hand = panelHintHand_.sprite()->getContentSize();
-            end = {shown->getPositionX() + hand.width / 2, shown->getPositionY() - hand.height / 2};
-            duration = 0.3 * double(start.distance(shown->getPosition())) / 100;
-            break;
-        }
-        case HintStep::Cucumbers:
-            if (bothEyesCovered) return;
-            end = {leftEyeCovered ? kFreeRightEyeHintX : kFreeLeftEyeSliceHintX, kEyeHintY};
-            break;
-        default: break;
+    if (row->freeLeftEyeX != 0) {
+        const std::optional<eng::Vec2> freeEye = cucumbers_.freeEyeHint(row->freeLeftEyeX);
+        if (!freeEye) return;
+        end = *freeEye;
+    }
+    if (ctx_.hintStep == HintStep::PimpleTool) {
+        const eng::Sprite* shown = blemishes_.firstPimpleShown();
+        if (!shown) return;
+        // The fingertip, at the hand picture's top-left corner, rests on the pimple.
+        const eng::Size hand = panelHintHand_.sprite()->getContentSize();
+        end = {shown->getPositionX() + hand.width / 2, shown->getPositionY() - hand.height / 2};
+        duration = 0.3 * double(start.distance(shown->getPosition())) / 100;
     }
     panelHintHand_.travel(start, {{end, duration}}, 0.2, motion::kEndless);
 }
@@ -196,5 +177,5 @@ void Spa::HandAction() { stepOf(ctx_.held).showHand(ctx_.held); }
 void Spa::StopHand() { ctx_.hintHand.stop(); }
 
 void Spa::EyeBlink() {
-    if (!cucumbers_.anyEyeCovered()) eyes_.blink();
+    if (!cucumbers_.anyEyeCovered()) ctx_.life.release();
 }

@@ -20,7 +20,7 @@ void SpaRubbing::Photo_Init(int tool) {
     ctx_.canvas.setVisible(true);
     ctx_.canvas.snapshot(snapshotCopies_);
 
-    eng::Sprite* layer = ctx_.layers.layer(strokeOf(tool));
+    eng::Sprite* layer = ctx_.rubLayers[strokeOf(tool)];
     layer->setVisible(true);
     // Drawn into the canvas, it adds colour only where the dabs have made it transparent.
     layer->setBlendFunc(eng::BlendFunc::fillBehind());
@@ -41,10 +41,10 @@ void SpaRubbing::finish(eng::Sprite* layer) {
 void SpaRubbing::move(int tool, stageKit::Segment move) {
     const bool soap = tool == kSoap;
     const size_t stroke = strokeOf(tool);
-    eng::Sprite* layer = ctx_.layers.layer(stroke);
-    if (!ctx_.layers.stroking(stroke)) {
+    eng::Sprite* layer = ctx_.rubLayers[stroke];
+    if (!stroking_[stroke]) {
         if (soap) ctx_.moveHints(HintStep::Soap, 1);
-        ctx_.layers.startStroke(stroke);
+        stroking_[stroke] = true;
         ctx_.drops.setOpacity(0);
         Photo_Init(tool);
     }
@@ -71,7 +71,7 @@ void SpaRubbing::move(int tool, stageKit::Segment move) {
 // A stroke let go: its layer's next stroke snapshots afresh. The soap's thumbnail shows the fresh
 // soap again as it grows back.
 void SpaRubbing::release(int tool) {
-    ctx_.layers.endStroke(strokeOf(tool));
+    stroking_[strokeOf(tool)] = false;
     if (tool != kSoap) return;
     eng::Sprite* soapThumb = ctx_.thumb(kSoapThumb);
     soapThumb->stopAllActions();

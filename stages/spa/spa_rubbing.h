@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 
-#include "stages/spa/spa_context.h"
 #include "stages/spa/spa_step.h"
 
 class SpaRubbing : public SpaStep {
@@ -15,7 +14,7 @@ public:
     // each pimple with a hair.
     static constexpr size_t kSnapshotCopies = 28;
 
-    explicit SpaRubbing(SpaContext& ctx) : ctx_(ctx) {}
+    explicit SpaRubbing(SpaContext& ctx) : SpaStep(ctx) {}
     // The probe that counts the rub points, and the hidden copies every snapshot draws.
     void setProbe(eng::Sprite* probe) { probe_ = probe; }
     void setSnapshot(const std::array<eng::Sprite*, kSnapshotCopies>& copies) { snapshotCopies_ = copies; }
@@ -23,8 +22,11 @@ public:
     void pick(int tool, eng::Vec2 finger) override;
     void move(int tool, stageKit::Segment move) override;
     void release(int tool) override;
-    void showHand(int /*tool*/) override { ctx_.showRubHand(); }
-    void reset() override { counter_ = 0; }
+    // Every layer's next stroke snapshots afresh.
+    void reset() override {
+        counter_ = 0;
+        stroking_ = {};
+    }
 
     // Snapshots the face into the reveal canvas and shows the tool's foam or mask.
     void Photo_Init(int tool);
@@ -34,13 +36,15 @@ public:
 private:
     // The counter's mark of a step finished in the last stroke.
     static constexpr int kDone = 72;
-    static constexpr size_t kFoamStroke = SpaRubLayers::kFoamStroke;
+    // Strokes 0 to 2 are the masks', 3 the soap's, as the rub layers stand.
+    static constexpr size_t kFoamStroke = SpaContext::kFoamLayer;
     // The stroke a soap or brush rubs: the foam's, or its own mask's.
     static size_t strokeOf(int tool) { return tool == spaIds::kSoap ? kFoamStroke : size_t(tool - spaIds::kBrush1); }
     void finish(eng::Sprite* layer);
 
-    SpaContext& ctx_;
     eng::Sprite* probe_ = nullptr;
     std::array<eng::Sprite*, kSnapshotCopies> snapshotCopies_{};
     int counter_ = 0;
+    // Which layers have a stroke under way, whose first move has taken the face's snapshot.
+    std::array<bool, 4> stroking_{};
 };

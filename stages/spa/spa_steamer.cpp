@@ -29,8 +29,8 @@ void SpaSteamer::move(int /*tool*/, stageKit::Segment move) {
     const eng::Rect probe = ctx_.drag.probe()->getBoundingBox();
 
     // The first mask layer covers the face.
-    if (probe.intersectsRect(ctx_.layers.mask(0)->getBoundingBox()) && ctx_.drops.wetness() <= kSteamUpTo) {
-        ctx_.stopHand();
+    if (probe.intersectsRect(ctx_.rubLayers[0]->getBoundingBox()) && ctx_.drops.wetness() <= kSteamUpTo) {
+        ctx_.hintHand.stop();
         // The flag holds the steam sound's own id while it plays.
         ctx_.loop.startSteam("p3_steam face.mp3");
         ctx_.drops.raise();

@@ -24,13 +24,7 @@ stageKit::ToolDrag::Return homeThen(std::function<void()> then) {
 
 }  // namespace
 
-SpaStep& Spa::stepOf(int tool) const { return *steps_[size_t(rowOf(tool).step)]; }
-
-int Spa::pickedToolCount() const {
-    int n = 0;
-    for (bool picked : ctx_.picked) n += picked;
-    return n;
-}
+SpaStep& Spa::stepOf(int tool) const { return *steps_[size_t(spaTools::rowOf(tool).step)]; }
 
 bool Spa::onTouchBegan(eng::Touch* touch) {
     const eng::Vec2 stagePoint = takeTouchPoint(touch);
@@ -40,12 +34,9 @@ bool Spa::onTouchBegan(eng::Touch* touch) {
         eng::Audio::instance().playEffect("tap.mp3");
         Vantora::showMoreApps();
     }
-    if (panel_.forwardTapped(panelPoint)) {
-        tapPageButton(/*forward=*/true);
-        return true;
-    }
-    if (panel_.backTapped(panelPoint)) {
-        tapPageButton(/*forward=*/false);
+    const bool forward = panel_.forwardTapped(panelPoint);
+    if (forward || panel_.backTapped(panelPoint)) {
+        tapPageButton(forward);
         return true;
     }
     if (const int tool = thumbnailToolAt(panelPoint)) pickTool(tool);
@@ -55,7 +46,7 @@ bool Spa::onTouchBegan(eng::Touch* touch) {
 // Thumbnails of other pages stand outside the panel and are never hit; a slice lying on an eye
 // cannot be picked until the steamer lifts it off.
 int Spa::thumbnailToolAt(eng::Vec2 p) const {
-    for (const ToolRow& row : toolRows()) {
+    for (const SpaToolRow& row : spaTools::rows()) {
         const bool hit = isHit(thumb(row.thumbnail), p) ||
                          (row.alsoPickedFrom != kNoThumb && isHit(thumb(row.alsoPickedFrom), p));
         if (!hit) continue;
@@ -67,26 +58,26 @@ int Spa::thumbnailToolAt(eng::Vec2 p) const {
 }
 
 void Spa::pickTool(int tool) {
-    const ToolRow& row = rowOf(tool);
+    const SpaToolRow& row = spaTools::rowOf(tool);
     eng::Sprite* sprite = ctx_.tool(tool);
     eng::Sprite* thumbnail = thumb(row.thumbnail);
     StopTools();
     if (row.pickedFlag) ctx_.picked[size_t(row.pickedFlag - 1)] = true;
     if (row.probeScale > 0) ctx_.drag.probe()->setScale(row.probeScale);
-    if (row.closesEyes) eyes_.close();
+    if (row.closesEyes) closeEyes();
 
     ctx_.drag.pickUp(sprite, thumbnail, touchPoint_, row.growTo > 0 ? grow(row.growTo) : nullptr);
     if (row.growTo == 0) sprite->setScale(1);
     switch (row.onPick) {
-        case ToolRow::OnPick::Hide: thumbnail->setScale(0); break;
-        case ToolRow::OnPick::ShrinkThenWait:
+        case SpaToolRow::OnPick::Hide: thumbnail->setScale(0); break;
+        case SpaToolRow::OnPick::ShrinkThenWait:
             thumbnail->runAction(eng::Sequence::create({eng::ScaleTo::create(0.1, 0), eng::DelayTime::create(0.2)}));
             break;
-        case ToolRow::OnPick::ShrinkTwice:
+        case SpaToolRow::OnPick::ShrinkTwice:
             thumbnail->runAction(eng::Sequence::create({eng::ScaleTo::create(0, 0), eng::ScaleTo::create(0.2, 0)}));
             thumb(row.alsoPickedFrom)->runAction(grow(1));
             break;
-        case ToolRow::OnPick::SoapPicture: thumbnail->setTexture("Soap_Thumb2.png"); break;
+        case SpaToolRow::OnPick::SoapPicture: thumbnail->setTexture("Soap_Thumb2.png"); break;
     }
 
     auto& audio = eng::Audio::instance();
@@ -96,6 +87,12 @@ void Spa::pickTool(int tool) {
     HandAction();
     sprite->setLocalZOrder(row.heldZ);
     stepOf(tool).pick(tool, touchPoint_);
+}
+
+void Spa::closeEyes() {
+    ctx_.life.hold();
+    closedEyes_->setVisible(true);
+    for (eng::Sprite* open : openEyes_) open->setVisible(false);
 }
 
 void Spa::onTouchMoved(eng::Touch* touch) {
@@ -116,13 +113,13 @@ void Spa::onTouchCancelled(eng::Touch* /*touch*/) { releaseTool(); }
 void Spa::releaseTool() {
     const int tool = ctx_.held;
     if (tool == kNoTool) return;
-    const ToolRow& row = rowOf(tool);
-    if (row.release & ToolRow::kStopsHand) StopHand();
-    if (row.release & ToolRow::kStopsLoopSound) ctx_.loop.stop();
-    if (row.release & ToolRow::kClearsRubMarks) ctx_.rubPoints.clear();
-    if (row.release & ToolRow::kClearsLoopFlag) ctx_.loop.flag = 0;
+    const SpaToolRow& row = spaTools::rowOf(tool);
+    if (row.release & SpaToolRow::kStopsHand) StopHand();
+    if (row.release & SpaToolRow::kStopsLoopSound) ctx_.loop.stop();
+    if (row.release & SpaToolRow::kClearsRubMarks) ctx_.rubPoints.clear();
+    if (row.release & SpaToolRow::kClearsLoopFlag) ctx_.loop.flag = 0;
     const eng::Vec2 probeAt =
-        row.release & ToolRow::kParksProbe ? eng::Vec2(kProbeAway) : ctx_.drag.probe()->getPosition();
+        row.release & SpaToolRow::kParksProbe ? eng::Vec2(kProbeAway) : ctx_.drag.probe()->getPosition();
     ctx_.held = kNoTool;
 
     const auto how = homeThen([this] { ToolAction(); });

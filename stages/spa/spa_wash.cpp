@@ -64,8 +64,8 @@ void SpaWash::shower(stageKit::Segment move) {
         });
     });
 
-    if (probe->getBoundingBox().intersectsRect(ctx_.layers.foam()->getBoundingBox()) && ctx_.hintHand.isBusy())
-        ctx_.stopHand();
+    if (probe->getBoundingBox().intersectsRect(ctx_.foam()->getBoundingBox()) && ctx_.hintHand.isBusy())
+        ctx_.hintHand.stop();
     ctx_.countRubPoint(probe, SpaContext::kRinsed, counter_);
 
     eng::Sprite* dirt = pageDirt();

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 
-#include "stages/spa/spa_context.h"
 #include "stages/spa/spa_step.h"
 
 namespace eng {
@@ -21,7 +20,7 @@ public:
         eng::Sprite* copy = nullptr;
     };
 
-    SpaWash(SpaContext& ctx, const SpaRubbing& rubbing) : ctx_(ctx), rubbing_(rubbing) {}
+    SpaWash(SpaContext& ctx, const SpaRubbing& rubbing) : SpaStep(ctx), rubbing_(rubbing) {}
     void setSpray(eng::ParticleSystem* spray) { spray_ = spray; }
     void setDirt(const std::array<Dirt, 4>& dirt) { dirt_ = dirt; }
     // The page group the page shown belongs to: 1 to 4 wash, 5 is page 6, 0 none.
@@ -30,7 +29,6 @@ public:
     void pick(int tool, eng::Vec2 finger) override;
     void move(int tool, stageKit::Segment move) override;
     void release(int tool) override;
-    void showHand(int /*tool*/) override { ctx_.showRubHand(); }
     void reset() override {
         counter_ = 0;
         group_ = 0;
@@ -45,7 +43,6 @@ private:
     void shower(stageKit::Segment move);
     void towel(stageKit::Segment move);
 
-    SpaContext& ctx_;
     const SpaRubbing& rubbing_;
     eng::ParticleSystem* spray_ = nullptr;
     std::array<Dirt, 4> dirt_{};
