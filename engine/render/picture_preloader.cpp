@@ -100,6 +100,10 @@ void PicturePreloader::preloadInBackground(std::vector<Job> jobs) {
             it->second.background = true;
             continue;
         }
+        if (partial_ && partial_->queued.job.name == j.name) {
+            partial_->queued.background = true;
+            continue;
+        }
         auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Queued& q) { return q.job.name == j.name; });
         if (queued != queue_.end()) queued->background = true;
         else queue_.push_back({std::move(j), false, true});
