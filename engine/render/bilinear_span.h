@@ -29,7 +29,7 @@ void blendUnitStep(BlendFunc blend, const TexelWindow& w, Fixed32 s, Fixed32 t, 
 bool blendsUnitStepInOnePass(BlendFunc blend);
 
 // Samples along any line, blended onto dst[0, count) with `blend`: the pixels that fetchBilinear then
-// blendRow give. In one pass for the blends blendsUnitStepInOnePass takes, at either width.
+// blendRow give. In one pass on eight-wide kernels for the blends blendsUnitStepInOnePass takes.
 void blendTurned(BlendFunc blend, const TexelWindow& w, Fixed32 s, Fixed32 t, Fixed32 ds, Fixed32 dt, uint32_t* dst,
                  int count, px::KernelWidth width = px::widestKernels());
 
