@@ -20,6 +20,6 @@ void decodePicturesEachFrame() {
         eng::TextureCache& cache = eng::TextureCache::instance();
         cache.dropUnused(director.sceneChanges() != seen);
         seen = director.sceneChanges();
-        cache.decodeSlice(eng::TextureCache::kFrameSliceMs);
+        cache.decodeSlice(cache.frameSliceMs());
     });
 }

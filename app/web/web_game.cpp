@@ -13,6 +13,7 @@
 #include "engine/director/director.h"
 #include "engine/render/render_frame.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
 #include "engine/services/fixed_clock.h"
 
 namespace {
@@ -62,13 +63,17 @@ WebGame::WebGame(eng::HeadlessRunner& runner, AppDelegate& app, eng::CanvasPrese
 void WebGame::start() {
     // The spare work (the next screen's pictures, decoded a slice at a time) gets one slice an animation
     // frame: the frames a slow one catches up on would otherwise each add a slice and make the next one
-    // slower still.
+    // slower still. The slice is what the last animation frame's other work left of a 60 Hz frame, so
+    // that on a slow phone decoding ahead does not make the frames late.
     eng::Director& director = eng::Director::instance();
     if (std::function<void()> work = director.spareWork())
         director.setSpareWork([this, work = std::move(work)] {
             if (spareWorkDone_) return;
             spareWorkDone_ = true;
+            eng::TextureCache::instance().setFrameSliceMs(eng::TextureCache::frameSliceFor(otherWorkMs_));
+            const double start = emscripten_get_now();
             work();
+            spareWorkMs_ = emscripten_get_now() - start;
         });
     emscripten_request_animation_frame_loop(&WebGame::onAnimationFrame, this);
 }
@@ -131,6 +136,7 @@ bool WebGame::tick(double nowMs) {
     }
     const double start = emscripten_get_now();
     spareWorkDone_ = false;
+    spareWorkMs_ = 0;
     const bool waitingAtShot = script_ && paused_;  // a replay held at a screenshot: not play time
     int frames = 0;
     if (script_ && fast_) {
@@ -143,7 +149,10 @@ bool WebGame::tick(double nowMs) {
         ++frames;
     }
     if (frames == kMaxCatchUpFrames || owed_ > kFrameSeconds) owed_ = 0;
-    if (frames > 0) draw((emscripten_get_now() - start) / frames);
+    if (frames > 0) {
+        draw((emscripten_get_now() - start) / frames);
+        otherWorkMs_ = emscripten_get_now() - start - spareWorkMs_;
+    }
     countTick(waitingAtShot ? 0 : sinceLastMs, emscripten_get_now() - start, frames > 0);
     if (runner_.hasEnded()) {
         pageEnded();

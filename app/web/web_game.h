@@ -66,6 +66,8 @@ private:
     bool paused_ = false;
     bool firstFrameShown_ = false;
     bool spareWorkDone_ = false;  // this animation frame's game frames have had their spare work
+    double spareWorkMs_ = 0;      // the time it took
+    double otherWorkMs_ = 0;      // the last animation frame's work besides it: updating and drawing
     double lastMs_ = -1;
     double owed_ = 0;
     std::map<std::string, Timing> timings_;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/render/png_reader.h"
+#include "engine/render/png_rows.h"
 #include "engine/services/whole_file.h"
 
 namespace eng {
@@ -26,6 +27,10 @@ Ptr<Texture> decodeFile(const std::string& path) {
     return t;
 }
 
+// A slice decodes about this many pixels between looks at its clock: well under a millisecond on a
+// slow phone.
+constexpr int kBandPixels = 16384;
+
 size_t bytesOf(const Ptr<Texture>& t) { return t ? size_t(t->width()) * size_t(t->height()) * 4 : 0; }
 
 }  // namespace
@@ -45,7 +50,7 @@ PicturePreloader::~PicturePreloader() {
 }
 
 bool PicturePreloader::knownLocked(const std::string& name) const {
-    return decoded_.count(name) || decoding_.count(name) ||
+    return decoded_.count(name) || decoding_.count(name) || (partial_ && partial_->queued.job.name == name) ||
            std::any_of(queue_.begin(), queue_.end(), [&](const Queued& q) { return q.job.name == name; });
 }
 
@@ -61,6 +66,11 @@ void PicturePreloader::preloadNext(std::vector<Job> jobs) {
         else ++it;
     }
     for (auto& [name, d] : decoding_) d.next = wanted.count(name) > 0;
+    if (partial_) {
+        Queued& q = partial_->queued;
+        q.next = wanted.count(q.job.name) > 0;
+        if (!q.next && !q.background) partial_.reset();
+    }
     std::set<std::string> background;
     std::deque<Queued> rest;
     for (Queued& q : queue_) {
@@ -70,7 +80,8 @@ void PicturePreloader::preloadNext(std::vector<Job> jobs) {
     // The new ones first, in their order, then what the background still waits for.
     queue_.clear();
     for (Job& j : jobs) {
-        if (!wanted.erase(j.name) || decoded_.count(j.name) || decoding_.count(j.name)) continue;  // twice, or there
+        const bool begun = partial_ && partial_->queued.job.name == j.name;
+        if (!wanted.erase(j.name) || decoded_.count(j.name) || decoding_.count(j.name) || begun) continue;  // twice, or there
         const bool alsoBackground = background.count(j.name) > 0;
         queue_.push_back({std::move(j), true, alsoBackground});
     }
@@ -87,6 +98,10 @@ void PicturePreloader::preloadInBackground(std::vector<Job> jobs) {
         }
         if (auto it = decoding_.find(j.name); it != decoding_.end()) {
             it->second.background = true;
+            continue;
+        }
+        if (partial_ && partial_->queued.job.name == j.name) {
+            partial_->queued.background = true;
             continue;
         }
         auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Queued& q) { return q.job.name == j.name; });
@@ -112,12 +127,53 @@ void PicturePreloader::decodeFrontLocked(std::unique_lock<std::mutex>& lock) {
     changed_.notify_all();
 }
 
+bool PicturePreloader::decodeBandsLocked(std::unique_lock<std::mutex>& lock, double start, double budgetMs) {
+    Partial p;
+    if (partial_) {
+        p = std::move(*partial_);
+        partial_.reset();
+    } else {
+        p.queued = std::move(queue_.front());
+        queue_.pop_front();
+    }
+    const std::string name = p.queued.job.name;
+    decoding_[name] = p.queued;
+    lock.unlock();
+    bool done = true;
+    Ptr<Texture> texture;
+    if (!p.rows) {
+        std::optional<std::string> bytes = readWholeFile(p.queued.job.path);
+        if (bytes) p.rows = std::make_shared<PngRows>(std::move(*bytes));
+    }
+    if (p.rows) {
+        const int band = std::max(1, kBandPixels / std::max(1, p.rows->width()));
+        while (!(done = p.rows->decode(band)) && clock_() - start < budgetMs) {
+        }
+        if (done) {
+            std::string error;
+            texture = p.rows->finish(error);
+            if (texture) texture->rowExtents();
+        }
+    }
+    lock.lock();
+    Queued flags = std::move(decoding_[name]);
+    decoding_.erase(name);
+    if (done) {
+        decoded_[name] = {{flags.job.path, std::move(texture)}, flags.next, flags.background};
+    } else {
+        p.queued = std::move(flags);
+        partial_ = std::move(p);
+    }
+    changed_.notify_all();
+    return done;
+}
+
 int PicturePreloader::decodeSlice(double budgetMs) {
     const double start = clock_();
     int decoded = 0;
     std::unique_lock lock(mutex_);
-    while (!queue_.empty() && clock_() - start < budgetMs) {
-        decodeFrontLocked(lock);
+    while ((partial_ || !queue_.empty()) && clock_() - start < budgetMs) {
+        if (!decodeBandsLocked(lock, start, budgetMs)) break;
         ++decoded;
     }
     return decoded;
@@ -131,6 +187,20 @@ std::optional<PicturePreloader::Decoded> PicturePreloader::take(const std::strin
         return std::nullopt;
     }
     changed_.wait(lock, [&] { return !decoding_.count(name); });
+    if (partial_ && partial_->queued.job.name == name) {
+        // Begun by a slice: the rest of it decoded now.
+        Partial p = std::move(*partial_);
+        partial_.reset();
+        decoding_[name] = p.queued;
+        lock.unlock();
+        std::string error;
+        Ptr<Texture> texture = p.rows->finish(error);
+        if (texture) texture->rowExtents();
+        lock.lock();
+        decoding_.erase(name);
+        changed_.notify_all();
+        return Decoded{p.queued.job.path, std::move(texture)};
+    }
     auto it = decoded_.find(name);
     if (it == decoded_.end()) return std::nullopt;
     Decoded found = std::move(it->second.decoded);
@@ -145,7 +215,7 @@ bool PicturePreloader::holds(const std::string& name) {
 
 bool PicturePreloader::idle() {
     std::lock_guard lock(mutex_);
-    return queue_.empty() && decoding_.empty();
+    return queue_.empty() && decoding_.empty() && !partial_;
 }
 
 size_t PicturePreloader::queuedCount() {
@@ -165,6 +235,7 @@ void PicturePreloader::clear() {
     queue_.clear();
     changed_.wait(lock, [this] { return decoding_.empty(); });
     decoded_.clear();
+    partial_.reset();
 }
 
 // The background thread: decodes the front of the queue until the preloader goes.

@@ -2,6 +2,8 @@
 // Pictures decoded ahead of need, so that the frame that first asks for one finds it ready. One
 // queue, drained in bounded slices on the caller's thread (decodeSlice, once a frame: a web page has
 // no other thread), by a background thread once something was queued for it, or by both at once.
+// A slice decodes a large picture a band of rows at a time and may stop between bands; the next
+// slice goes on with it, so a slice overruns its budget by at most one band, not one picture.
 //
 // Nothing here reports anything: a picture that cannot be read or decoded is handed over as null,
 // and whoever asked for it reports it then, so what is logged, and when, never depends on what was
@@ -11,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,6 +25,8 @@
 #include "engine/render/texture.h"
 
 namespace eng {
+
+class PngRows;
 
 class PicturePreloader {
 public:
@@ -49,8 +54,9 @@ public:
     // Queued behind the rest for the background thread, which starts now if it is not running.
     void preloadInBackground(std::vector<Job> jobs);
     // Decodes queued pictures on this thread, one after another, and starts none once `budgetMs`
-    // has passed since the slice began (so a slice ends within one picture of its budget; 0
-    // decodes nothing). Returns how many it decoded.
+    // has passed since the slice began (0 decodes nothing). A picture of more than one band of rows
+    // stops between bands once the budget has passed, and the next slice finishes it first. Returns
+    // how many pictures it finished.
     int decodeSlice(double budgetMs);
 
     // The decoded picture under this name, handed over and forgotten here; waits for one being
@@ -78,10 +84,19 @@ private:
         Decoded decoded;
         bool next = false, background = false;
     };
+    // A picture begun by a slice and not finished, between slices.
+    struct Partial {
+        Queued queued;
+        std::shared_ptr<PngRows> rows;
+    };
     // Under the lock: whether the name is anywhere here.
     bool knownLocked(const std::string& name) const;
     // Under the lock, which it gives up while decoding: the front of the queue, decoded and held.
     void decodeFrontLocked(std::unique_lock<std::mutex>& lock);
+    // Under the lock, which it gives up while decoding: the picture begun (else the front of the
+    // queue, begun now) a band at a time until it is done, then held (true), or until `budgetMs`
+    // has passed since `start` (false, kept as begun).
+    bool decodeBandsLocked(std::unique_lock<std::mutex>& lock, double start, double budgetMs);
     void backgroundLoop();
 
     Clock clock_;
@@ -90,6 +105,7 @@ private:
     std::deque<Queued> queue_;
     std::map<std::string, Queued> decoding_;  // being decoded now, by either thread
     std::unordered_map<std::string, Held> decoded_;
+    std::optional<Partial> partial_;
     std::thread worker_;
     bool stopping_ = false;
 };

@@ -136,6 +136,11 @@ void TextureCache::preloadNext(const std::vector<std::string>& fileNames) {
 
 int TextureCache::decodeSlice(double budgetMs) { return preloader_.decodeSlice(budgetMs); }
 
+double TextureCache::frameSliceFor(double frameWorkMs) {
+    constexpr double kFrameMs = 1000.0 / 60, kBrowserMs = 3.5;
+    return std::clamp(kFrameMs - kBrowserMs - frameWorkMs, kLeastSliceMs, kFrameSliceMs);
+}
+
 void TextureCache::preload(const std::vector<std::string>& fileNames) {
     preloader_.preloadInBackground(jobsFor(fileNames));
 }

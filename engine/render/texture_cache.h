@@ -31,6 +31,11 @@ public:
     // under 2 ms and the largest picture decodes in under 9, so a frame with its slice stays near a
     // 60 Hz frame; a slow page needs this much to have a stage's pictures ready before it opens.
     static constexpr double kFrameSliceMs = 8;
+    // The slice a frame whose other work (updating and drawing) took `frameWorkMs` can spend and
+    // stay within a 60 Hz frame, with room for what the browser does in it: kFrameSliceMs where that
+    // leaves room, down to kLeastSliceMs, which still brings the next screen's pictures along.
+    static constexpr double kLeastSliceMs = 2;
+    static double frameSliceFor(double frameWorkMs);
 
     static TextureCache& instance();
     // Never null: the picture, or the placeholder.
@@ -56,6 +61,10 @@ public:
     // Decodes queued pictures on this thread for at most about `budgetMs` (see
     // PicturePreloader::decodeSlice); returns how many.
     int decodeSlice(double budgetMs);
+    // The budget each frame's slice gets: kFrameSliceMs unless a host whose frames leave less time
+    // spare (a slow page) sets what its last frame left.
+    void setFrameSliceMs(double budgetMs) { frameSliceMs_ = budgetMs; }
+    double frameSliceMs() const { return frameSliceMs_; }
     // Queues these pictures for decoding on a background thread, behind the next screen's. Names
     // already cached or queued, and files not found now, are skipped.
     void preload(const std::vector<std::string>& fileNames);
@@ -84,6 +93,7 @@ private:
     std::unordered_set<std::string> askedLately_;  // since the last dropUnused
     std::unordered_set<std::string> leaving_;      // set to go, once nothing else holds them
     PicturePreloader preloader_;
+    double frameSliceMs_ = kFrameSliceMs;
     long takenPreloaded_ = 0;
     std::function<void(const std::string&)> listener_;
 };

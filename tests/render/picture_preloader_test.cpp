@@ -3,11 +3,14 @@
 // when the next screen changes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/render/picture_preloader.h"
+#include "engine/render/png_reader.h"
 #include "engine/render/png_writer.h"
+#include "engine/services/whole_file.h"
 #include "render_fixtures.h"
 
 using namespace eng;
@@ -124,4 +127,47 @@ TEST_F(Preloader, WhatTheBackgroundWaitsForIsNotDroppedWithTheLastScreensPicture
     EXPECT_TRUE(preloader.holds("p2.png"));
     while (!preloader.idle()) preloader.decodeSlice(1e9);
     EXPECT_EQ(preloader.heldBytes(), bytesOf(1) + bytesOf(2));
+}
+
+// A tall picture goes a band of rows at a time: the slice whose budget runs out stops between bands,
+// the next goes on with it, and one taken before it is done is finished then; either way it comes out
+// as decoded whole.
+TEST_F(Preloader, ASliceStopsBetweenBandsOfATallPictureAndTheNextGoesOnWithIt) {
+    const std::string path = (folder_.path() / "tall.png").string();
+    const Ptr<Texture> tall = makeTexture(64, 1024, [](int x, int y) {
+        return Color4B{uint8_t(x * 4), uint8_t(y), uint8_t(x ^ y), uint8_t(128 + (x + y) % 128)};
+    });
+    ASSERT_TRUE(writePng(*tall, path));
+    std::string error;
+    const Ptr<Texture> whole = decodePng(*readWholeFile(path), error);
+    ASSERT_TRUE(whole);
+    auto sameAsWhole = [&](const PicturePreloader::Decoded& d) {
+        ASSERT_TRUE(d.texture);
+        EXPECT_EQ(d.path, path);
+        EXPECT_EQ(std::memcmp(d.texture->pixels(), whole->pixels(), size_t(64) * 1024 * 4), 0);
+    };
+    for (const bool takenEarly : {false, true}) {
+        SCOPED_TRACE(takenEarly ? "taken early" : "decoded by slices");
+        reads_ = 0;
+        PicturePreloader preloader(stepping(1));
+        preloader.preloadNext({{"tall.png", path}});
+        // Read at 0 to start, at 1 before the picture, after its first band at 2: the budget of 2.5
+        // leaves room for a second band, and the read after it, at 3, ends the slice.
+        EXPECT_EQ(preloader.decodeSlice(2.5), 0);
+        EXPECT_TRUE(preloader.holds("tall.png"));
+        EXPECT_FALSE(preloader.idle());
+        EXPECT_EQ(preloader.queuedCount(), 0u);
+        if (takenEarly) {
+            const auto taken = preloader.take("tall.png");
+            ASSERT_TRUE(taken);
+            sameAsWhole(*taken);
+            EXPECT_TRUE(preloader.idle());
+            continue;
+        }
+        EXPECT_EQ(preloader.decodeSlice(2.5), 1);
+        EXPECT_TRUE(preloader.idle());
+        const auto taken = preloader.take("tall.png");
+        ASSERT_TRUE(taken);
+        sameAsWhole(*taken);
+    }
 }

@@ -292,3 +292,21 @@ TEST_F(PngTextures, ASceneChangeLetsGoOfPicturesNoScreenNeedsOnceNothingHoldsThe
     EXPECT_TRUE(cache.get("absent.png")->isPlaceholder());
     EXPECT_EQ(log_, (std::vector<std::string>{"0.000 missing absent.png"}));
 }
+
+// A frame's slice of decoding ahead is what its other work leaves of a 60 Hz frame, less room for the
+// browser: never more than kFrameSliceMs, never less than kLeastSliceMs, less the more work there is.
+TEST(FrameSlice, WhatAFramesOtherWorkLeavesOfA60HzFrame) {
+    double last = TextureCache::kFrameSliceMs;
+    for (double work = 0; work <= 40; work += 0.25) {
+        const double slice = TextureCache::frameSliceFor(work);
+        SCOPED_TRACE("work " + std::to_string(work) + " ms, slice " + std::to_string(slice) + " ms");
+        EXPECT_GE(slice, TextureCache::kLeastSliceMs);
+        EXPECT_LE(slice, last);
+        if (slice > TextureCache::kLeastSliceMs) {
+            EXPECT_LE(work + slice, 1000.0 / 60 - 2);
+        }
+        last = slice;
+    }
+    EXPECT_EQ(TextureCache::frameSliceFor(0), TextureCache::kFrameSliceMs) << "a fast frame";
+    EXPECT_EQ(TextureCache::frameSliceFor(20), TextureCache::kLeastSliceMs) << "a frame late already";
+}
