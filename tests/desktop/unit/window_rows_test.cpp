@@ -1,0 +1,51 @@
+// The frame's rows copied into a window's pixels show the colours SDL's own converter gives, in every
+// format the copy knows; the bytes between rows and the formats it does not know are left alone.
+#include "engine/backends/desktop/window_rows.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+TEST(WindowRows, ShowTheColoursSdlsConverterGivesAndLeaveEverythingElseAlone) {
+    constexpr int kW = 13, kH = 5, kFromPitch = kW * 4 + 8, kToPitch = kW * 4 + 12;
+    // Opaque pixels of every channel value, as the frame holds them.
+    std::vector<uint8_t> frame(size_t(kFromPitch) * kH, 0);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            uint8_t* p = frame.data() + y * kFromPitch + x * 4;
+            const int i = y * kW + x;
+            p[0] = uint8_t(i * 37 + 1), p[1] = uint8_t(i * 91 + 7), p[2] = uint8_t(i * 53 + 200), p[3] = 255;
+        }
+    struct Format {
+        uint32_t format;
+        uint32_t shown;  // the bits of a pixel that the display shows
+    };
+    for (const Format f : {Format{SDL_PIXELFORMAT_ARGB8888, 0xFFFFFFFFu}, Format{SDL_PIXELFORMAT_XRGB8888, 0x00FFFFFFu},
+                           Format{SDL_PIXELFORMAT_ABGR8888, 0xFFFFFFFFu}, Format{SDL_PIXELFORMAT_XBGR8888, 0x00FFFFFFu}}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(f.format));
+        std::vector<uint8_t> ours(size_t(kToPitch) * kH, 0xAB), sdl(ours.size(), 0xAB);
+        ASSERT_TRUE(eng::copyFrameRows(frame.data(), kFromPitch, ours.data(), kToPitch, kW, kH, f.format));
+        ASSERT_EQ(SDL_ConvertPixels(kW, kH, SDL_PIXELFORMAT_RGBA32, frame.data(), kFromPitch, f.format, sdl.data(),
+                                    kToPitch),
+                  0);
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                uint32_t a, b;
+                std::memcpy(&a, ours.data() + y * kToPitch + x * 4, 4);
+                std::memcpy(&b, sdl.data() + y * kToPitch + x * 4, 4);
+                ASSERT_EQ(a & f.shown, b & f.shown) << "pixel (" << x << ", " << y << ")";
+            }
+            for (int i = kW * 4; i < kToPitch; ++i) ASSERT_EQ(ours[size_t(y * kToPitch + i)], 0xAB) << "past row " << y;
+        }
+    }
+    std::vector<uint8_t> untouched(size_t(kToPitch) * kH, 0xAB);
+    EXPECT_FALSE(eng::copyFrameRows(frame.data(), kFromPitch, untouched.data(), kToPitch, kW, kH, SDL_PIXELFORMAT_RGB565));
+    EXPECT_EQ(untouched, std::vector<uint8_t>(untouched.size(), 0xAB));
+}
+
+}  // namespace
