@@ -4,18 +4,42 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng {
 
 namespace {
 
 // R, G, B, A as a little-endian word is 0xAABBGGRR; the window wants 0xAARRGGBB.
-void swapRedAndBlue(const uint8_t* from, uint8_t* to, int width) {
-    for (int i = 0; i < width; ++i) {
+inline uint32_t swapped(uint32_t p) { return (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu); }
+
+void copyRow(const uint8_t* from, uint8_t* to, int width, bool swap) {
+    int i = 0;
+    auto one = [&] {
         uint32_t p;
         std::memcpy(&p, from + 4 * i, 4);
-        p = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        if (swap) p = swapped(p);
         std::memcpy(to + 4 * i, &p, 4);
+        ++i;
+    };
+#if defined(__SSE2__)
+    // The window's pixels are read by the display server, not by this thread again: they are
+    // written past the caches, which spares reading each line in before writing it.
+    if ((reinterpret_cast<uintptr_t>(to) & 3) == 0) {
+        while (i < width && (reinterpret_cast<uintptr_t>(to + 4 * i) & 15) != 0) one();
+        const __m128i keep = _mm_set1_epi32(int(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+        for (; i + 4 <= width; i += 4) {
+            __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4 * i));
+            if (swap)
+                p = _mm_or_si128(_mm_and_si128(p, keep), _mm_or_si128(_mm_slli_epi32(_mm_and_si128(p, low), 16),
+                                                                      _mm_and_si128(_mm_srli_epi32(p, 16), low)));
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to + 4 * i), p);
+        }
     }
+#endif
+    while (i < width) one();
 }
 
 }  // namespace
@@ -31,9 +55,11 @@ bool copyFrameRows(const uint8_t* from, int fromPitch, uint8_t* to, int toPitch,
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = from + ptrdiff_t(y) * fromPitch;
         uint8_t* out = to + ptrdiff_t(y) * toPitch;
-        if (same) std::memcpy(out, row, size_t(width) * 4);
-        else swapRedAndBlue(row, out, width);
+        copyRow(row, out, width, !same);
     }
+#if defined(__SSE2__)
+    _mm_sfence();  // the streamed writes are seen before the display server is told of them
+#endif
     return true;
 }
 

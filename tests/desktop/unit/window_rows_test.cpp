@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -26,23 +27,24 @@ TEST(WindowRows, ShowTheColoursSdlsConverterGivesAndLeaveEverythingElseAlone) {
         uint32_t shown;  // the bits of a pixel that the display shows
     };
     for (const Format f : {Format{SDL_PIXELFORMAT_ARGB8888, 0xFFFFFFFFu}, Format{SDL_PIXELFORMAT_XRGB8888, 0x00FFFFFFu},
-                           Format{SDL_PIXELFORMAT_ABGR8888, 0xFFFFFFFFu}, Format{SDL_PIXELFORMAT_XBGR8888, 0x00FFFFFFu}}) {
-        SCOPED_TRACE(SDL_GetPixelFormatName(f.format));
-        std::vector<uint8_t> ours(size_t(kToPitch) * kH, 0xAB), sdl(ours.size(), 0xAB);
-        ASSERT_TRUE(eng::copyFrameRows(frame.data(), kFromPitch, ours.data(), kToPitch, kW, kH, f.format));
-        ASSERT_EQ(SDL_ConvertPixels(kW, kH, SDL_PIXELFORMAT_RGBA32, frame.data(), kFromPitch, f.format, sdl.data(),
-                                    kToPitch),
-                  0);
-        for (int y = 0; y < kH; ++y) {
-            for (int x = 0; x < kW; ++x) {
-                uint32_t a, b;
-                std::memcpy(&a, ours.data() + y * kToPitch + x * 4, 4);
-                std::memcpy(&b, sdl.data() + y * kToPitch + x * 4, 4);
-                ASSERT_EQ(a & f.shown, b & f.shown) << "pixel (" << x << ", " << y << ")";
-            }
-            for (int i = kW * 4; i < kToPitch; ++i) ASSERT_EQ(ours[size_t(y * kToPitch + i)], 0xAB) << "past row " << y;
+                           Format{SDL_PIXELFORMAT_ABGR8888, 0xFFFFFFFFu}, Format{SDL_PIXELFORMAT_XBGR8888, 0x00FFFFFFu}})
+        for (int left : {0, 1}) {  // into the window's first column, and into its second, off its alignment
+            SCOPED_TRACE(std::string(SDL_GetPixelFormatName(f.format)) + " from column " + std::to_string(left));
+            const int w = kW - left;
+            std::vector<uint8_t> ours(size_t(kToPitch) * kH, 0xAB), sdl(ours.size(), 0xAB);
+            ASSERT_TRUE(eng::copyFrameRows(frame.data(), kFromPitch, ours.data() + 4 * left, kToPitch, w, kH, f.format));
+            ASSERT_EQ(SDL_ConvertPixels(w, kH, SDL_PIXELFORMAT_RGBA32, frame.data(), kFromPitch, f.format,
+                                        sdl.data() + 4 * left, kToPitch),
+                      0);
+            for (int y = 0; y < kH; ++y)
+                for (int i = 0; i < kToPitch; i += 4) {
+                    uint32_t a, b;
+                    std::memcpy(&a, ours.data() + y * kToPitch + i, 4);
+                    std::memcpy(&b, sdl.data() + y * kToPitch + i, 4);
+                    const bool shown = i >= 4 * left && i < 4 * kW;
+                    ASSERT_EQ(a & (shown ? f.shown : ~0u), b & (shown ? f.shown : ~0u)) << "row " << y << " byte " << i;
+                }
         }
-    }
     std::vector<uint8_t> untouched(size_t(kToPitch) * kH, 0xAB);
     EXPECT_FALSE(eng::copyFrameRows(frame.data(), kFromPitch, untouched.data(), kToPitch, kW, kH, SDL_PIXELFORMAT_RGB565));
     EXPECT_EQ(untouched, std::vector<uint8_t>(untouched.size(), 0xAB));
