@@ -8,12 +8,13 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 TEST(WindowRows, ShowTheColoursSdlsConverterGivesAndLeaveEverythingElseAlone) {
-    constexpr int kW = 13, kH = 5, kFromPitch = kW * 4 + 8, kToPitch = kW * 4 + 12;
+    constexpr int kW = 71, kH = 5, kFromPitch = kW * 4 + 8, kToPitch = kW * 4 + 12;
     // Opaque pixels of every channel value, as the frame holds them.
     std::vector<uint8_t> frame(size_t(kFromPitch) * kH, 0);
     for (int y = 0; y < kH; ++y)
@@ -28,9 +29,10 @@ TEST(WindowRows, ShowTheColoursSdlsConverterGivesAndLeaveEverythingElseAlone) {
     };
     for (const Format f : {Format{SDL_PIXELFORMAT_ARGB8888, 0xFFFFFFFFu}, Format{SDL_PIXELFORMAT_XRGB8888, 0x00FFFFFFu},
                            Format{SDL_PIXELFORMAT_ABGR8888, 0xFFFFFFFFu}, Format{SDL_PIXELFORMAT_XBGR8888, 0x00FFFFFFu}})
-        for (int left : {0, 1}) {  // into the window's first column, and into its second, off its alignment
-            SCOPED_TRACE(std::string(SDL_GetPixelFormatName(f.format)) + " from column " + std::to_string(left));
-            const int w = kW - left;
+        for (const auto& [w, left] : {std::pair{12, 0}, std::pair{12, 1}, std::pair{70, 0}, std::pair{70, 1}}) {
+            // Short rows and long ones, into the window's first column and into its second, off its alignment.
+            SCOPED_TRACE(std::string(SDL_GetPixelFormatName(f.format)) + ", " + std::to_string(w) + " from column " +
+                         std::to_string(left));
             std::vector<uint8_t> ours(size_t(kToPitch) * kH, 0xAB), sdl(ours.size(), 0xAB);
             ASSERT_TRUE(eng::copyFrameRows(frame.data(), kFromPitch, ours.data() + 4 * left, kToPitch, w, kH, f.format));
             ASSERT_EQ(SDL_ConvertPixels(w, kH, SDL_PIXELFORMAT_RGBA32, frame.data(), kFromPitch, f.format,
@@ -41,7 +43,7 @@ TEST(WindowRows, ShowTheColoursSdlsConverterGivesAndLeaveEverythingElseAlone) {
                     uint32_t a, b;
                     std::memcpy(&a, ours.data() + y * kToPitch + i, 4);
                     std::memcpy(&b, sdl.data() + y * kToPitch + i, 4);
-                    const bool shown = i >= 4 * left && i < 4 * kW;
+                    const bool shown = i >= 4 * left && i < 4 * (left + w);
                     ASSERT_EQ(a & (shown ? f.shown : ~0u), b & (shown ? f.shown : ~0u)) << "row " << y << " byte " << i;
                 }
         }
