@@ -75,9 +75,9 @@ bench: build ## frame times of the real frames: ours against pixman and cairo; l
 	@if [ -x $(BUILD)/bin/bench_makeup ]; then $(BUILD)/bin/bench_makeup; fi
 	@if [ -x $(BUILD)/bin/bench_dressup ]; then $(BUILD)/bin/bench_dressup; fi
 
-bench-desktop: game ## the desktop game's share of a processor core on the title screen and in a still stage, under Xvfb
+bench-desktop: game ## the desktop game's share of a processor core on the title screen and in each stage left still, under Xvfb
 	@bash bench/desktop_cpu.sh $(BUILD)/bin/bride
-	@bash bench/desktop_cpu.sh $(BUILD)/bin/bride 10 stage
+	@for stage in spa makeup dressup mehndi; do bash bench/desktop_cpu.sh $(BUILD)/bin/bride 10 $$stage; done
 
 # The page plays every web test script in real time in headless Chromium, at full speed and with the
 # CPU slowed four times; one line a screen.

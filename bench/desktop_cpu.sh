@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# The desktop game's share of one processor core while it idles on the title screen (or, with
-# `stage`, in the spa left untouched), under a virtual X server: starts the game, presses play on
-# the first loading screen, waits for the title (and for `stage` presses play there and picks the
-# first stage), then samples the process's processor time over a few seconds.
-#   [BRIDE_FLAGS="--threads 1"] bench/desktop_cpu.sh BRIDE [SECONDS] [title|stage]
+# The desktop game's share of one processor core while it idles on the title screen (or in a stage
+# left untouched: `stage` or `spa` is the spa, `makeup`, `dressup`, `mehndi` the others), under a
+# virtual X server: starts the game, presses play on the first loading screen, waits for the title
+# (and for a stage presses play there, steps the level screen on to the stage and picks it), then
+# samples the process's processor time over a few seconds.
+#   [BRIDE_FLAGS="--threads 1"] bench/desktop_cpu.sh BRIDE [SECONDS] [title|stage|spa|makeup|dressup|mehndi]
 set -u
 bride=$1 seconds=${2:-10} place=${3:-title}
+# Each stage: how many times the level screen's next arrow is pressed before it, and its scene.
+case "$place" in
+  title) ;;
+  stage | spa) nexts=0 scene=Spa ;;
+  makeup) nexts=1 scene=Mackup ;;
+  dressup) nexts=2 scene=Dressup ;;
+  mehndi) nexts=3 scene=HandMahendi ;;
+  *) echo "no place named $place" >&2; exit 2 ;;
+esac
 source "$(dirname "$0")/../scripts/xvfb_session.sh"
 startXvfb 1280x1024 || { echo "Xvfb did not start" >&2; exit 1; }
 SDL_AUDIODRIVER=dummy "$bride" ${BRIDE_FLAGS:-} --size 600x800 --data "$work/data" --log "$work/log.txt" --seed 3 >/dev/null 2>&1 &
@@ -24,17 +34,22 @@ win=$(xdotool search --sync --name "Indian Bride" | head -n1)
 xdotool mousemove --window "$win" 287 708 click 1
 await_scene MainScreen || exit 1
 what="title screen"
-if [ "$place" = stage ]; then
+if [ "$place" != title ]; then
   sleep 1
-  # The title's play button at design (147.89, 587.88), then the level screen's centred picture at (384, 700).
+  # The title's play button at design (147.89, 587.88); the level screen's next arrow at (662.54, 190)
+  # and its centred picture at (384, 700).
   xdotool mousemove --window "$win" 116 341 click 1
   await_scene LevelScreen || exit 1
   sleep 2
+  for _ in $(seq "$nexts"); do
+    xdotool mousemove --window "$win" 518 652 click 1
+    sleep 1
+  done
   xdotool mousemove --window "$win" 300 253 click 1
-  await_scene Spa || exit 1
+  await_scene "$scene" || exit 1
   # Off the game, so that no hover or touch is pending.
   xdotool mousemove 1270 1010
-  what="spa, untouched"
+  what="$scene, untouched"
 fi
 sleep 2
 ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }

@@ -1,7 +1,10 @@
 // Frame times of the software renderer, pixman and cairo drawing the same quads of the same frames,
 // measured side by side in one process. Each frame and size prints one summary line a thread count:
 //   frame NAME WxH threads=N ours=X pixman=Y cairo=Z ratio=R
-// (milliseconds a frame, the quickest of the repetitions; ratio = ours / pixman in this run). With N > 1
+// (milliseconds a frame, the quickest of the repetitions; ratio = ours / pixman in this run), and ours
+// again without shifted and still copies, as a frame in which every layer has moved draws:
+//   sampled NAME WxH threads=N ours=X ratio=R
+// With N > 1
 // all three share each frame out in bands of rows over N threads, and a line says how each banded frame
 // compares with the one drawn on one thread: same, close (cairo, a level or two; see Match) or differs,
 // which fails the run:
@@ -181,7 +184,8 @@ bool run(const bench::FrameCase& c, FrameSize size, const Options& o) {
     auto texture = [&] { return Ptr<Texture>::adopt(new Texture(size.w, size.h)); };
     Ptr<Texture> oursPixels = texture(), pixmanPixels = texture(), cairoPixels = texture();
     RenderTarget target(oursPixels.get());
-    SoftwareRenderer renderer;
+    SoftwareRenderer renderer, sampler;
+    sampler.setShiftedCopies(false);
     const int most = *std::max_element(o.threads.begin(), o.threads.end());
     bench::PixmanCompositor pixman(*pixmanPixels, quads, most);
     bench::CairoCompositor cairo(*cairoPixels, quads, most);
@@ -206,14 +210,24 @@ bool run(const bench::FrameCase& c, FrameSize size, const Options& o) {
     for (int threads : o.threads) {
         // Ours shares its bands over its own workers; pixman and cairo over these, as many of them.
         renderer.setThreads(threads);
+        sampler.setThreads(threads);
         std::unique_ptr<BandWorkers> workers = threads > 1 ? std::make_unique<BandWorkers>(threads) : nullptr;
         Timer ours{oursFrame}, pix{[&] { pixman.frame(workers.get()); }}, cai{[&] { cairo.frame(workers.get()); }};
-        for (Timer* t : {&ours, &pix, &cai}) t->calibrate();
-        // Interleaved, so a burst of load on the machine touches all three alike.
+        Timer sampled{[&] {
+            sampler.clear(target, {0, 0, 0, 1});
+            sampler.drawAll(target, quads);
+            sampler.frameDone();
+        }};
+        for (Timer* t : {&ours, &sampled, &pix, &cai}) t->calibrate();
+        // Interleaved, so a burst of load on the machine touches all of them alike.
         for (int r = 0; r < o.reps; ++r)
-            for (Timer* t : {&ours, &pix, &cai}) t->rep();
+            for (Timer* t : {&ours, &sampled, &pix, &cai}) t->rep();
+        // Ours last, so that the pixels held against the single thread's are its own.
+        oursFrame();
         std::printf("frame %s %dx%d threads=%d ours=%.3f pixman=%.3f cairo=%.3f ratio=%.3f\n", c.name.c_str(), size.w,
                     size.h, threads, ours.best, pix.best, cai.best, ours.best / pix.best);
+        std::printf("sampled %s %dx%d threads=%d ours=%.3f ratio=%.3f\n", c.name.c_str(), size.w, size.h, threads,
+                    sampled.best, sampled.best / pix.best);
         if (threads > 1) {
             const Match m[] = {compare(oursSingle, *oursPixels, 0), compare(pixmanSingle, *pixmanPixels, 0),
                                compare(cairoSingle, *cairoPixels, kCairoBandLevels)};

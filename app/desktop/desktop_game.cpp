@@ -12,6 +12,7 @@
 #include "engine/director/director.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/render_frame.h"
+#include "engine/render/renderer.h"
 #include "engine/services/atomic_file.h"
 #include "engine/services/event_log.h"
 #include "engine/services/fixed_clock.h"
@@ -24,8 +25,10 @@ constexpr int kMaxCatchUpFrames = 5;
 constexpr int kIdleWaitMs = 100;
 }  // namespace
 
-DesktopGame::DesktopGame(eng::SdlWindow& window, DesktopHost& host, AppDelegate& app, eng::ScriptRecorder* recorder)
-    : window_(window), host_(host), app_(app), recorder_(recorder) {
+DesktopGame::DesktopGame(eng::SdlWindow& window, DesktopHost& host, AppDelegate& app, eng::ScriptRecorder* recorder,
+                         std::optional<DrawThreads> threads)
+    : window_(window), host_(host), app_(app), recorder_(recorder), threads_(threads) {
+    if (threads_) eng::Renderer::instance().setThreads(threads_->threads());
     eng::InputSink sink;
     sink.touch = [this](eng::TouchPhase phase, eng::Vec2 p) {
         QueuedInput in;
@@ -113,6 +116,7 @@ void DesktopGame::resize() {
 }
 
 void DesktopGame::draw() {
+    const Uint64 start = SDL_GetPerformanceCounter();
     const bool notice = notice_.visible();
     if (notice || noticeOnFrame_) {
         // The notice lies over the game outside what the damage tracker knows: such frames are drawn
@@ -120,14 +124,22 @@ void DesktopGame::draw() {
         eng::renderFrame(*frame_);
         if (notice) notice_.drawOver(*frame_);
         noticeOnFrame_ = notice;
+        drawnIn(start);
         window_.present(*frame_->texture(), {{0, 0, frame_->width(), frame_->height()}});
     } else {
         const std::vector<eng::PixelRect>& changed = eng::renderFrameDamage(*frame_, damage_);
+        drawnIn(start);
         // An unchanged frame is not shown again: the window still shows it, unless it was uncovered.
         if (!changed.empty() || repaint_) window_.present(*frame_->texture(), changed);
     }
     repaint_ = false;
     drawn_ = true;
+}
+
+void DesktopGame::drawnIn(uint64_t start) {
+    if (!threads_) return;
+    const double seconds = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+    if (threads_->drawn(seconds)) eng::Renderer::instance().setThreads(threads_->threads());
 }
 
 void DesktopGame::savePicture() {

@@ -1,10 +1,12 @@
 #pragma once
 // The desktop session: a window, real sound, mouse and touch input, and the game's frame loop at
 // a fixed 1/60 s step paced to real time.
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "app/desktop/desktop_host.h"
+#include "app/desktop/draw_threads.h"
 #include "app/desktop/input_queue.h"
 #include "app/desktop/saved_notice.h"
 #include "engine/backends/desktop/script_recorder.h"
@@ -20,8 +22,10 @@ class AppDelegate;
 
 class DesktopGame {
 public:
-    // The recorder, when given, is open and has its header written.
-    DesktopGame(eng::SdlWindow& window, DesktopHost& host, AppDelegate& app, eng::ScriptRecorder* recorder);
+    // The recorder, when given, is open and has its header written. `threads`, when given, picks the
+    // renderer's thread count from the frames' drawing times; otherwise it stays as set.
+    DesktopGame(eng::SdlWindow& window, DesktopHost& host, AppDelegate& app, eng::ScriptRecorder* recorder,
+                std::optional<DrawThreads> threads = std::nullopt);
     ~DesktopGame();
     // Runs until the game ends itself or the window is closed.
     void run();
@@ -30,6 +34,8 @@ private:
     void deliver(const QueuedInput& in);
     void runFrame();
     void draw();
+    // The frame drawn since the performance counter read `start`: told to threads_.
+    void drawnIn(uint64_t start);
     void resize();
     void savePicture();
     // A picture kept from the finale: a copy into the pictures folder, beside the F12 pictures.
@@ -51,4 +57,5 @@ private:
     bool repaint_ = true;  // the window must be painted again even if the frame did not change
     std::unique_ptr<eng::RenderTarget> frame_;
     eng::DamageTracker damage_;  // what frame_ shows, so that the next frame is drawn only where it changed
+    std::optional<DrawThreads> threads_;
 };

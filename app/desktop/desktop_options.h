@@ -18,7 +18,7 @@ struct DesktopOptions {
     bool iconAd = false;
     bool help = false;
     bool version = false;
-    int threads = 0;                     // drawing threads, 1..4; 0: chosen from the machine
+    int threads = 0;                     // drawing threads, 1..4; 0: chosen from the frames and the machine
 };
 
 struct DesktopOptionsResult {
@@ -48,6 +48,7 @@ inline constexpr const char* kDesktopHelp =
     "  --log FILE       write the event log, as bride-sim writes it\n"
     "  --banner PX      banner height in pixels that the ad host reports (default 0)\n"
     "  --icon-ad        the ad host reports the icon ad as loaded\n"
-    "  --threads N      drawing threads, 1 to 4 (default: the machine's cores, at most 4)\n"
+    "  --threads N      drawing threads, 1 to 4 (default: one while frames draw quickly on it,\n"
+    "                   else the machine's cores, at most 4)\n"
     "  --version        print the version and exit\n"
     "  --help           print this and exit\n";

@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
         if (!recorder->ok()) return fail(2, "cannot write the recording " + *opt.record);
         recorder->header(replayFlags(opt, surface));
     }
-    eng::Renderer::instance().setThreads(opt.threads ? opt.threads : eng::SoftwareRenderer::machineThreads());
+    if (opt.threads) eng::Renderer::instance().setThreads(opt.threads);
 
     eng::FileLookup::instance().setWritablePath(dataFolder);
     eng::SettingsStore::instance().setFolder(dataFolder);
@@ -136,7 +136,10 @@ int main(int argc, char** argv) {
     installGameRoutes();
     DesktopHost host(dataFolder);
     AppDelegate& app = applicationEntryPoint(host);
-    DesktopGame game(*window, host, app, recorder ? &*recorder : nullptr);
+    // Without --threads, one thread draws while frames are quick on it, the machine's cores once not.
+    std::optional<DrawThreads> threads;
+    if (!opt.threads) threads.emplace(eng::SoftwareRenderer::machineThreads());
+    DesktopGame game(*window, host, app, recorder ? &*recorder : nullptr, threads);
     app.applicationDidFinishLaunching();
     // Each screen decodes the next ones' pictures a slice a frame and lets go of the ones no longer
     // needed (see app/picture_preload.h), as the simulator and the web page do.

@@ -8,9 +8,9 @@ namespace eng {
 namespace {
 
 // More rectangles than these are not worth joining one by one, nor worth keeping apart.
-constexpr size_t kMaxJoined = 64, kMaxKept = 8;
+constexpr size_t kMaxJoined = 256, kMaxKept = 128;
 // What drawing a rectangle costs on its own, as pixels: a pass over the quads and an upload.
-constexpr int64_t kRectCost = 64 * 64;
+constexpr int64_t kRectCost = 32 * 32;
 
 int64_t area(PixelRect r) { return r.empty() ? 0 : int64_t(r.x1 - r.x0) * (r.y1 - r.y0); }
 
@@ -48,11 +48,15 @@ void mergeDamage(std::vector<PixelRect>& rects) {
         }
     }
     // Each pass over the quads repeats the work of every quad that spans several rectangles, so pieces
-    // that fill most of their bounding box are drawn in one pass over it.
+    // that fill most of their bounding box are drawn in one pass over it, as are pieces that cost
+    // more apart than their box does whole. Small pieces scattered far apart (sparkles over a still
+    // picture) stay apart.
     PixelRect box;
     int64_t total = 0;
     for (PixelRect r : rects) box = boundingBox(box, r), total += area(r);
-    if (rects.size() > kMaxKept || (rects.size() > 1 && 2 * area(box) <= 3 * total)) toBoundingBox(rects);
+    const int64_t apart = total + int64_t(rects.size()) * kRectCost, whole = area(box) + kRectCost;
+    if (rects.size() > kMaxKept || (rects.size() > 1 && (2 * area(box) <= 3 * total || whole <= apart)))
+        toBoundingBox(rects);
 }
 
 }  // namespace eng

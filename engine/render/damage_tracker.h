@@ -52,8 +52,10 @@ private:
     // Clears and draws each rectangle of damage_ through the target's clip.
     void drawDamage(Renderer& renderer, RenderTarget& target, Color4F background);
 
-    // Past this many quads moved, changed, new or gone, their damage is found by position.
-    static constexpr int kMostUnmatched = 64;
+    // Past this many quads moved, changed, new or gone, their damage is found by position. Enough for
+    // a screenful of drifting sparkles one of which came or went, which found by position would damage
+    // every quad after it.
+    static constexpr int kMostUnmatched = 256;
 
     std::vector<Drawn> last_, now_;
     std::vector<char> lastLeft_, nowLeft_;  // the middles' quads left unmatched

@@ -22,10 +22,11 @@ bool matchInOrder(const T* a, int n, const T* b, int m, int maxLeft, std::vector
     aLeft.assign(size_t(n), 0);
     bLeft.assign(size_t(m), 0);
     const int most = std::min(maxLeft, n + m);
-    const int width = 2 * most + 3;  // diagonals k = x - y from -(most + 1) to most + 1
+    // Row d holds diagonals k = x - y from -d to d, from entry d * d on: the rows taken grow with the
+    // edits found, not with the most allowed.
     std::vector<int>& rows = scratch.reach;
-    rows.resize(size_t(width) * size_t(most + 1));  // each entry is written before it is read
-    auto at = [&](int d, int k) -> int& { return rows[size_t(d) * width + size_t(k + most + 1)]; };
+    rows.resize(size_t(most + 1) * size_t(most + 1));  // each entry is written before it is read
+    auto at = [&](int d, int k) -> int& { return rows[size_t(d) * size_t(d) + size_t(k + d)]; };
     int found = -1;
     for (int d = 0; d <= most && found < 0; ++d) {
         for (int k = -d; k <= d; k += 2) {

@@ -137,6 +137,26 @@ TEST_F(DamageTracking, AChangedFrameIsDrawnAgainOnlyWhereItChangedAndComesOutWho
     }
 }
 
+TEST_F(DamageTracking, ManySmallQuadsDriftingOverAStillPictureAreDrawnAgainWhereTheyAre) {
+    // Sparkles strewn over a wide target, behind the quads of the other cases; in the next frame each
+    // has drifted a pixel and the first has gone, so every quad after it sits one place earlier.
+    target_ = makeTarget(1024, 768);
+    tracker_.forget();
+    std::vector<DrawQuad> sparkles;
+    for (int i = 0; i < 48; ++i)
+        sparkles.push_back(solid(float(40 + (i % 8) * 120), float(30 + (i / 8) * 120), 4, 4, {250, 250, 200, 220}));
+    const std::vector<DrawQuad> rest = firstQuads();
+    quads_ = sparkles;
+    quads_.insert(quads_.end(), rest.begin(), rest.end());
+    drawAndCompare("the first frame");
+    for (DrawQuad& q : sparkles) q.transform = Affine::translation(1, 1) * q.transform;
+    quads_.assign(sparkles.begin() + 1, sparkles.end());
+    quads_.insert(quads_.end(), rest.begin(), rest.end());
+    const std::vector<PixelRect>& damage = drawAndCompare("the sparkles drifted");
+    EXPECT_GT(area(damage), 0);
+    EXPECT_LT(area(damage), long(target_.width()) * target_.height() / 4) << "drawn again well beyond the sparkles";
+}
+
 TEST_F(DamageTracking, NothingChangedNothingIsDrawn) {
     drawAndCompare("the first frame");
     const uint64_t generation = target_.texture()->generation();

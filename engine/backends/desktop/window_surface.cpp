@@ -1,5 +1,6 @@
 #include "engine/backends/desktop/window_surface.h"
 
+#include "engine/backends/desktop/window_rows.h"
 #include "engine/render/texture.h"
 
 namespace eng {
@@ -14,9 +15,11 @@ bool WindowSurface::copy(SDL_Surface* window, const Texture& frame, const Letter
     // Bytes in memory are R, G, B, A; the frame is opaque, so its premultiplied colour is the colour shown.
     uint8_t* to = static_cast<uint8_t*>(window->pixels) + size_t(y) * size_t(window->pitch) +
                   size_t(x) * window->format->BytesPerPixel;
-    const bool done = SDL_ConvertPixels(part.x1 - part.x0, part.y1 - part.y0, SDL_PIXELFORMAT_RGBA32,
-                                        frame.pixels() + frame.offset(part.x0, part.y0), frame.width() * 4,
-                                        window->format->format, to, window->pitch) == 0;
+    const int w = part.x1 - part.x0, h = part.y1 - part.y0;
+    const uint8_t* from = frame.pixels() + frame.offset(part.x0, part.y0);
+    const bool done = copyFrameRows(from, frame.width() * 4, to, window->pitch, w, h, window->format->format) ||
+                      SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, from, frame.width() * 4, window->format->format,
+                                        to, window->pitch) == 0;
     if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
     return done;
 }
