@@ -17,7 +17,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-ninja -C "$build" >/dev/null
+# Quiet when it builds; the tail of the build's output when it does not, so the log says why.
+if ! build_output=$(ninja -C "$build" 2>&1); then
+  printf '%s\n' "$build_output" | tail -n 40 >&2
+  exit 1
+fi
 
 seed() {  # seed TARGET FILE...
   local dir=$build/corpus/$1
