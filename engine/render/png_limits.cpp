@@ -37,7 +37,8 @@ std::string pngRefusal(uint32_t width, uint32_t height, const std::string& bytes
     if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || pixels > kMaxPixels)
         return "picture size " + size + " out of range";
     // Every pixel takes at least one bit before compression.
-    if (compressedBytes(bytes) * kBestDeflateRatio + kZlibOverhead < pixels / 8) return "picture data too short for " + size;
+    if (compressedBytes(bytes) * kBestDeflateRatio + kZlibOverhead < pixels / 8)
+        return "picture data too short for " + size;
     return {};
 }
 
