@@ -1,179 +1,145 @@
 #include "engine/render/png_rows.h"
 
+#include <png.h>
 #include <zlib.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
-#include "engine/render/pixel_math.h"
+#include "engine/render/png_limits.h"
 #include "engine/render/png_reader.h"
 
 namespace eng {
 
 namespace {
 
+constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
 uint32_t bigEndian32(const std::string& b, size_t at) {
-    auto byte = [&](size_t k) { return uint32_t(static_cast<unsigned char>(b[at + k])); };
-    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+    return png_get_uint_32(reinterpret_cast<png_const_bytep>(b.data() + at));
 }
 
-constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-// The pictures decodePng takes, no larger (it refuses the others, with its own message).
-constexpr uint32_t kMaxSide = 8192;
-constexpr uint64_t kMaxPixels = uint64_t(4096) * 4096;
+// Every chunk whole with its CRC right, up to an IEND that ends the file: a damaged file goes to
+// decodePng before any row is read here, rather than part-way through its rows.
+bool wellFramed(const std::string& b) {
+    if (b.size() < 8 || std::memcmp(b.data(), kSignature, 8) != 0) return false;
+    for (size_t at = 8;;) {
+        if (at + 12 > b.size()) return false;
+        const uint64_t length = bigEndian32(b, at);
+        if (length > b.size() - at - 12) return false;
+        const auto* chunk = reinterpret_cast<const Bytef*>(b.data() + at + 4);
+        if (crc32(0, chunk, uInt(length + 4)) != bigEndian32(b, at + 8 + size_t(length))) return false;
+        const bool end = std::string_view(b.data() + at + 4, 4) == "IEND";
+        at += 12 + size_t(length);
+        if (end) return at == b.size();
+    }
+}
 
-uint8_t paeth(int a, int b, int c) {
-    const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    return uint8_t(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+// The file's bytes as libpng reads them.
+struct Source {
+    const std::string* bytes;
+    size_t at = 0;
+};
+
+void readSource(png_structp png, png_bytep out, size_t count) {
+    auto* source = static_cast<Source*>(png_get_io_ptr(png));
+    if (count > source->bytes->size() - source->at) png_error(png, "read beyond end of data");
+    std::memcpy(out, source->bytes->data() + source->at, count);
+    source->at += count;
+}
+
+// An error gives the file to decodePng, whose message it reports: nothing to say here.
+[[noreturn]] void failQuietly(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void ignoreWarning(png_structp, png_const_charp) {}
+
+// Each call into libpng that can fail comes back through its own setjmp, with nothing in its frame
+// that a longjmp could skip.
+bool readHeader(png_structp png, png_infop info) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_benign_errors(png, 1);  // as decodePng's reader: benign errors only warn
+    png_read_info(png, info);
+    return true;
+}
+
+// The transforms decodePng's reader sets for RGBA out of 8-bit RGB or RGBA, in its order, so that
+// the rows come out as its rows do (a gAMA chunk corrected to sRGB, as there).
+bool setUpRows(png_structp png, png_infop info, bool addAlpha) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_expand(png);
+    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    if (addAlpha) png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    png_read_update_info(png, info);
+    return true;
+}
+
+bool readRows(png_structp png, png_bytep first, size_t stride, int count) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    for (int k = 0; k < count; ++k) png_read_row(png, first + size_t(k) * stride, nullptr);
+    return true;
 }
 
 }  // namespace
 
-struct PngRows::Inflater {
-    z_stream z{};
-    bool open = false;
-    ~Inflater() {
-        if (open) inflateEnd(&z);
-    }
+struct PngRows::Reader {
+    Source source;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    explicit Reader(const std::string& bytes) : source{&bytes} {}
+    ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
 };
 
 PngRows::PngRows(std::string bytes) : bytes_(std::move(bytes)) {
-    if (!readChunks()) decodeWhole();
-}
-
-bool PngRows::readChunks() {
-    const std::string& b = bytes_;
-    if (b.size() < 8 || std::memcmp(b.data(), kSignature, 8) != 0) return false;
-    bool header = false, ended = false;
-    for (size_t at = 8; !ended;) {
-        if (at + 12 > b.size()) return false;
-        const uint64_t length = bigEndian32(b, at);
-        if (length > b.size() - at - 12) return false;
-        const std::string_view type(b.data() + at + 4, 4);
-        const auto* chunk = reinterpret_cast<const Bytef*>(b.data() + at + 4);
-        if (crc32(0, chunk, uInt(length + 4)) != bigEndian32(b, at + 8 + length)) return false;
-        if (!header) {
-            if (type != "IHDR" || length != 13) return false;
-            const auto byte = [&](size_t k) { return static_cast<unsigned char>(b[at + 8 + k]); };
-            const uint32_t w = bigEndian32(b, at + 8), h = bigEndian32(b, at + 12);
-            if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || uint64_t(w) * h > kMaxPixels) return false;
-            if (byte(8) != 8 || (byte(9) != 2 && byte(9) != 6) || byte(10) != 0 || byte(11) != 0 || byte(12) != 0)
-                return false;
-            width_ = int(w), height_ = int(h), channels_ = byte(9) == 6 ? 4 : 3;
-            header = true;
-        } else if (type == "IDAT") {
-            // The picture's data comes in one run of IDAT chunks.
-            if (!idat_.empty() && idat_.back().first + idat_.back().second + 12 != at + 8) return false;
-            idat_.push_back({at + 8, size_t(length)});
-        } else if (type == "IEND") {
-            if (length != 0 || at + 12 != b.size() || idat_.empty()) return false;
-            ended = true;
-        } else if ((type != "bKGD" && type != "sRGB") || !idat_.empty()) {
-            return false;
-        }
-        at += 12 + length;
-    }
-    inflater_ = std::make_unique<Inflater>();
-    if (inflateInit(&inflater_->z) != Z_OK) return false;
-    inflater_->open = true;
-    const size_t stride = size_t(width_) * channels_;
-    previous_.assign(stride + 1, 0);
-    current_.assign(stride + 1, 0);
-    texture_ = Ptr<Texture>::adopt(new Texture(width_, height_));
-    return true;
+    if (!start()) decodeWhole();
 }
 
 PngRows::~PngRows() = default;
 
+bool PngRows::start() {
+    if (!wellFramed(bytes_)) return false;
+    reader_ = std::make_unique<Reader>(bytes_);
+    Reader& r = *reader_;
+    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failQuietly, ignoreWarning);
+    if (!r.png) return false;
+    r.info = png_create_info_struct(r.png);
+    if (!r.info) return false;
+    png_set_read_fn(r.png, &r.source, readSource);
+    if (!readHeader(r.png, r.info)) return false;
+    png_uint_32 w = 0, h = 0;
+    int depth = 0, colour = 0, interlace = 0;
+    png_get_IHDR(r.png, r.info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
+    // RGB with a transparent colour is left to decodePng, as are the other kinds.
+    const bool rgb = colour == PNG_COLOR_TYPE_RGB && !png_get_valid(r.png, r.info, PNG_INFO_tRNS);
+    if (depth != 8 || (!rgb && colour != PNG_COLOR_TYPE_RGB_ALPHA) || interlace != PNG_INTERLACE_NONE) return false;
+    // decodePng's limits, before the texture is allocated; it gives the refusal's message.
+    if (!pngRefusal(w, h, bytes_).empty()) return false;
+    if (!setUpRows(r.png, r.info, rgb) || png_get_rowbytes(r.png, r.info) != size_t(w) * 4) return false;
+    width_ = int(w), height_ = int(h);
+    texture_ = Ptr<Texture>::adopt(new Texture(width_, height_));
+    return true;
+}
+
 void PngRows::decodeWhole() {
-    inflater_.reset();
+    reader_.reset();
     texture_ = decodePng(bytes_, error_);
     done_ = true;
 }
 
-// The next filtered row into current_, whole; false when the data runs out or is damaged.
-bool PngRows::readRow() {
-    z_stream& z = inflater_->z;
-    z.next_out = current_.data();
-    z.avail_out = uInt(current_.size());
-    while (z.avail_out > 0) {
-        if (z.avail_in == 0) {
-            if (nextIdat_ == idat_.size()) return false;
-            const auto [at, length] = idat_[nextIdat_++];
-            z.next_in = reinterpret_cast<Bytef*>(bytes_.data() + at);
-            z.avail_in = uInt(length);
-            continue;
-        }
-        const int status = inflate(&z, Z_NO_FLUSH);
-        if (status == Z_STREAM_END && z.avail_out > 0) return false;
-        if (status != Z_OK && status != Z_STREAM_END) return false;
-    }
-    return true;
-}
-
 bool PngRows::decode(int rows) {
     if (done_) return true;
-    const int bpp = channels_, stride = width_ * channels_;
-    for (int n = 0; n < rows && row_ < height_; ++n, ++row_) {
-        if (!readRow()) {
-            decodeWhole();
-            return true;
-        }
-        uint8_t* cur = current_.data() + 1;
-        const uint8_t* up = previous_.data() + 1;
-        switch (current_[0]) {
-            case 0: break;
-            case 1:
-                for (int i = bpp; i < stride; ++i) cur[i] = uint8_t(cur[i] + cur[i - bpp]);
-                break;
-            case 2:
-                for (int i = 0; i < stride; ++i) cur[i] = uint8_t(cur[i] + up[i]);
-                break;
-            case 3:
-                for (int i = 0; i < stride; ++i) cur[i] = uint8_t(cur[i] + ((i >= bpp ? cur[i - bpp] : 0) + up[i]) / 2);
-                break;
-            case 4:
-                for (int i = 0; i < stride; ++i)
-                    cur[i] = uint8_t(cur[i] + paeth(i >= bpp ? cur[i - bpp] : 0, up[i], i >= bpp ? up[i - bpp] : 0));
-                break;
-            default:
-                decodeWhole();
-                return true;
-        }
-        // Premultiplied as decodePng does it; opaque and clear pixels, most of most pictures, come
-        // out of it unchanged and zero.
-        uint32_t* out = px::words(texture_->pixelsForRows(row_, row_ + 1)) + size_t(row_) * width_;
-        if (bpp == 3) {
-            for (int x = 0; x < width_; ++x) out[x] = px::pack(cur[3 * x], cur[3 * x + 1], cur[3 * x + 2], 255);
-        } else {
-            for (int x = 0; x < width_; ++x) {
-                const uint8_t* p = cur + 4 * x;
-                out[x] = p[3] == 255 ? px::pack(p[0], p[1], p[2], 255)
-                         : p[3] == 0 ? 0u
-                                     : px::premultiply(p[0], p[1], p[2], p[3]);
-            }
-        }
-        std::swap(previous_, current_);
-    }
-    if (row_ < height_) return false;
-    // The data must end with the last row, as its own stream, with nothing after it.
-    z_stream& z = inflater_->z;
-    uint8_t extra = 0;
-    z.next_out = &extra;
-    z.avail_out = 1;
-    int status = inflate(&z, Z_NO_FLUSH);
-    while (status == Z_BUF_ERROR && z.avail_out == 1 && z.avail_in == 0 && nextIdat_ < idat_.size()) {
-        const auto [at, length] = idat_[nextIdat_++];
-        z.next_in = reinterpret_cast<Bytef*>(bytes_.data() + at);
-        z.avail_in = uInt(length);
-        status = inflate(&z, Z_NO_FLUSH);
-    }
-    if (status != Z_STREAM_END || z.avail_out != 1 || z.avail_in != 0 || nextIdat_ != idat_.size()) {
+    const int count = std::clamp(rows, 0, height_ - row_);
+    uint8_t* first = texture_->pixelsForRows(row_, row_ + count) + texture_->offset(0, row_);
+    if (!readRows(reader_->png, first, size_t(width_) * 4, count)) {
         decodeWhole();
         return true;
     }
-    inflater_.reset();
+    // Premultiplied as decodePng does it.
+    premultiplyPngPixels(first, size_t(count) * width_);
+    row_ += count;
+    if (row_ < height_) return false;
+    // decodePng's reader stops after the last row too, reading nothing after it.
+    reader_.reset();
     done_ = true;
     return true;
 }
