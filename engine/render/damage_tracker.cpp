@@ -48,7 +48,8 @@ void DamageTracker::drawDamage(Renderer& renderer, RenderTarget& target, Color4F
         for (const Drawn& d : now_)
             if (!d.reach.intersect(part).empty()) reaching_.push_back(d.quad);
         target.setClip(part);
-        renderer.clear(target, background);
+        // Under a first quad that paints every pixel of the part over, the clear is lost work.
+        if (reaching_.empty() || !renderer.replaces(target, reaching_.front(), part)) renderer.clear(target, background);
         renderer.drawAll(target, reaching_);
     }
     target.clearClip();

@@ -22,6 +22,10 @@ public:
     virtual PixelRect reach(const RenderTarget& target, const DrawQuad&) const {
         return {0, 0, target.width(), target.height()};
     }
+    // True when drawing `quad` gives every pixel of `part` a value that does not depend on what was
+    // there before, so clearing the part under it first would change nothing (false unless a renderer
+    // knows better).
+    virtual bool replaces(const RenderTarget&, const DrawQuad&, PixelRect) const { return false; }
     // How many threads drawing may share out rows over; 1 (the default) draws on the calling thread.
     // The pixels are the same whatever the count.
     virtual void setThreads(int) {}

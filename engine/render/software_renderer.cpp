@@ -216,6 +216,40 @@ PixelRect SoftwareRenderer::reach(const RenderTarget& target, const DrawQuad& q)
     return reachOf(q, target.width(), target.height());
 }
 
+// Each pixel of the part is then one sample at full coverage (its centre lies inside the quad by more
+// than the half pixel edge coverage takes, with a margin against rounding), the sample is opaque as the
+// texels it mixes are, and a normal blend writes an opaque source over the pixel exactly, on every path
+// (exact, shifted or still copy, sampled).
+bool SoftwareRenderer::replaces(const RenderTarget& target, const DrawQuad& q, PixelRect part) const {
+    const Texture* dst = target.texture();
+    if (!dst || part.empty() || q.texture == dst) return false;
+    if (q.blend != BlendFunc::normal() || q.color.a != 255 || !(q.size.width > 0 && q.size.height > 0)) return false;
+    Source src;
+    if (!sourceOf(q, src)) return false;
+    if (q.texture) {
+        if (src.tint != kNoTint) return false;
+        // The rows the samples may read, as drawTransformed's texel window holds them.
+        const int top = static_cast<int>(std::floor(src.y));
+        const int bottom = std::max(top, static_cast<int>(std::ceil(src.y + src.h)) - 1);
+        for (int y = top; y <= bottom; ++y)
+            if (!src.rows[y].opaque) return false;
+    }
+    const Placement at = placementOf(q, dst->height());
+    const double det = at.a * at.d - at.b * at.c;
+    if (!std::isfinite(det) || std::abs(det) < 1e-12) return false;
+    const double ia = at.d / det, ic = -at.c / det, ib = -at.b / det, id = at.a / det;
+    const double iu = (at.c * at.ty - at.d * at.tx) / det, iv = (at.b * at.tx - at.a * at.ty) / det;
+    constexpr double kInside = 0.5 + 1.0 / 64;  // pixels from the edges
+    const double padU = kInside * std::hypot(ia, ic), padV = kInside * std::hypot(ib, id);
+    // The pixel centres of the part span a rectangle, the inside is convex: its corners decide.
+    for (const double X : {part.x0 + 0.5, part.x1 - 0.5})
+        for (const double Y : {part.y0 + 0.5, part.y1 - 0.5}) {
+            const double u = ia * X + ic * Y + iu, v = ib * X + id * Y + iv;
+            if (!(u >= padU && u <= at.w - padU && v >= padV && v <= at.h - padV)) return false;
+        }
+    return true;
+}
+
 PixelRect SoftwareRenderer::reachOf(const DrawQuad& q, int W, int H) {
     const RowSpan rows = rowsOf(q, H);
     const auto [lo, hi] = cornerRange(q, q.transform.a, q.transform.c, q.transform.tx);

@@ -32,6 +32,9 @@ public:
     void draw(RenderTarget& target, const DrawQuad& quad) override;
     void drawAll(RenderTarget& target, const std::vector<DrawQuad>& quads) override;
     PixelRect reach(const RenderTarget& target, const DrawQuad& quad) const override;
+    // An untinted picture whose texel rows it reads are all opaque, or an opaque solid colour, normally
+    // blended, whose inside (where edge coverage is full) takes in all of `part`.
+    bool replaces(const RenderTarget& target, const DrawQuad& quad, PixelRect part) const override;
     // At most kMaxThreads.
     void setThreads(int threads) override;
     int threads() const { return workers_ ? workers_->threads() : 1; }

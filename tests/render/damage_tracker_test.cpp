@@ -83,7 +83,7 @@ protected:
 
     // Draws the quads through the tracker; the target must then hold what a whole redraw draws.
     const std::vector<PixelRect>& drawAndCompare(const char* what) {
-        const std::vector<PixelRect>& damage = tracker_.draw(Renderer::instance(), target_, quads_, background_);
+        const std::vector<PixelRect>& damage = tracker_.draw(*renderer_, target_, quads_, background_);
         RenderTarget whole = makeTarget(target_.width(), target_.height());
         Renderer::instance().clear(whole, background_);
         Renderer::instance().drawAll(whole, quads_);
@@ -101,12 +101,29 @@ protected:
         return n;
     }
 
+    Renderer* renderer_ = &Renderer::instance();
     Ptr<Texture> picture_;
     ReusedAddress reused_;
     std::vector<DrawQuad> quads_;
     Color4F background_ = kBackground;
     RenderTarget target_ = makeTarget(kW, kH);
     DamageTracker tracker_;
+};
+
+// The engine's renderer, counting the clears asked of it.
+class CountingClears final : public Renderer {
+public:
+    void clear(RenderTarget& t, Color4F c) override { ++clears, inner().clear(t, c); }
+    void draw(RenderTarget& t, const DrawQuad& q) override { inner().draw(t, q); }
+    void drawAll(RenderTarget& t, const std::vector<DrawQuad>& q) override { inner().drawAll(t, q); }
+    PixelRect reach(const RenderTarget& t, const DrawQuad& q) const override { return inner().reach(t, q); }
+    bool replaces(const RenderTarget& t, const DrawQuad& q, PixelRect part) const override {
+        return inner().replaces(t, q, part);
+    }
+    int clears = 0;
+
+private:
+    static Renderer& inner() { return Renderer::instance(); }
 };
 
 struct Change {
@@ -181,6 +198,51 @@ TEST_F(DamageTracking, ANewTargetANewBackgroundOrPixelsWrittenByOthersDrawEveryt
         ASSERT_EQ(damage.size(), 1u);
         EXPECT_EQ(damage[0], (PixelRect{0, 0, target_.width(), target_.height()}));
     }
+}
+
+TEST_F(DamageTracking, DamageUnderAnOpaquePictureIsNotClearedFirstAndComesOutWhole) {
+    // An opaque picture of varied texels behind the other quads, scaled and a little turned about the
+    // target's centre: at `scale` it covers the whole target, at 1 it leaves the corners out.
+    const Ptr<Texture> backdrop = makeTexture(200, 160, [](int x, int y) {
+        return Color4B{uint8_t(x * 7), uint8_t(y * 5), uint8_t(x + y), 255};
+    });
+    auto behind = [&](float scale, uint8_t opacity) {
+        DrawQuad q = showing(backdrop.get(), Affine::translation(kW / 2 + 0.3f, kH / 2 - 0.4f) * Affine::rotationCW(4) *
+                                                 Affine::scaling(scale, scale) * Affine::translation(-100, -80));
+        q.color.a = opacity;
+        std::vector<DrawQuad> quads = firstQuads();
+        quads.insert(quads.begin(), q);
+        return quads;
+    };
+    CountingClears counting;
+    renderer_ = &counting;
+    auto frames = [&](const char* what, std::vector<DrawQuad> quads, const DrawQuad& before, const DrawQuad& after) {
+        SCOPED_TRACE(what);
+        tracker_.forget();
+        quads_ = quads;
+        quads_[2] = before;
+        drawAndCompare("the first frame");
+        counting.clears = 0;
+        quads_[2] = after;
+        const std::vector<PixelRect> damage = drawAndCompare("a quad moved");
+        EXPECT_FALSE(damage.empty());
+        return std::pair{counting.clears, int(damage.size())};
+    };
+    const DrawQuad inside = solid(120.5f, 40.25f, 30, 20, {200, 100, 50, 180});
+    const DrawQuad moved = solid(60.5f, 110.25f, 30, 20, {200, 100, 50, 180});
+    const DrawQuad corner = solid(236.5f, 176.25f, 30, 20, {200, 100, 50, 180});
+    // Across the corners of the picture at scale 1.
+    const DrawQuad acrossCorner = solid(215.5f, 165.25f, 30, 20, {200, 100, 50, 180});
+    const DrawQuad acrossOtherCorner = solid(10.5f, 6.25f, 30, 20, {200, 100, 50, 180});
+
+    EXPECT_EQ(frames("covered", behind(1.45f, 255), inside, moved).first, 0) << "a damaged part was cleared";
+    EXPECT_EQ(frames("covered from a corner", behind(1.45f, 255), corner, inside).first, 0);
+    // A see-through picture shows the clear.
+    const auto [clears, parts] = frames("see-through", behind(1.45f, 254), inside, moved);
+    EXPECT_EQ(clears, parts);
+    // The corners it leaves out held the moved quad, which only the clear takes away.
+    EXPECT_EQ(frames("leaving a corner out", behind(1, 255), acrossCorner, inside).first, 1);
+    EXPECT_EQ(frames("leaving the other corner out", behind(1, 255), acrossOtherCorner, inside).first, 1);
 }
 
 }  // namespace
