@@ -9,7 +9,7 @@ class DrawThreads {
 public:
     // `most`: the machine's count, 1 or more.
     explicit DrawThreads(int most);
-    // A frame drawn in `seconds` on threads(); false when the count for the frames after it changed.
+    // A frame drawn in `seconds` on threads(); true when the count for the frames after it changes.
     bool drawn(double seconds);
     int threads() const { return threads_; }
 
